@@ -482,6 +482,12 @@ void TfrmMain::appendTerminalText(const QString& text) {
     edTerminal->ensureCursorVisible();
 }
 
+void TfrmMain::connectionLost(const QString&, const QString& text) {
+    ApplyCommandState(CommandState::PortClosed);
+    StatusBar1->setPanelText(2, text);
+    appendTerminalText(QStringLiteral("\r\n") + text + QStringLiteral("\r\n"));
+}
+
 bool TfrmMain::edCommandKeyDown(QKeyEvent* event) {
     m_link->noteTerminalActivity();
     switch (event->key()) {

@@ -115,6 +115,7 @@ public:
     void showUptime(const QString& text) override;
     void showMemory(int percent, const QString& hint) override;
     void appendTerminalText(const QString& text) override;
+    void connectionLost(const QString& portName, const QString& text) override;
 
     // Controls, named as the program names them (objectName is the same text).
     QMenu* miFile = nullptr;

@@ -5,24 +5,37 @@
 #include <limits>
 
 QByteArray DeviceConfig::toBytes() const {
-    DeviceConfig le = *this;
-    le.MAFL = qToLittleEndian(MAFL);
-    le.SD = qToLittleEndian(SD);
-    le.LR = qToLittleEndian(LR);
-    le.TCR = qToLittleEndian(TCR);
-    le.LASS = qToLittleEndian(LASS);
-    return QByteArray(reinterpret_cast<const char*>(&le), kSize);
+    QByteArray out(kSize, '\0');
+    char* p = out.data();
+    p[kOffsetValid] = char(Valid);
+    qToLittleEndian(MAFL, p + kOffsetMAFL);
+    qToLittleEndian(SD, p + kOffsetSD);
+    qToLittleEndian(LR, p + kOffsetLR);
+    qToLittleEndian(TCR, p + kOffsetTCR);
+    std::memcpy(p + kOffsetReserved1, Reserved1, sizeof Reserved1);
+    qToLittleEndian(LASS, p + kOffsetLASS);
+    p[kOffsetCE] = char(CE);
+    p[kOffsetReserved2] = char(Reserved2);
+    p[kOffsetLE] = char(LE);
+    p[kOffsetDP] = DP;
+    return out;
 }
 
 DeviceConfig DeviceConfig::fromBytes(QByteArrayView bytes) {
     Q_ASSERT(bytes.size() >= kSize);
+    const char* p = bytes.data();
     DeviceConfig c;
-    std::memcpy(static_cast<void*>(&c), bytes.data(), kSize);
-    c.MAFL = qFromLittleEndian(c.MAFL);
-    c.SD = qFromLittleEndian(c.SD);
-    c.LR = qFromLittleEndian(c.LR);
-    c.TCR = qFromLittleEndian(c.TCR);
-    c.LASS = qFromLittleEndian(c.LASS);
+    c.Valid = quint8(p[kOffsetValid]);
+    c.MAFL = qFromLittleEndian<qint32>(p + kOffsetMAFL);
+    c.SD = qFromLittleEndian<qint32>(p + kOffsetSD);
+    c.LR = qFromLittleEndian<qint32>(p + kOffsetLR);
+    c.TCR = qFromLittleEndian<qint32>(p + kOffsetTCR);
+    std::memcpy(c.Reserved1, p + kOffsetReserved1, sizeof c.Reserved1);
+    c.LASS = qFromLittleEndian<qint32>(p + kOffsetLASS);
+    c.CE = quint8(p[kOffsetCE]);
+    c.Reserved2 = quint8(p[kOffsetReserved2]);
+    c.LE = quint8(p[kOffsetLE]);
+    c.DP = p[kOffsetDP];
     return c;
 }
 
@@ -35,6 +48,4 @@ qint32 DeviceConfig::loggedPointInterval() const {
     return qint32(interval);
 }
 
-bool operator==(const DeviceConfig& a, const DeviceConfig& b) {
-    return std::memcmp(&a, &b, DeviceConfig::kSize) == 0;
-}
+bool operator==(const DeviceConfig& a, const DeviceConfig& b) { return a.toBytes() == b.toBytes(); }

@@ -6,8 +6,9 @@
 #include <cstddef>
 
 /// The device's logging parameters. The record is stored byte for byte in every native log
-/// file, so its layout is fixed: 27 bytes, packed, little-endian.
-#pragma pack(push, 1)
+/// file: 27 bytes, little-endian, no padding (offsets in kOffset...). The struct itself is a plain
+/// aligned one, so its fields can be passed by reference anywhere; toBytes and fromBytes map it
+/// to the stored layout.
 struct DeviceConfig {
     quint8 Valid = 0;              // 1 once a "cfg" reply was parsed; log files bring their own value
     qint32 MAFL = 0;               // moving average filter length, samples; 0 = no filtering
@@ -22,6 +23,17 @@ struct DeviceConfig {
     char DP = 0;    // decimal point character
 
     static constexpr int kSize = 27;
+    static constexpr int kOffsetValid = 0;
+    static constexpr int kOffsetMAFL = 1;
+    static constexpr int kOffsetSD = 5;
+    static constexpr int kOffsetLR = 9;
+    static constexpr int kOffsetTCR = 13;
+    static constexpr int kOffsetReserved1 = 17;
+    static constexpr int kOffsetLASS = 19;
+    static constexpr int kOffsetCE = 23;
+    static constexpr int kOffsetReserved2 = 24;
+    static constexpr int kOffsetLE = 25;
+    static constexpr int kOffsetDP = 26;
 
     /// The record as stored in files.
     QByteArray toBytes() const;
@@ -31,16 +43,6 @@ struct DeviceConfig {
     /// Milliseconds between two logged points: SD × LR, or 1000 when LR is 0 or less.
     qint32 loggedPointInterval() const;
 };
-#pragma pack(pop)
-static_assert(sizeof(DeviceConfig) == DeviceConfig::kSize, "DeviceConfig is the 27-byte file layout");
-static_assert(offsetof(DeviceConfig, MAFL) == 1);
-static_assert(offsetof(DeviceConfig, SD) == 5);
-static_assert(offsetof(DeviceConfig, LR) == 9);
-static_assert(offsetof(DeviceConfig, TCR) == 13);
-static_assert(offsetof(DeviceConfig, LASS) == 19);
-static_assert(offsetof(DeviceConfig, CE) == 23);
-static_assert(offsetof(DeviceConfig, LE) == 25);
-static_assert(offsetof(DeviceConfig, DP) == 26);
 
 bool operator==(const DeviceConfig& a, const DeviceConfig& b);
 inline bool operator!=(const DeviceConfig& a, const DeviceConfig& b) { return !(a == b); }

@@ -128,7 +128,24 @@ void DeviceLink::btnDeviceRestartClick() {
 
 bool DeviceLink::writeRaw(const QByteArray& bytes) {
     if (!ComHandle) return false;
-    return ComHandle->write(bytes) == bytes.size();
+    const qint64 n = ComHandle->write(bytes);
+    if (n < 0) dropFailedPort();
+    return n == bytes.size();
+}
+
+QString ConnectionLostText(const QString& portName) {
+    return QStringLiteral("The connection to %1 was lost.").arg(portName);
+}
+
+void DeviceLink::dropFailedPort() {
+    if (!ComHandle) return;
+    const QString name = ComHandle->name();
+    tmCurrMeas.stop();
+    Timer1.stop();
+    ComHandle->close();
+    ComHandle.reset();
+    SetDeviceConnected(false);
+    m_observer.connectionLost(name, ConnectionLostText(name));
 }
 
 QString DeviceLink::SendAndWait(const QString& command, quint32 timeoutMs) {
@@ -202,6 +219,10 @@ void DeviceLink::Timer1Timer() {
     for (;;) {
         char buf[kReceiveChunkBytes];
         const qint64 n = ComHandle ? ComHandle->read(buf, kReceiveChunkBytes) : -1;
+        if (n < 0 && ComHandle) {
+            dropFailedPort();
+            return;
+        }
         if (LinkMode == LinkModes::kMeasurement && firstRead && n <= 0) {
             if (MissedPolls <= kWatchdogLimit) {
                 ++MissedPolls;

@@ -50,6 +50,8 @@ constexpr int kOpenSettleMs = 500;
 constexpr int kReceiveChunkBytes = 10;
 constexpr int kWatchdogLimit = 10;  // empty ticks counted before the device is declared absent
 inline const QString kPortOpenError = QStringLiteral("Com port couldn't be open.");
+/// "The connection to <port> was lost."
+QString ConnectionLostText(const QString& portName);
 
 class DeviceLink {
 public:
@@ -80,7 +82,8 @@ public:
     void RestartDevice();
     /// Tool bar "Restart device": stops the live measurement first.
     void btnDeviceRestartClick();
-    /// Writes bytes to the open port; false without a port or when the write failed.
+    /// Writes bytes to the open port; false without a port or when the write failed. A port that
+    /// failed for good is closed (see Timer1Timer).
     bool writeRaw(const QByteArray& bytes);
 
     // --- Command exchange --------------------------------------------------------------------
@@ -92,7 +95,9 @@ public:
     std::optional<QByteArray> ReadDeviceConfigBody();
 
     // --- Receive loop and live measurement ---------------------------------------------------
-    /// The 100 ms receive tick: drains the port in 10-byte chunks, runs the watchdog.
+    /// The 100 ms receive tick: drains the port in 10-byte chunks, runs the watchdog. A port that
+    /// failed for good (hang-up) is closed at once, its pending output dropped, and the observer
+    /// told: retrying it would only spin.
     void Timer1Timer();
     /// Hands one received chunk to the dispatcher (also used by tests).
     void dispatch(const QByteArray& chunk);
@@ -130,6 +135,7 @@ public:
     void SetDeviceName(const QString& name);
 
 private:
+    void dropFailedPort();
     void runStatusScan();
     void checkMeasurementReply();
 

@@ -22,4 +22,7 @@ public:
     virtual void appendTerminalText(const QString& /*text*/) {}
     /// HwText, FwText, SnText or EeText changed.
     virtual void statusTextsChanged() {}
+    /// The port failed for good (the device hung up, the adapter was pulled out): the link has
+    /// closed it. text is "The connection to <port> was lost.".
+    virtual void connectionLost(const QString& /*portName*/, const QString& /*text*/) {}
 };

@@ -3,8 +3,23 @@
 #include <QDeadlineTimer>
 #include <QSerialPortInfo>
 
+QtSerialPort::QtSerialPort() {
+    // A hang-up shows as a resource error (EIO, ENXIO); a write that fails for good too. The port
+    // is then useless: its pending output could never leave, and Qt would keep retrying it.
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
+        if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError) return;
+        if (!m_port.isOpen() || m_failed) return;
+        m_failed = true;
+        m_failure = m_port.errorString();
+    });
+}
+
+QString QtSerialPort::errorText() const { return m_failed ? m_failure : m_port.errorString(); }
+
 bool QtSerialPort::open(const QString& name) {
     close();
+    m_failed = false;
+    m_failure.clear();
     m_name = name;
     m_openError = PortOpenError::None;
     m_port.setPortName(name);  // a name starting with "/" is taken as the device path
@@ -25,7 +40,10 @@ bool QtSerialPort::open(const QString& name) {
 }
 
 void QtSerialPort::close() {
-    if (m_port.isOpen()) m_port.close();
+    if (!m_port.isOpen()) return;
+    // Output that has not left yet is dropped, not waited for: the device may be gone.
+    m_port.clear(QSerialPort::Output);
+    m_port.close();
 }
 
 void QtSerialPort::setLineSettings() {
@@ -37,8 +55,11 @@ void QtSerialPort::setLineSettings() {
 }
 
 qint64 QtSerialPort::read(char* data, qint64 maxSize) {
-    if (!m_port.isOpen() || maxSize <= 0) return m_port.isOpen() ? 0 : -1;
-    if (m_port.bytesAvailable() < maxSize) m_port.waitForReadyRead(0);
+    if (!m_port.isOpen()) return -1;
+    if (maxSize <= 0) return 0;
+    if (!m_failed && m_port.bytesAvailable() < maxSize) m_port.waitForReadyRead(0);
+    // What arrived before a hang-up is still delivered; the failure shows on the next read.
+    if (m_failed && m_port.bytesAvailable() == 0) return -1;
     if (m_readTimeoutMs > 0) {
         QDeadlineTimer deadline(qint64(m_readTimeoutMs) * maxSize + m_readTimeoutMs);
         while (m_port.bytesAvailable() < maxSize && !deadline.hasExpired()) {
@@ -51,11 +72,11 @@ qint64 QtSerialPort::read(char* data, qint64 maxSize) {
 }
 
 qint64 QtSerialPort::write(const QByteArray& data) {
-    if (!m_port.isOpen()) return -1;
+    if (!m_port.isOpen() || m_failed) return -1;
     const qint64 n = m_port.write(data);
     // The write completes within a short time-out, as the device's port is never flow-controlled.
     m_port.waitForBytesWritten(10 + 10 * data.size());
-    return n;
+    return m_failed ? -1 : n;
 }
 
 void QtSerialPort::purge() {

@@ -8,12 +8,13 @@
 /// "COM3") or a full device path such as a pseudo-terminal ("/dev/pts/5").
 class QtSerialPort : public SerialPort {
 public:
+    QtSerialPort();
     bool open(const QString& name) override;
     void close() override;
     bool isOpen() const override { return m_port.isOpen(); }
     QString name() const override { return m_name; }
     PortOpenError openError() const override { return m_openError; }
-    QString errorText() const override { return m_port.errorString(); }
+    QString errorText() const override;
 
     void setLineSettings() override;
     void setReadTimeout(int readTimeoutMs) override { m_readTimeoutMs = qMax(0, readTimeoutMs); }
@@ -28,6 +29,9 @@ private:
     QString m_name;
     PortOpenError m_openError = PortOpenError::None;
     int m_readTimeoutMs = 0;
+    /// The device behind the port is gone (hang-up, adapter pulled out): reads and writes fail.
+    bool m_failed = false;
+    QString m_failure;
 };
 
 class QtSerialPortProvider : public SerialPortProvider {

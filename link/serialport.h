@@ -26,8 +26,10 @@ public:
     /// A read of n bytes waits at most readTimeoutMs * n + readTimeoutMs; 0 returns at once
     /// with what has arrived.
     virtual void setReadTimeout(int readTimeoutMs) = 0;
-    /// Reads up to maxSize bytes within the read time-out; 0 when nothing came, -1 on failure.
+    /// Reads up to maxSize bytes within the read time-out; 0 when nothing came, -1 when the port
+    /// has failed for good (hang-up, adapter pulled out); bytes that came before still arrive first.
     virtual qint64 read(char* data, qint64 maxSize) = 0;
+    /// The number of bytes taken, -1 when the port has failed for good.
     virtual qint64 write(const QByteArray& data) = 0;
     /// Drops pending input and output.
     virtual void purge() = 0;

@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 
 dir=build
-args=(-DCMAKE_BUILD_TYPE=Release)
+# Tests and benchmarks always on: scripts/run.sh may have left them off in build/'s cache.
+args=(-DCMAKE_BUILD_TYPE=Release -DVUMA_BUILD_TESTS=ON -DVUMA_BUILD_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-asan
-    args=(-DCMAKE_BUILD_TYPE=Debug -DVUMA_SANITIZE=ON -DVUMA_BUILD_BENCH=OFF)
+    args=(-DCMAKE_BUILD_TYPE=Debug -DVUMA_SANITIZE=ON -DVUMA_BUILD_TESTS=ON -DVUMA_BUILD_BENCH=OFF)
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
@@ -22,4 +23,5 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 cd "$dir"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+# A build without tests must not pass as a green run.
+ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 300

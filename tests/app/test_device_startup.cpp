@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "link/devicelink.h"
@@ -75,10 +76,27 @@ TEST_F(DeviceStartupTest, UnpluggedDeviceNeverFreezesAndTheWatchdogTurnsItAbsent
     window->show();
     Delay(clock, 2500);
     ASSERT_TRUE(window->Led1->isOn());
-    ports.removePeer(QStringLiteral("SIM"));
+    device->options().fault = SimFault::Silent;  // the logger unplugged from a working adapter
     Delay(clock, 3000);
     EXPECT_FALSE(window->Led1->isOn());
     EXPECT_TRUE(window->Link().isPortOpen());  // the port stays open until the user closes it
     window->btnOpenClick();
     EXPECT_EQ(window->btnOpen->text(), QStringLiteral("Open"));
+}
+
+TEST_F(DeviceStartupTest, AdapterPulledOutClosesThePortAndSaysSo) {
+    createWindow();
+    window->show();
+    Delay(clock, 2500);
+    ASSERT_TRUE(window->Led1->isOn());
+    ports.removePeer(QStringLiteral("SIM"));
+    Delay(clock, 300);
+    EXPECT_FALSE(window->Link().isPortOpen());
+    EXPECT_FALSE(window->Led1->isOn());
+    EXPECT_EQ(window->btnOpen->text(), QStringLiteral("Open"));
+    EXPECT_TRUE(window->cbPort->isEnabled());
+    EXPECT_FALSE(window->IsCommandEnabled(QStringLiteral("btnReadLog")));
+    EXPECT_FALSE(window->IsCommandEnabled(QStringLiteral("btnFlash")));
+    EXPECT_EQ(window->statusPanelText(2), QStringLiteral("The connection to SIM was lost."));
+    EXPECT_TRUE(window->edTerminal->toPlainText().contains(QStringLiteral("The connection to SIM was lost.")));
 }

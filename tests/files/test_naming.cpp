@@ -120,6 +120,24 @@ TEST(DeviceConfigRecord, BytesAndIntervals) {
     EXPECT_EQ(b.at(26), '.');
     EXPECT_EQ(DeviceConfig::fromBytes(b), c);
 
+    // Every stored byte lands in its field and comes back at its place.
+    QByteArray stored(27, '\0');
+    for (int i = 0; i < stored.size(); ++i) stored[i] = char(0x10 + i);
+    const DeviceConfig f = DeviceConfig::fromBytes(stored);
+    EXPECT_EQ(f.toBytes(), stored);
+    EXPECT_EQ(int(f.Valid), 0x10);
+    EXPECT_EQ(qint32(f.MAFL), 0x14131211);
+    EXPECT_EQ(qint32(f.SD), 0x18171615);
+    EXPECT_EQ(qint32(f.LR), 0x1C1B1A19);
+    EXPECT_EQ(qint32(f.TCR), 0x201F1E1D);
+    EXPECT_EQ(int(f.Reserved1[0]), 0x21);
+    EXPECT_EQ(int(f.Reserved1[1]), 0x22);
+    EXPECT_EQ(qint32(f.LASS), 0x26252423);
+    EXPECT_EQ(int(f.CE), 0x27);
+    EXPECT_EQ(int(f.Reserved2), 0x28);
+    EXPECT_EQ(int(f.LE), 0x29);
+    EXPECT_EQ(int(f.DP), 0x2A);
+
     struct Case {
         qint32 sd, lr, interval;
     };

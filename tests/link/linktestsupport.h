@@ -25,6 +25,7 @@ public:
         memoryHints.append(hint);
     }
     void appendTerminalText(const QString& text) override { terminal += text; }
+    void connectionLost(const QString& port, const QString& text) override { lost.append(port + ": " + text); }
 
     QList<bool> connected;
     QStringList names;
@@ -33,6 +34,7 @@ public:
     QList<int> memoryPercents;
     QStringList memoryHints;
     QString terminal;
+    QStringList lost;
 };
 
 /// A device end that answers each received line by a script: (line) -> list of (delay, bytes).

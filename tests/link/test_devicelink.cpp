@@ -109,14 +109,43 @@ TEST_F(DeviceLinkTest, OneReceivedByteResetsTheWatchdog) {
     EXPECT_EQ(link.MissedPolls, 0);
 }
 
-TEST_F(DeviceLinkTest, VanishedPortTurnsTheDeviceAbsentAndPollingGoesOn) {
+TEST_F(DeviceLinkTest, SilentDeviceTurnsAbsentAndPollingGoesOn) {
     ASSERT_EQ(link.openPort(QStringLiteral("SIM")), QString());
     Delay(clock, 2500);
     ASSERT_TRUE(link.DeviceConnected);
-    rig.ports.removePeer(QStringLiteral("SIM"));
+    device.options().fault = SimFault::Silent;  // the logger unplugged from a working adapter
     Delay(clock, 3000);
     EXPECT_FALSE(link.DeviceConnected);
-    EXPECT_TRUE(link.Timer1.isActive());  // the port stays open until the user closes it
+    EXPECT_TRUE(link.isPortOpen());  // the port stays open until the user closes it
+    EXPECT_TRUE(link.Timer1.isActive());
+    EXPECT_TRUE(rig.observer.lost.isEmpty());
+}
+
+TEST_F(DeviceLinkTest, HungUpPortIsClosedAtOnceAndTheLossTold) {
+    ASSERT_EQ(link.openPort(QStringLiteral("SIM")), QString());
+    Delay(clock, 2500);
+    ASSERT_TRUE(link.DeviceConnected);
+    rig.ports.removePeer(QStringLiteral("SIM"));  // the adapter pulled out: reads and writes fail
+    Delay(clock, kReceiveTickMs + 10);
+    EXPECT_FALSE(link.isPortOpen());
+    EXPECT_FALSE(link.Timer1.isActive());
+    EXPECT_FALSE(link.tmCurrMeas.isActive());
+    EXPECT_FALSE(link.DeviceConnected);
+    EXPECT_EQ(rig.observer.lost, QStringList{"SIM: The connection to SIM was lost."});
+    // Nothing is retried afterwards: the link is idle.
+    Delay(clock, 5000);
+    EXPECT_EQ(rig.observer.lost.size(), 1);
+    EXPECT_FALSE(link.Timer1.isActive());
+}
+
+TEST_F(DeviceLinkTest, AFailedWriteClosesThePortToo) {
+    ASSERT_EQ(link.openPort(QStringLiteral("SIM")), QString());
+    link.tmCurrMeas.stop();
+    link.Timer1.stop();  // no receive tick notices it first
+    rig.ports.removePeer(QStringLiteral("SIM"));
+    EXPECT_EQ(link.SendAndWait(QStringLiteral("csv r"), 300), QString());
+    EXPECT_FALSE(link.isPortOpen());
+    EXPECT_EQ(rig.observer.lost.size(), 1);
 }
 
 TEST_F(DeviceLinkTest, GarblingDeviceNeverBecomesPresentAndCommandsTimeOut) {

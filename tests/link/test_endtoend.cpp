@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <ctime>
 
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
@@ -104,7 +105,14 @@ TEST(EndToEnd, SilentDeviceAndMissingPortGiveTheirExitCodes) {
     EXPECT_EQ(r.code, 2);
 }
 
-TEST(EndToEnd, TheLinkSurvivesTheDeviceGoingAway) {
+// CPU time this process has used so far.
+double processCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+TEST(EndToEnd, AHungUpPortIsClosedAndTheProgramGoesIdle) {
     SimProcess sim;
     ASSERT_FALSE(sim.path.isEmpty());
     RealClock clock;
@@ -117,11 +125,16 @@ TEST(EndToEnd, TheLinkSurvivesTheDeviceGoingAway) {
     EXPECT_TRUE(link.DeviceConnected);
     EXPECT_EQ(link.DeviceName, QStringLiteral("VUMA demo"));
     const QByteArray before = link.RxHistory;
-    sim.stop();
-    Delay(clock, 3000);
+    sim.stop();  // the other end hangs up, as a USB adapter pulled out does
+    Delay(clock, 1000);
+    EXPECT_FALSE(link.isPortOpen());
     EXPECT_FALSE(link.DeviceConnected);
+    EXPECT_EQ(observer.lost, QStringList{sim.path + ": " + ConnectionLostText(sim.path)});
     EXPECT_TRUE(link.RxHistory.startsWith(before));
-    link.closePort();
+    // A link that kept retrying the dead port would spin through the whole second.
+    const double cpuBefore = processCpuSeconds();
+    Delay(clock, 1000);
+    EXPECT_LT(processCpuSeconds() - cpuBefore, 0.25);
 }
 
 }  // namespace
