@@ -73,7 +73,11 @@ QString PortPermissionAdvice(const QString& portName) {
 }
 
 QString PortOpenErrorText(const SerialPort& port, const QString& portName) {
-    QString text = kPortOpenError;
+    // The fixed first line, then which port and the system's reason, then advice for a missing
+    // permission.
+    QString text = kPortOpenError + QLatin1Char('\n') + PortPath(portName);
+    const QString reason = port.errorText().trimmed();
+    if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
     if (port.openError() == PortOpenError::PermissionDenied) {
         const QString advice = PortPermissionAdvice(portName);
         if (!advice.isEmpty()) text += QLatin1Char('\n') + advice;

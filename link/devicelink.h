@@ -148,7 +148,8 @@ private:
 /// Explains how to get access to a serial device the user may not open ("...group dialout...").
 /// Empty when the device file cannot be examined.
 QString PortPermissionAdvice(const QString& portName);
-/// "Com port couldn't be open." for a port that failed to open, with advice when access was denied.
+/// "Com port couldn't be open." for a port that failed to open, then on a second line the port's
+/// path and the system's reason, and advice when access was denied.
 QString PortOpenErrorText(const SerialPort& port, const QString& portName);
 /// The device path the program shows and opens for a port name.
 QString PortPath(const QString& portName);

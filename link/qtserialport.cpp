@@ -3,12 +3,34 @@
 #include <QDeadlineTimer>
 #include <QSerialPortInfo>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
+namespace {
+// A terminal whose other end is gone (a USB adapter pulled out, a pseudo-terminal's master
+// closed) reads as end of file, which Qt reports as a plain read error, or not at all while
+// nothing is written. The poll flags tell it apart from a quiet line.
+bool lineHungUp(const QSerialPort& port) {
+#ifdef Q_OS_UNIX
+    pollfd p{int(port.handle()), POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+#else
+    Q_UNUSED(port);
+    return false;
+#endif
+}
+}  // namespace
+
 QtSerialPort::QtSerialPort() {
     // A hang-up shows as a resource error (EIO, ENXIO); a write that fails for good too. The port
     // is then useless: its pending output could never leave, and Qt would keep retrying it.
     QObject::connect(&m_port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
-        if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError) return;
+        if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError &&
+            error != QSerialPort::ReadError)
+            return;
         if (!m_port.isOpen() || m_failed) return;
+        if (error == QSerialPort::ReadError && !lineHungUp(m_port)) return;
         m_failed = true;
         m_failure = m_port.errorString();
     });
@@ -58,6 +80,10 @@ qint64 QtSerialPort::read(char* data, qint64 maxSize) {
     if (!m_port.isOpen()) return -1;
     if (maxSize <= 0) return 0;
     if (!m_failed && m_port.bytesAvailable() < maxSize) m_port.waitForReadyRead(0);
+    if (!m_failed && lineHungUp(m_port)) {
+        m_failed = true;
+        m_failure = QStringLiteral("The device hung up.");
+    }
     // What arrived before a hang-up is still delivered; the failure shows on the next read.
     if (m_failed && m_port.bytesAvailable() == 0) return -1;
     if (m_readTimeoutMs > 0) {

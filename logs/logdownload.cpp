@@ -136,7 +136,8 @@ DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const 
         markerSearchFrom = qMax<qint64>(0, buffer.size() - (kEndMarkerBytes - 1));
         observer.downloadProgress(DownloadStatusText(n, now - tStart), n,
                                   DownloadPercentText(n, link.MemUsedBytes));
-        if (link.LinkMode != LinkModes::kDownload) break;
+        // A port that failed for good brings nothing more: no need to wait out the idle time.
+        if (link.LinkMode != LinkModes::kDownload || !link.isPortOpen()) break;
         clock.pumpEvents(kPumpWaitMs);
     }
     observer.downloadFinished();

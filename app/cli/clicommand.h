@@ -8,6 +8,10 @@ constexpr int kExitOk = 0;
 constexpr int kExitFileOrUsage = 2;
 constexpr int kExitNoAnswer = 3;
 constexpr int kExitNoLogs = 4;
+constexpr int kExitTransferCut = 6;
+
+/// Why a download ended with kExitTransferCut.
+inline constexpr char kTransferCutText[] = "the transfer ended before its end marker";
 
 /// One vuma-cli command. Each command file registers its commands with VUMA_CLI_COMMAND.
 struct CliCommand {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "app/cli/clicommand.h"
+#include "app/cli/clisession.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
 #include "support/lenientparse.h"
@@ -11,39 +12,12 @@
 
 namespace {
 
-constexpr quint32 kStatusWaitMs = 3000;
 constexpr quint32 kMeasWaitMs = 1500;
 constexpr quint32 kSendTimeoutMs = 1000;
-
-class StatusObserver : public LinkObserver {
-public:
-    void showMemory(int, const QString&) override { memReported = true; }
-    bool memReported = false;
-};
 
 QString optionValue(const QStringList& args, const QString& name) {
     const int i = args.indexOf(name);
     return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-}
-
-// Opens the named port for a headless session: no automatic "meas" polling.
-bool openForCli(DeviceLink& link, const QString& portName, QTextStream& err) {
-    auto port = link.portProvider().createPort();
-    if (!port->open(portName)) {
-        err << "vuma-cli: " << portName << ": " << PortOpenErrorText(*port, portName);
-        if (!port->errorText().isEmpty()) err << " (" << port->errorText() << ")";
-        err << "\n";
-        return false;
-    }
-    DeviceLink::SetupPort(*port, 0);
-    link.MeasPaused = true;
-    link.adoptPort(std::move(port));
-    return true;
-}
-
-void waitUntil(Clock& clock, quint32 ms, const std::function<bool()>& done) {
-    const quint32 t0 = clock.tickCount();
-    while (!done() && clock.tickCount() - t0 < ms) clock.pumpEvents(20);
 }
 
 QString afterKey(const QString& line, int keyLength) { return line.mid(keyLength).trimmed(); }
@@ -72,16 +46,14 @@ int runStatus(const QStringList& args) {
     }
     RealClock clock;
     QtSerialPortProvider ports;
-    StatusObserver observer;
+    CliObserver observer;
     DeviceLink link(clock, ports, observer);
-    if (!openForCli(link, portName, err)) return kExitFileOrUsage;
+    if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
 
-    link.RestartDevice();
-    // "Mem used:" closes the device's status report.
-    waitUntil(clock, kStatusWaitMs, [&] { return observer.memReported; });
+    RestartAndAwaitStatus(link, observer);
     link.tmCurrMeas.stop();
     link.tmCurrMeasTimer();
-    waitUntil(clock, kMeasWaitMs, [&] { return link.LinkMode != LinkModes::kMeasurement; });
+    WaitUntil(clock, kMeasWaitMs, [&] { return link.LinkMode != LinkModes::kMeasurement; });
     link.tmCurrMeas.stop();
     const bool measured = link.DeviceConnected;
     const bool answered =
@@ -125,7 +97,7 @@ int runSend(const QStringList& args) {
     QtSerialPortProvider ports;
     LinkObserver none;
     DeviceLink link(clock, ports, none);
-    if (!openForCli(link, portName, err)) return kExitFileOrUsage;
+    if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
     link.tmCurrMeas.stop();
     const QString reply = link.SendAndWait(rest.first(), kSendTimeoutMs);
     link.closePort();

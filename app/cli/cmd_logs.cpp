@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "app/cli/clicommand.h"
+#include "app/cli/clisession.h"
 #include "app/cli/streamconvert.h"
 #include "files/fileerrors.h"
 #include "files/logexport.h"
@@ -12,6 +13,7 @@
 #include "link/qtserialport.h"
 #include "logs/logdeletion.h"
 #include "logs/logdownload.h"
+#include "logs/logstreamdecoder.h"
 #include "support/realclock.h"
 #include "support/textfiles.h"
 
@@ -85,19 +87,6 @@ int writeLogs(const QString& outPath, const DownloadedLogs& logs, const OutputOp
     return kExitOk;
 }
 
-// Opens the port for a headless session: the live measurement stays off.
-bool openPort(DeviceLink& link, const QString& portName, QTextStream& err) {
-    auto port = link.portProvider().createPort();
-    if (!port->open(portName)) {
-        err << "vuma-cli: " << portName << ": " << PortOpenErrorText(*port, portName) << "\n";
-        return false;
-    }
-    DeviceLink::SetupPort(*port, 0);
-    link.MeasPaused = true;
-    link.adoptPort(std::move(port));
-    return true;
-}
-
 // A device that has just been plugged in or restarted sends its status lines unasked; they must
 // not mix into the log stream. Waits until the line has been quiet for a moment (the status scan
 // meanwhile picks up the serial number the archive is named by).
@@ -154,26 +143,42 @@ int runDownload(const QStringList& args) {
     }
     QtSerialPortProvider ports;
     RealClock clock;
-    LinkObserver none;
-    DeviceLink link(clock, ports, none);
-    if (!openPort(link, o.port, err)) return kExitFileOrUsage;
+    CliObserver observer;
+    DeviceLink link(clock, ports, observer);
+    if (!OpenCliPort(link, o.port, err)) return kExitFileOrUsage;
+    // As after plugging in: the status report names the device, its serial number (the archive's
+    // name) and the used memory (the progress's whole).
+    RestartAndAwaitStatus(link, observer);
     waitForQuietLine(link);
     StderrProgress progress(err);
     const DownloadResult result = DownloadLogs(link, progress, DefaultDownloadFiles());
     link.closePort();
 
-    if (!result.decoded.hasLogs) {
-        err << kNoLogText << "\n";
-        return kExitNoLogs;
-    }
     if (!result.archivePath.isEmpty()) err << "archived: " << result.archivePath << "\n";
     if (!result.archiveError.isEmpty()) err << "vuma-cli: " << result.archiveError << "\n";
     if (!result.dumpError.isEmpty()) err << "vuma-cli: " << result.dumpError << "\n";
-    if (result.timedOut) {
-        err << "vuma-cli: warning: the transfer stopped before its end marker; keeping the "
-            << result.decoded.logs.size() << " log(s) received so far\n";
+    if (!observer.lostText.isEmpty()) err << "vuma-cli: " << observer.lostText << "\n";
+    if (result.received.isEmpty()) {
+        err << "vuma-cli: the device on " << o.port << " did not answer\n";
+        return kExitNoAnswer;
     }
-    return writeLogs(outPath, result.decoded, o, err);
+    if (!result.decoded.hasLogs) {
+        if (result.timedOut) {
+            err << "vuma-cli: " << kTransferCutText << "; no log came\n";
+            return kExitTransferCut;
+        }
+        err << kNoLogText << "\n";
+        return kExitNoLogs;
+    }
+    const int written = writeLogs(outPath, result.decoded, o, err);
+    if (written != kExitOk) return written;
+    if (result.timedOut) {
+        // What came is kept, but a script must not take it for the whole device (and clear it).
+        err << "vuma-cli: " << kTransferCutText << "; " << result.decoded.logs.size()
+            << " log(s) received so far are written to " << outPath << "\n";
+        return kExitTransferCut;
+    }
+    return kExitOk;
 }
 
 int runClear(const QStringList& args) {
@@ -185,9 +190,9 @@ int runClear(const QStringList& args) {
     }
     QtSerialPortProvider ports;
     RealClock clock;
-    LinkObserver none;
-    DeviceLink link(clock, ports, none);
-    if (!openPort(link, o.port, err)) return kExitFileOrUsage;
+    CliObserver observer;
+    DeviceLink link(clock, ports, observer);
+    if (!OpenCliPort(link, o.port, err)) return kExitFileOrUsage;
     waitForQuietLine(link);
     StderrProgress progress(err);
     const bool answered = DeleteLogs(link, progress);
@@ -221,9 +226,15 @@ int RunConvertStream(const QStringList& args) {
         return kExitFileOrUsage;
     }
     const DownloadedLogs logs = DecodeDownload(*raw);
-    if (!logs.hasLogs) {
-        err << inPath << ": " << kNoLogText << "\n";
-        return kExitNoLogs;
+    if (logs.logs.isEmpty()) {
+        // An empty device's stream is the echo and the end marker; anything else without a log
+        // is not a stream at all (a log file, a picture) and must not become an empty file.
+        if (!logs.hasLogs && ContainsLogStreamEnd(*raw)) {
+            err << inPath << ": " << kNoLogText << "\n";
+            return kExitNoLogs;
+        }
+        err << inPath << ": holds no log stream\n";
+        return kExitFileOrUsage;
     }
     if (!logs.endMarkerSeen) err << inPath << ": warning: the stream ends without its end marker\n";
     return writeLogs(outPath, logs, o, err);

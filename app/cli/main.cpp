@@ -18,7 +18,12 @@ void printHelp(QTextStream& out) {
     out << "usage: vuma-cli COMMAND [ARGUMENTS]\n\n"
            "The VUMA altitude logger from the command line. Commands:\n";
     for (const CliCommand& c : CliRegistry::all()) out << "  " << c.usage << "\n";
-    out << "\nExit status: 0 success, 2 file or usage error, 3 the device did not answer.\n";
+    out << "\nExit status:\n"
+           "  0  success\n"
+           "  2  a file or usage error (the reason on stderr)\n"
+           "  3  the device did not answer\n"
+           "  4  the device answered but holds no log\n"
+           "  6  the transfer ended before its end marker; what was received is written\n";
 }
 }  // namespace
 

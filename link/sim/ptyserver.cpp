@@ -38,6 +38,11 @@ bool PtyServer::open(QString* error) {
         return false;
     }
     m_slavePath = QString::fromLocal8Bit(name);
+    // Until the slave has been opened once, the master shows no hang-up, and the server would take
+    // the pseudo-terminal for opened and talk into it before any client came (opening it then
+    // purges that). Opening and closing it here gives the hung-up state a client's open ends.
+    const int slave = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave >= 0) ::close(slave);
     termios tio{};
     if (::tcgetattr(m_master, &tio) == 0) {
         ::cfmakeraw(&tio);

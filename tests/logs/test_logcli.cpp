@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "app/cli/clicommand.h"
 #include "app/cli/streamconvert.h"
@@ -36,7 +37,9 @@ public:
         }
         path = QString::fromLocal8Bit(m_process.readLine()).trimmed();
     }
-    ~SimProcess() {
+    ~SimProcess() { stop(); }
+    void stop() {
+        if (m_process.state() == QProcess::NotRunning) return;
         m_process.terminate();
         if (!m_process.waitForFinished(5000)) m_process.kill();
     }
@@ -49,13 +52,15 @@ private:
 struct CliResult {
     int code;
     QString err;
+    QString out;
 };
 
 CliResult runCli(const QStringList& args, int waitMs = 20000) {
     QProcess p;
     p.start(kCli, args);
     p.waitForFinished(waitMs);
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()),
+            QString::fromLocal8Bit(p.readAllStandardOutput())};
 }
 
 // Sample counts, periods and altitudes of a written file against the device's logs.
@@ -92,6 +97,10 @@ TEST(LogCli, DownloadWritesTheDemoLogsTheDumpAndTheArchive) {
     EXPECT_EQ(LoadStringFromFile(dump).value_or(QByteArray()), EncodeLogStream(demo));
     const QStringList archive = QDir(DownloadArchiveFolder()).entryList(QDir::Files);
     ASSERT_EQ(archive.size(), 1);
+    // The device was restarted and its status read first: the archive carries its serial number
+    // and the progress counts against its used memory.
+    EXPECT_TRUE(archive.first().endsWith(QStringLiteral("-SN10001.bin"))) << archive.first().toStdString();
+    EXPECT_TRUE(r.err.contains(QRegularExpression(QStringLiteral("\\b(9[0-9]|100)%")))) << r.err.toStdString();
 
     // The archived bytes convert to the same logs as the download gave.
     const QString again = home.path() + QStringLiteral("/again.vul");
@@ -103,14 +112,44 @@ TEST(LogCli, DownloadWritesTheDemoLogsTheDumpAndTheArchive) {
     EXPECT_TRUE(LoadStringFromFile(fromDump).value_or(QByteArray()).contains("Log 1"));
 }
 
-TEST(LogCli, StalledDownloadKeepsWhatCameWithAWarning) {
+TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
     TestHome home;
-    SimProcess sim({QStringLiteral("--fault"), QStringLiteral("stall")});
-    const QString out = home.path() + QStringLiteral("/part.vuc");
-    const CliResult r = runCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
-    ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("warning"))) << r.err.toStdString();
-    expectDemoLogs(out, MakeDemoLogs(1), false);
+    {
+        SimProcess sim({QStringLiteral("--fault"), QStringLiteral("stall")});
+        const QString out = home.path() + QStringLiteral("/part.vuc");
+        const CliResult r = runCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+        EXPECT_EQ(r.code, 6) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("the transfer ended before its end marker"))) << r.err.toStdString();
+        expectDemoLogs(out, MakeDemoLogs(1), false);
+    }
+    {
+        // The device goes away half-way through a transfer at the wire rate.
+        SimProcess sim({QStringLiteral("--pace")});
+        const QString out = home.path() + QStringLiteral("/cut.vul");
+        QProcess cli;
+        cli.start(kCli, {QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+        ASSERT_TRUE(cli.waitForStarted(5000));
+        cli.setReadChannel(QProcess::StandardError);
+        QByteArray err;
+        const QRegularExpression receiving(QStringLiteral("Reading log \\([1-9]"));
+        while (!receiving.match(QString::fromLatin1(err)).hasMatch()) {
+            ASSERT_TRUE(cli.waitForReadyRead(10000)) << err.constData();
+            err += cli.readAllStandardError();
+        }
+        sim.stop();
+        ASSERT_TRUE(cli.waitForFinished(15000));
+        err += cli.readAllStandardError();
+        EXPECT_EQ(cli.exitCode(), 6) << err.constData();
+        EXPECT_TRUE(err.contains("was lost")) << err.constData();
+        expectDemoLogs(out, MakeDemoLogs(1), false);
+    }
+    {
+        SimProcess sim({QStringLiteral("--fault"), QStringLiteral("silent")});
+        const QString out = home.path() + QStringLiteral("/none.vul");
+        const CliResult r = runCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+        EXPECT_EQ(r.code, 3) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
 }
 
 TEST(LogCli, EmptyDeviceAndBadArguments) {
@@ -130,10 +169,30 @@ TEST(LogCli, EmptyDeviceAndBadArguments) {
     };
     for (const QStringList& args : bad) EXPECT_EQ(runCli(args).code, 2) << args.join(' ').toStdString();
 
-    const QString raw = home.path() + QStringLiteral("/text.bin");
-    ASSERT_TRUE(SaveStringToFile(raw, "lgr b\nUnknown command\n>"));
-    EXPECT_EQ(RunConvertStream({QStringLiteral("--stream"), raw, out}), 4);
+    // An empty device's stream has no log; bytes that are no stream at all write nothing.
+    const QString emptyStream = home.path() + QStringLiteral("/empty.bin");
+    ASSERT_TRUE(SaveStringToFile(emptyStream, "lgr b\r\n\x80\x80\x80\x80"));
+    EXPECT_EQ(RunConvertStream({QStringLiteral("--stream"), emptyStream, out}), 4);
+    const QString text = home.path() + QStringLiteral("/text.bin");
+    ASSERT_TRUE(SaveStringToFile(text, "lgr b\nUnknown command\n>"));
+    EXPECT_EQ(RunConvertStream({QStringLiteral("--stream"), text, out}), 2);
+    LogFileContent content;
+    content.logs.resize(2);
+    for (TMeas& log : content.logs) {
+        log.Samples.resize(300);
+        for (size_t i = 0; i < log.Samples.size(); ++i) log.Samples[i].Altitude = 123.456 + 0.001 * double(i);
+    }
+    content.names = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    const QString vul = home.path() + QStringLiteral("/logs.vul");
+    ASSERT_EQ(SaveLogFile(vul, content, false), QString());
+    EXPECT_EQ(RunConvertStream({QStringLiteral("--stream"), vul, out}), 2);
     EXPECT_EQ(RunConvertStream({QStringLiteral("--stream"), home.path() + "/missing.bin", out}), 2);
+    EXPECT_FALSE(QFileInfo::exists(out));
+    const CliResult help = runCli({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.contains(
+        QStringLiteral("6  the transfer ended before its end marker; what was received is written")))
+        << help.out.toStdString();
 }
 
 // Runs the whole 13 s countdown in real time.
