@@ -1,5 +1,6 @@
 #include "app/progressdialog.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +55,24 @@ TfrmProgressDlg::TfrmProgressDlg(QWidget* parent) : QDialog(parent, Qt::Dialog |
     paMain->hide();
 }
 
+void TfrmProgressDlg::reject() {
+    if (m_finishing) QDialog::reject();
+}
+
+void TfrmProgressDlg::closeEvent(QCloseEvent* event) {
+    if (m_finishing) {
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmProgressDlg::finish() {
+    m_finishing = true;
+    done(QDialog::Accepted);
+    m_finishing = false;
+}
+
 void TfrmProgressDlg::showCentred() {
     if (QWidget* owner = parentWidget()) {
         const QRect area = owner->window()->geometry();
@@ -81,7 +100,7 @@ void TfrmProgressDlg::downloadProgress(const QString& status, qint64 received, c
     pbInfo->setPosition(int(qMin<qint64>(received, pbInfo->maximum())));
 }
 
-void TfrmProgressDlg::downloadFinished() { close(); }
+void TfrmProgressDlg::downloadFinished() { finish(); }
 
 void TfrmProgressDlg::deletionShown() { showCentred(); }
 
@@ -99,4 +118,4 @@ void TfrmProgressDlg::deletionTick(int counter, const QString& percent) {
     lbUsedMemoryPer->setText(percent);
 }
 
-void TfrmProgressDlg::deletionFinished() { close(); }
+void TfrmProgressDlg::deletionFinished() { finish(); }

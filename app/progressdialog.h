@@ -38,6 +38,13 @@ public:
     QLabel* lbUsedMemoryPer = nullptr;
     QPushButton* btnCancel = nullptr;
 
+protected:
+    // Neither job can be stopped half-way: Escape and the close button do nothing while it runs.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void showCentred();
+    void finish();
+    bool m_finishing = false;
 };

@@ -16,8 +16,14 @@ QString SettingsFilePath() { return SettingsFolder() + QStringLiteral("vu.ini");
 MainSettings MainSettings::read(const IniFile& ini) {
     const QString main = QStringLiteral("main");
     MainSettings s;
-    s.width = ini.readInt(main, QStringLiteral("width"), s.width);
-    s.height = ini.readInt(main, QStringLiteral("height"), s.height);
+    // A stored size is kept as the user left it, not fitted to this screen: the window manager
+    // fits the window, and the next exit stores what the user had.
+    auto windowPx = [&](const QString& key, int fallback) {
+        const int v = ini.readInt(main, key, fallback);
+        return v >= kMinWindowPx && v <= kMaxWindowPx ? v : fallback;
+    };
+    s.width = windowPx(QStringLiteral("width"), s.width);
+    s.height = windowPx(QStringLiteral("height"), s.height);
     s.maximized = ini.readBool(main, QStringLiteral("maximized"), s.maximized);
     s.port = ini.readString(main, QStringLiteral("port"), DefaultPortName());
     s.scanPorts = ini.readBool(main, QStringLiteral("ScanPorts"), s.scanPorts);

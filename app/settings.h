@@ -6,6 +6,11 @@ class IniFile;
 
 /// The [main] values of "vu.ini" that the program reads at start.
 struct MainSettings {
+    /// Stored window sizes outside this range are not used (the defaults apply): a huge size
+    /// would take gigabytes of window memory, a tiny one hides the window.
+    static constexpr int kMinWindowPx = 200;
+    static constexpr int kMaxWindowPx = 16384;
+
     int width = 1024;
     int height = 768;
     bool maximized = false;
@@ -16,7 +21,7 @@ struct MainSettings {
     QString parity = QStringLiteral("NOPARITY");
     QString stopbit = QStringLiteral("ONESTOPBIT");
 
-    /// Missing or malformed values read as their defaults.
+    /// Missing, malformed or unusable values read as their defaults.
     static MainSettings read(const IniFile& ini);
 };
 

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QTest>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -131,6 +133,29 @@ TEST_F(LogCommandsTest, ClearWithADeviceThatNeverReturnsSaysSo) {
     EXPECT_GE(took, 23100u);
     EXPECT_LE(took, 24300u);
     EXPECT_EQ(window->Link().MemUsedBytes, 0);
+}
+
+TEST_F(LogCommandsTest, TheEraseWaitCannotBeEscapedNorClosed) {
+    start({}, MakeDemoLogs(2));
+    prompts.answerConfirm(true);
+    bool stillUp = false;
+    bool blocksTheWindow = false;
+    clock.schedulePeerEvent(3000, [&] {
+        auto* dialog = window->findChild<TfrmProgressDlg*>();
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close();
+        stillUp = dialog->isVisible();
+        blocksTheWindow = QApplication::activeModalWidget() == dialog;
+    });
+    const quint32 t0 = clock.tickCount();
+    window->btnClearLogClick();
+    EXPECT_TRUE(stillUp);
+    EXPECT_TRUE(blocksTheWindow);
+    EXPECT_GE(clock.tickCount() - t0, 13100u);  // the whole countdown ran with the window up
+    EXPECT_EQ(count(QStringLiteral("lgc")), 1);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(window->findChild<TfrmProgressDlg*>(), nullptr);
 }
 
 // The progress window in its two modes: what each line shows.

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
+#include "app/settings.h"
 #include "app/startpanel.h"
 #include "link/devicelink.h"
 #include "logs/altitude.h"
@@ -363,4 +364,32 @@ TEST_F(MainWindowTest, MalformedSettingsReadAsDefaults) {
     EXPECT_TRUE(window->ScanPorts);
     EXPECT_TRUE(window->PortAutoOpen);
     EXPECT_EQ(window->cbBaud->currentIndex(), -1);  // a value that is not an item
+}
+
+TEST(MainSettingsRead, UnusableWindowSizesFallBackToTheDefaults) {
+    struct Case {
+        const char* stored;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"width=2000000000\nheight=2000000000\n", 1024, 768},  // would take gigabytes of window memory
+        {"width=-5\nheight=0\n", 1024, 768},
+        {"width=199\nheight=16385\n", 1024, 768},
+        {"width=200\nheight=16384\n", 200, 16384},  // the ends of the range are kept
+        {"width=3840\nheight=99999\n", 3840, 768},   // each value on its own
+        {"width=1400\nheight=900\n", 1400, 900},     // larger than a small screen: kept as the user had it
+    };
+    for (const Case& c : cases) {
+        const MainSettings s = MainSettings::read(IniFile(QByteArray("[main]\n") + c.stored));
+        EXPECT_EQ(s.width, c.width) << c.stored;
+        EXPECT_EQ(s.height, c.height) << c.stored;
+    }
+}
+
+TEST_F(MainWindowTest, AHugeStoredWindowSizeStartsAtTheDefaultSize) {
+    home.writeSettings("[main]\nwidth=2000000000\nheight=2000000000\n");
+    createWindow();
+    window->show();
+    EXPECT_EQ(window->width(), 1024);
+    EXPECT_EQ(window->height(), 768);
 }
