@@ -50,7 +50,7 @@ quint32 u32(QByteArrayView b, qsizetype at) { return qFromLittleEndian<quint32>(
 
 // Checks the cabinet's own tables before the library sees them: every table inside the bytes,
 // and no more unpacked data than its blocks can hold and we accept. A single cabinet only.
-bool checkCabinetShape(QByteArrayView cab, QString* error) {
+bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     auto bad = [error]() {
         setError(error, damagedCabinetText());
         return false;
@@ -84,7 +84,7 @@ bool checkCabinetShape(QByteArrayView cab, QString* error) {
         if (!std::memchr(name, 0, size_t(cab.size() - at - kFileEntrySize))) return bad();
         at += kFileEntrySize + qsizetype(std::strlen(name)) + 1;
     }
-    if (unpacked > blockCapacity || unpacked > kCabinetMaxUnpackedBytes) return bad();
+    if (unpacked > blockCapacity || unpacked > maxUnpacked) return bad();
     // Blocks beyond what the members fill would only make the library inflate data nobody reads:
     // a few kilobytes of them could stand for gigabytes.
     const qint64 blocksNeeded = (unpacked + kBlockBytes - 1) / kBlockBytes + folderCount;
@@ -93,8 +93,8 @@ bool checkCabinetShape(QByteArrayView cab, QString* error) {
 }
 
 // Loads a checked cabinet; the stream reads the caller's bytes in place.
-GCabCabinet* loadCabinet(QByteArrayView cab, QString* error) {
-    if (!checkCabinetShape(cab, error)) return nullptr;
+GCabCabinet* loadCabinet(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
+    if (!checkCabinetShape(cab, maxUnpacked, error)) return nullptr;
     GRef<GInputStream> in(g_memory_input_stream_new_from_data(cab.data(), cab.size(), nullptr));
     GCabCabinet* cabinet = gcab_cabinet_new();
     GErrorHolder err;
@@ -109,6 +109,14 @@ GCabCabinet* loadCabinet(QByteArrayView cab, QString* error) {
 }  // namespace
 
 std::optional<QByteArray> MakeCabinet(const QList<CabinetMember>& members, QString* error) {
+    qint64 total = 0;
+    for (const CabinetMember& m : members) total += m.data.size();
+    if (total > kCabinetMaxUnpackedBytes) {
+        setError(error, QStringLiteral("The data is too large for a compressed file (%1 MB; at most %2 MB).")
+                            .arg((total + 999999) / 1000000)
+                            .arg(kCabinetMaxUnpackedBytes / 1000000));
+        return std::nullopt;
+    }
     GRef<GCabCabinet> cabinet(gcab_cabinet_new());
     GCabFolder* folder = gcab_folder_new(GCAB_COMPRESSION_MSZIP);
     GErrorHolder err;
@@ -143,7 +151,7 @@ std::optional<QByteArray> MakeCabinet(const QList<CabinetMember>& members, QStri
 }
 
 std::optional<QStringList> ListCabinet(QByteArrayView cab, QString* error) {
-    GRef<GCabCabinet> cabinet(loadCabinet(cab, error));
+    GRef<GCabCabinet> cabinet(loadCabinet(cab, kCabinetMaxUnpackedBytes, error));
     if (!cabinet.p) return std::nullopt;
     QStringList names;
     GPtrArray* folders = gcab_cabinet_get_folders(cabinet.p);
@@ -156,8 +164,9 @@ std::optional<QStringList> ListCabinet(QByteArrayView cab, QString* error) {
     return names;
 }
 
-bool VisitCabinetMembers(QByteArrayView cab, QString* error, const CabinetMemberVisitor& visit) {
-    GRef<GCabCabinet> cabinet(loadCabinet(cab, error));
+bool VisitCabinetMembers(QByteArrayView cab, QString* error, const CabinetMemberVisitor& visit,
+                         qint64 maxUnpacked) {
+    GRef<GCabCabinet> cabinet(loadCabinet(cab, maxUnpacked, error));
     if (!cabinet.p) return false;
     GErrorHolder err;
     // No folder: the library unpacks every member into memory.

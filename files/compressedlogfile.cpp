@@ -22,7 +22,7 @@ std::optional<QByteArray> UncompressLogBody(QByteArrayView cabinet, QString* err
 }
 
 LogFileResult ParseCompressedLogBody(QByteArrayView cabinet, const LogFileHeader& header,
-                                     const LogFileReadContext& context) {
+                                     const LogFileReadContext& context, qint64 maxUnpacked) {
     // The body is read where the library unpacked it, without a copy.
     LogFileResult result;
     bool found = false;
@@ -32,7 +32,8 @@ LogFileResult ParseCompressedLogBody(QByteArrayView cabinet, const LogFileHeader
             found = true;
             result = ParseLogFileBody(data, header, context);
             return false;
-        });
+        },
+        maxUnpacked);
     if (ok && !found) result.error = noLogDataText();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <cstring>
+#include <limits>
 
 #include "files/compressedlogfile.h"
 #include "files/cp1250.h"
@@ -329,6 +330,14 @@ LogFileResult ParseLogFile(QByteArrayView file, const LogFileReadContext& contex
 }
 
 std::optional<QByteArray> LogFileBytes(const LogFileContent& content, bool compressed, QString* error) {
+    // The counts are stored as signed 32-bit numbers; a list beyond them would not read back.
+    constexpr qint64 kMaxCount = std::numeric_limits<qint32>::max();
+    bool fits = content.logs.size() <= kMaxCount && qint64(content.notes.size()) <= kMaxCount;
+    for (const TMeas& log : content.logs) fits = fits && qint64(log.Samples.size()) <= kMaxCount;
+    if (!fits) {
+        if (error) *error = QStringLiteral("The logs are too large to be saved in one file.");
+        return std::nullopt;
+    }
     const QByteArray header = LogFileHeaderBytes(qint32(content.logs.size()), compressed);
     if (!compressed) {
         QByteArray file = bodyBytes(content, kLogFileHeaderSize);

@@ -185,3 +185,38 @@ TEST(Cabinet, SeveralMembersListAndExtractInOrder) {
     EXPECT_FALSE(ExtractCabinetToFolder(*climbing, target.filePath(QStringLiteral("sub")), &error));
     EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("evil"))));
 }
+
+// Every compressed file the program writes, it reads back, also beyond the sizes a single
+// download gives (a 290 MB list once failed to open after saving).
+TEST(CompressedLogFile, ALargeListReadsBackAfterItIsSaved) {
+    constexpr qsizetype kSamples = qsizetype(270) * 1000 * 1000 / 24;  // over 256 MiB of samples
+    LogFileContent big;
+    TMeas log;
+    log.Samples.resize(size_t(kSamples));
+    for (qsizetype i = 0; i < kSamples; i += 4096) log.Samples[size_t(i)].Altitude = double(i % 977);
+    big.logs = {std::move(log)};
+    big.names = {QStringLiteral("Long")};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.vuc"));
+    ASSERT_EQ(SaveLogFile(path, big, true), QString());
+    big = LogFileContent();  // keep the peak memory down
+    const LogFileResult back = LoadLogFile(path, LogFileReadContext());
+    ASSERT_TRUE(back.ok()) << back.error.toStdString();
+    ASSERT_EQ(back.content.logs.size(), 1);
+    ASSERT_EQ(qsizetype(back.content.logs[0].Samples.size()), kSamples);
+    EXPECT_EQ(back.content.logs[0].Samples[size_t(4096 * 7)].Altitude, double(4096 * 7 % 977));
+}
+
+TEST(Cabinet, TheWriterRefusesWhatNoCabinetCanHoldAndTheReaderTakesWhatItMakes) {
+    // One byte over the limit is refused before anything is compressed.
+    QString error;
+    const QByteArray tooMuch(qsizetype(kCabinetMaxUnpackedBytes) + 1, Qt::Uninitialized);
+    EXPECT_FALSE(MakeCabinet({{QStringLiteral("vuma.tmp"), tooMuch}}, &error).has_value());
+    EXPECT_TRUE(error.contains(QStringLiteral("too large"))) << error.toStdString();
+
+    // A cap below the data refuses it cleanly (how a memory-bounded reader is used).
+    const std::optional<QByteArray> cab = MakeCabinet({{QStringLiteral("a"), QByteArray(100000, 'x')}}, &error);
+    ASSERT_TRUE(cab.has_value());
+    EXPECT_FALSE(VisitCabinetMembers(*cab, &error, [](const QString&, QByteArrayView) { return true; }, 99999));
+    EXPECT_TRUE(VisitCabinetMembers(*cab, &error, [](const QString&, QByteArrayView) { return true; }, 100000));
+}
