@@ -53,6 +53,16 @@ qint32 clampToI32(qint64 v) {
     return qint32(v);
 }
 
+// (last - first) / steps, truncated toward zero. A span beyond 64 bits (times of opposite signs
+// near the ends of the range) saturates; no period could show it anyway.
+qint64 averageStep(qint64 first, qint64 last, qint64 steps) {
+    qint64 span = 0;
+    if (qSubOverflow(last, first, &span)) {
+        return last > first ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
+    return span / steps;
+}
+
 }  // namespace
 
 CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const QStringList& existingNames,
@@ -85,6 +95,7 @@ CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const Q
     log.ChartType = 0;
     log.Samples.resize(size_t(lines.size()));
 
+    // -1 marks "not read yet", as a time of -1 would also do for the first line.
     constexpr qint64 kUnset = -1;
     qint64 firstTime = kUnset;
     qint64 lastTime = kUnset;
@@ -96,7 +107,8 @@ CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const Q
         // The line end of CR LF text; the last character of other lines is data.
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         splitFields(line, separator, fields);
-        const qint32 time = ParseIntLenient(fields[0]);
+        // The export writes 64-bit times: a long log at a long period passes 2^31 ms.
+        const qint64 time = ParseInt64Lenient(fields[0]);
         if (firstTime == kUnset) {
             firstTime = time;
         } else {
@@ -114,7 +126,7 @@ CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const Q
     if (total < 2 || lastTime == kUnset) {
         log.SamplePeriod = 1000;
     } else {
-        log.SamplePeriod = clampToI32((lastTime - firstTime) / (total - 1));
+        log.SamplePeriod = clampToI32(averageStep(firstTime, lastTime, total - 1));
     }
     log.ViewLast = int(total - 1);
     log.BaseAlt = LowestAltitude(log);

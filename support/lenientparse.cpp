@@ -16,20 +16,30 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 }  // namespace
 
-qint32 ParseIntLenient(const QString& text) {
+namespace {
+// The leading integer run, saturated at [min, max] instead of wrapping.
+qint64 parseLeadingInteger(const QString& text, qint64 min, qint64 max) {
     const QString s = stripControl(text);
     qsizetype i = 0;
     const bool negative = i < s.size() && s[i] == QLatin1Char('-');
     if (negative) ++i;
+    // Accumulated as a negative number: its range reaches the minimum of a two's complement type.
+    const qint64 limit = negative ? min : -max;
     qint64 value = 0;
-    constexpr qint64 kLimit = qint64(std::numeric_limits<qint32>::max()) + 1;
     for (; i < s.size() && isDigit(s[i]); ++i) {
-        value = qMin(kLimit, value * 10 + (s[i].unicode() - '0'));
+        const int digit = s[i].unicode() - '0';
+        value = value < (limit + digit) / 10 ? limit : value * 10 - digit;
     }
-    if (negative) value = -value;
-    constexpr qint64 kMin = std::numeric_limits<qint32>::min();
-    constexpr qint64 kMax = std::numeric_limits<qint32>::max();
-    return static_cast<qint32>(qBound(kMin, value, kMax));
+    return negative ? value : -value;
+}
+}  // namespace
+
+qint32 ParseIntLenient(const QString& text) {
+    return qint32(parseLeadingInteger(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+qint64 ParseInt64Lenient(const QString& text) {
+    return parseLeadingInteger(text, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
 double ParseFloatLenient(const QString& text) {

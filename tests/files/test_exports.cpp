@@ -151,6 +151,33 @@ TEST(CsvImport, ExportedLogComesBack) {
     }
 }
 
+TEST(CsvImport, TimesBeyondThirtyTwoBitsKeepThePeriod) {
+    // 40,000 samples at one minute: 27.8 days, times past 2^31 ms in the export.
+    TMeas log;
+    log.SamplePeriod = 60000;
+    log.Samples.resize(40000);
+    const CsvImportResult r = ImportCsv(ExportCsv(log, CsvStyle::Plain, kPoint), QStringLiteral("long.csv"), {});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.log.SamplePeriod, 60000);
+
+    struct Case {
+        const char* text;
+        qint32 period;
+    };
+    const Case cases[] = {
+        {"0,1\n9000000000,1\n", 2147483647},                    // a period beyond 32 bits saturates
+        {"9223372036854775807,1\n-9223372036854775808,1\n", -2147483647 - 1},
+        {"-9223372036854775808,1\n9223372036854775807,1\n", 2147483647},
+        {"99999999999999999999999,1\n0,1\n0,1\n", -2147483647 - 1},  // saturated text, no overflow
+        {"4294967296000,1\n4294967297000,1\n", 1000},
+    };
+    for (const Case& c : cases) {
+        const CsvImportResult k = ImportCsv(QByteArray(c.text), QStringLiteral("x.csv"), {});
+        ASSERT_TRUE(k.ok()) << c.text;
+        EXPECT_EQ(k.log.SamplePeriod, c.period) << c.text;
+    }
+}
+
 TEST(CsvImport, LinesAndFieldsTable) {
     struct Case {
         const char* what;

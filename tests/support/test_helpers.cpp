@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -58,6 +60,20 @@ TEST(LenientParse, IntegersTakeTheLeadingRun) {
         {"-99999999999", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ParseIntLenient(text), value) << qPrintable(text);
+}
+
+TEST(LenientParse, SixtyFourBitIntegersSaturateAtTheirLimits) {
+    const std::pair<QString, qint64> cases[] = {
+        {"2399940000", 2399940000},
+        {" -4294967296 ", -4294967296},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"9223372036854775808", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"-99999999999999999999999", std::numeric_limits<qint64>::min()},
+        {"12abc", 12},
+        {"-", 0},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(ParseInt64Lenient(text), value) << qPrintable(text);
 }
 
 TEST(LenientParse, FloatsAcceptPointOrComma) {
