@@ -55,7 +55,10 @@ int main(int argc, char* argv[]) {
     // loop) is kept until the window is up, then closes it like any other.
     std::unique_ptr<TfrmMain> window;
     bool terminationPending = false;
+    // Any box or dialog open at that moment (an error box during start-up, a file dialog) closes
+    // as refused, and no further question is put, so the close is never held up by one.
     QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, [&] {
+        prompts.closeAll();
         if (window && window->isVisible()) {
             window->close();
         } else {

@@ -1,11 +1,17 @@
 #include "app/qtuserprompts.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+
+namespace {
+constexpr int kConfirmBoxMinWidthPx = 300;
+}  // namespace
 
 QStringList ToQtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -13,37 +19,66 @@ QStringList ToQtNameFilters(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        // The text may already show its patterns ("Altitude log (*.vul)"); Qt reads the
-        // patterns from the last parentheses, so give it the real ones there.
-        out << parts[i] + QStringLiteral(" [") + patterns + QStringLiteral("] (") + patterns +
-                   QStringLiteral(")");
+        out << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
     }
     return out;
 }
 
+void RejectOpenDialogs() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (dialog && dialog->isVisible() && dialog->isModal()) dialog->reject();
+    }
+}
+
+void QtUserPrompts::closeAll() {
+    m_closing = true;
+    RejectOpenDialogs();
+}
+
 void QtUserPrompts::showMessage(const QString& text) {
+    if (m_closing) return;
     QMessageBox::information(m_parent, kApplicationTitle, text);
 }
 
 void QtUserPrompts::showError(const QString& text) {
+    if (m_closing) return;
     QMessageBox::critical(m_parent, kApplicationTitle, text);
 }
 
 bool QtUserPrompts::confirm(const QString& message, const QString& acceptCaption,
                             const QString& refuseCaption, const QString& title) {
+    if (m_closing) return false;
     QMessageBox box(QMessageBox::Question, title, message, QMessageBox::NoButton, m_parent);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QPushButton* accept = box.addButton(acceptCaption, QMessageBox::AcceptRole);
-    box.addButton(refuseCaption, QMessageBox::RejectRole);
+    QPushButton* refuse = box.addButton(refuseCaption, QMessageBox::RejectRole);
     box.setDefaultButton(accept);
-    box.setStyleSheet(QStringLiteral("QLabel { min-width: 300px; }"));
+    box.setEscapeButton(refuse);
+    // At least 300 pixels wide as a whole: a spacer across the box's grid, so the icon and the
+    // text keep their places (a minimum width on every label would go to the icon too).
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(kConfirmBoxMinWidthPx, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
     return box.clickedButton() == accept;
 }
 
 namespace {
+// The 1-based index of a filter the dialog reports: as given, or (some Qt versions, with the
+// patterns hidden) as shown, without its "(patterns)".
+int filterIndexOf(const QStringList& filters, const QString& reported) {
+    for (int i = 0; i < filters.size(); ++i) {
+        const QString& f = filters[i];
+        if (f == reported || f.left(f.lastIndexOf(QStringLiteral(" ("))) == reported) return i + 1;
+    }
+    return 0;
+}
+
 std::optional<FileDialogResult> runFileDialog(QWidget* parent, const FileDialogRequest& r, bool save) {
     QFileDialog dialog(parent, r.title);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = ToQtNameFilters(r.filter);
@@ -55,7 +90,7 @@ std::optional<FileDialogResult> runFileDialog(QWidget* parent, const FileDialogR
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     if (r.nameForFilter) {
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-            const int index = int(filters.indexOf(filter)) + 1;
+            const int index = filterIndexOf(filters, filter);
             const QStringList chosen = dialog.selectedFiles();
             const QString current = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName();
             const QString name = r.nameForFilter(index, current);
@@ -63,20 +98,22 @@ std::optional<FileDialogResult> runFileDialog(QWidget* parent, const FileDialogR
         });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FileDialogResult{dialog.selectedFiles().first(),
-                            int(filters.indexOf(dialog.selectedNameFilter())) + 1};
+    return FileDialogResult{dialog.selectedFiles().first(), filterIndexOf(filters, dialog.selectedNameFilter())};
 }
 }  // namespace
 
 std::optional<FileDialogResult> QtUserPrompts::openFile(const FileDialogRequest& request) {
+    if (m_closing) return std::nullopt;
     return runFileDialog(m_parent, request, false);
 }
 
 std::optional<FileDialogResult> QtUserPrompts::saveFile(const FileDialogRequest& request) {
+    if (m_closing) return std::nullopt;
     return runFileDialog(m_parent, request, true);
 }
 
 std::optional<quint32> QtUserPrompts::chooseColor(quint32 initialColor) {
+    if (m_closing) return std::nullopt;
     const QColor initial(initialColor & 0xFF, (initialColor >> 8) & 0xFF, (initialColor >> 16) & 0xFF);
     const QColor c = QColorDialog::getColor(initial, m_parent);
     if (!c.isValid()) return std::nullopt;

@@ -11,6 +11,12 @@ public:
     /// Dialogs are centred on parent (the main window) once it is set.
     void setParentWidget(QWidget* parent) { m_parent = parent; }
 
+    /// The program is closing (a termination signal): every open dialog is closed as if the user
+    /// refused it, and from now on no question is shown; each is answered with its refusal
+    /// (messages are not shown, confirms are false, dialogs give nothing).
+    void closeAll();
+    bool closing() const { return m_closing; }
+
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
     bool confirm(const QString& message, const QString& acceptCaption, const QString& refuseCaption,
@@ -21,7 +27,14 @@ public:
 
 private:
     QWidget* m_parent = nullptr;
+    bool m_closing = false;
 };
 
-/// "Text|*.a;*.b|Text2|*.c" as Qt's name filters ("Text (*.a *.b)").
+/// "Text|*.a;*.b|Text2|*.c" as Qt's name filters: "Text (*.a *.b)". Qt reads the patterns from
+/// the last parentheses; the dialog hides them (HideNameFilterDetails), so it shows the texts as
+/// they are, "Altitude log (*.vul)" and "CSV files (MS Excel style)" included.
 QStringList ToQtNameFilters(const QString& filter);
+
+/// Closes every visible modal dialog of the program as if the user had refused it. Windows that
+/// cannot be closed half-way (the progress window) stay.
+void RejectOpenDialogs();

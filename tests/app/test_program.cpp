@@ -80,6 +80,27 @@ TEST(Program, TerminationSignalsCloseTheWindowAndSaveItsState) {
     }
 }
 
+TEST(Program, TerminationClosesTheProgramAlsoWhileABoxIsOpen) {
+    ProgramRun run;
+    // A damaged file on the command line: its error box shows during start-up.
+    QTemporaryDir files;
+    const QString damaged = files.filePath(QStringLiteral("badtag.vul"));
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Vux\0\x07\0\x01\0\0\0\0\0", 12);
+    f.close();
+    run.process().setArguments({damaged});
+    run.process().start();
+    ASSERT_TRUE(run.waitUntilStarted());
+    QThread::msleep(1500);  // the box is up
+    ::kill(pid_t(run.process().processId()), SIGTERM);
+    ASSERT_TRUE(run.process().waitForFinished(15000)) << "the open box held the program";
+    EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.process().exitCode(), 0);
+    EXPECT_EQ(IniFile::load(run.settingsFile()).readInt("main", "width", 0), 1024);
+    EXPECT_TRUE(QFileInfo::exists(run.communicationLog()));
+}
+
 TEST(Program, DemoTalksToTheSimulatedDevice) {
     ProgramRun run;
     run.process().setArguments({QStringLiteral("--demo")});

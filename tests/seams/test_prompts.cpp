@@ -1,16 +1,111 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
 #include "app/qtuserprompts.h"
+#include "files/fileformat.h"
 #include "common/scriptedprompts.h"
 
-TEST(QtUserPrompts, ProgramFiltersBecomeQtNameFilters) {
-    const QStringList filters = ToQtNameFilters(
-        QStringLiteral("Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|All files|*.*"));
-    ASSERT_EQ(filters.size(), 3);
-    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Altitude log (*.vul,*.vuc)")));
-    EXPECT_TRUE(filters[0].endsWith(QStringLiteral("(*.vul *.vuc)")));
-    EXPECT_TRUE(filters[1].endsWith(QStringLiteral("(*.csv)")));
-    EXPECT_TRUE(filters[2].endsWith(QStringLiteral("(*.*)")));
+namespace {
+// Runs fn on the next dialog of type T that shows, from inside its event loop.
+template <typename T>
+void onNextDialog(const std::function<void(QWidget*)>& fn) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, fn] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (qobject_cast<T*>(w) && w->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            fn(w);
+        }
+    });
+    poll->start(10);
+}
+
+QStringList shownFilterTexts(QFileDialog* dialog) {
+    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QStringList texts;
+    for (int i = 0; combo && i < combo->count(); ++i) texts << combo->itemText(i);
+    return texts;
+}
+}  // namespace
+
+TEST(QtUserPrompts, FileDialogsShowTheFilterTextsAsTheyAreAndReportTheChosenIndex) {
+    struct Case {
+        QString filter;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {OpenDialogFilter(), {"Altitude log (*.vul,*.vuc)", "CSV files", "Text files", "All files"}},
+        {SaveDialogFilter(),
+         {"Altitude log (*.vul)", "Altitude log compressed (*.vuc)", "CSV files", "CSV files (MS Excel style)",
+          "Text files", "XML file", "All files"}},
+    };
+    QTemporaryDir dir;
+    QtUserPrompts prompts;
+    for (const Case& c : cases) {
+        QStringList shown;
+        onNextDialog<QFileDialog>([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            shown = shownFilterTexts(dialog);
+            // The fourth type of the save dialog is told apart from the third one.
+            if (shown.size() > 3) dialog->selectNameFilter(dialog->nameFilters().at(3));
+            dialog->selectFile(dir.filePath(QStringLiteral("x.csv")));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        FileDialogRequest request;
+        request.filter = c.filter;
+        request.initialFolder = dir.path();
+        const auto chosen = prompts.saveFile(request);
+        EXPECT_EQ(shown, c.shown);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->filterIndex, c.shown.size() > 3 ? 4 : 1);
+    }
+}
+
+TEST(QtUserPrompts, ConfirmBoxIsAtLeast300PixelsWideWithItsTextBesideTheIcon) {
+    QtUserPrompts prompts;
+    int boxWidth = 0, textLeft = 0, iconRight = 0, iconWidth = 0;
+    onNextDialog<QMessageBox>([&](QWidget* w) {
+        boxWidth = w->width();
+        auto* text = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* icon = w->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (text) textLeft = text->geometry().left();
+        if (icon) iconRight = icon->geometry().right(), iconWidth = icon->width();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(prompts.confirm(QStringLiteral("Delete?"), QStringLiteral("Yes"), QStringLiteral("No"),
+                                 QStringLiteral("Delete logs")));
+    EXPECT_GE(boxWidth, 300);
+    EXPECT_GT(iconRight, 0);
+    // The text stands right beside the icon, not pushed far to the right by a wide icon cell.
+    EXPECT_LT(iconWidth, 100);
+    EXPECT_LT(textLeft - iconRight, 40);
+}
+
+TEST(QtUserPrompts, ClosingEndsTheOpenBoxAndRefusesEveryLaterQuestion) {
+    QtUserPrompts prompts;
+    bool reached = false;
+    onNextDialog<QMessageBox>([&](QWidget*) {
+        reached = true;
+        prompts.closeAll();
+    });
+    prompts.showError(QStringLiteral("Wrong file format."));  // returns once closed
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(prompts.confirm(QStringLiteral("Delete?"), QStringLiteral("Yes"), QStringLiteral("No"), {}));
+    EXPECT_FALSE(prompts.openFile(FileDialogRequest()).has_value());
+    EXPECT_FALSE(prompts.chooseColor(0).has_value());
+    prompts.showMessage(QStringLiteral("not shown"));
 }
 
 TEST(ScriptedPrompts, AnswersInOrderAndRecordsWhatItWasNotToldToAnswer) {
