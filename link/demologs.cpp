@@ -121,7 +121,9 @@ DeviceLog paragliderFlight(DemoRandom& random) {
     };
     const auto startThermal = [&](double baseM, bool lowSave) {
         core = Thermal{};
-        core.climbMps = lowSave ? random.uniform(0.8, 1.5) : random.uniform(0.7, 3.6);
+        // Most thermals give 1 to 2 m/s, a few much more.
+        const double u = random.uniform();
+        core.climbMps = lowSave ? 0.8 + 0.7 * u : 0.7 + 2.8 * u * u;
         core.averageMps = core.climbMps;
         core.topM =
             std::min(baseM - random.uniform(0, 300), altM + random.uniform(lowSave ? 300 : 400, 1400));
@@ -166,6 +168,9 @@ DeviceLog paragliderFlight(DemoRandom& random) {
             case Phase::Thermal: {
                 ++core.ageS;
                 core.turn += 1.0 / core.circleS;
+                // Now and then the pilot loses the core and has to centre again.
+                if (core.ageS > core.centringS && random.chance(1.0 / 200))
+                    core.ageS = int(core.centringS * 0.3);
                 // Centring: from circling in sinking air at the edge to the climb of the core.
                 const double centred = std::min(1.0, core.ageS / core.centringS);
                 // The lift fades towards the top of the thermal.
