@@ -46,7 +46,6 @@ public:
         m_driftPa += m_driftPaPerS * seconds;
     }
     void finalStop() { m_log.samples.back().autoStopTime = -1; }
-    int samples() const { return int(m_log.samples.size()); }
     DeviceLog take() { return std::move(m_log); }
 
 private:
@@ -283,8 +282,8 @@ DeviceLog bikeRide(DemoRandom& random) {
             // Pushing on the climbs, coasting down the descents, braking for the bends.
             const double push = grade > 0.02 ? 1.2 : grade < -0.025 ? 0.0 : 1.0;
             double targetMps = ridingSpeedMps(powerW * push * (1 + effort.next(random)), grade);
-            targetMps =
-                std::min(targetMps, (grade < -0.04 ? 17 - 70 * -grade : 15.0) * (1 + bends.next(random)));
+            targetMps = std::min(targetMps, (grade < -0.04 ? std::max(6.0, 17 - 70 * -grade) : 15.0) *
+                                                (1 + bends.next(random)));
             if (nextStop < stops.size()) {
                 constexpr double kBrakingMps2 = 1.5;
                 const double toStopM = std::max(0.0, stops[nextStop].atM - distanceM);
