@@ -8,6 +8,7 @@
 #include "link/demologs.h"
 #include "link/sim/ptyserver.h"
 #include "link/simdevice.h"
+#include "link/tracelog.h"
 #include "support/realclock.h"
 
 // vuma-sim: the simulated VUMA altitude logger on a pseudo-terminal, for trying the program

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "link/demologs.h"
+#include "link/tracelog.h"
 #include "linktestsupport.h"
 #include "logs/altitude.h"
 #include "logs/logstreamdecoder.h"
@@ -180,6 +181,55 @@ TEST(DemoLogs, TraceFilesBecomeLogs) {
     EXPECT_EQ(log.periodMs, 2000);
     ASSERT_EQ(log.samples.size(), 3u);
     EXPECT_NEAR(PressureToAltitude(log.samples[1].pressurePa / 100.0), 1520, 0.1);
+}
+
+// Times are whatever the file says: 64-bit extremes, steps that do not fit in 64 bits, steps
+// beyond the 16-bit period of a log. They give a reason, never a wrong period.
+TEST(DemoLogs, TraceTimesOutsideAPeriodAreRefused) {
+    const struct {
+        const char* csv;
+        const char* reason;  // empty: accepted
+        quint16 periodMs;
+    } cases[] = {
+        {"9223372036854775807,100\n-9223372036854775808,100\n", "must be 1 to 65535 ms", 0},
+        {"-9223372036854775808,100\n9223372036854775807,100\n", "must be 1 to 65535 ms", 0},
+        {"-1,100\n9223372036854775807,100\n", "must be 1 to 65535 ms", 0},
+        {"0,100\n1000,100\n-9223372036854775808,100\n", "changes at sample 3", 0},
+        {"-9223372036854775808,100\n-9223372036854774808,100\n9223372036854775807,100\n",
+         "changes at sample 3", 0},
+        {"9223372036854774807,100\n9223372036854775807,100\n-9223372036854775808,100\n",
+         "changes at sample 3", 0},
+        {"0,100\n9223372036854775807,100\n", "must be 1 to 65535 ms", 0},
+        {"0,100\n65536,100\n", "must be 1 to 65535 ms", 0},
+        {"0,100\n0,100\n", "must be 1 to 65535 ms", 0},
+        {"1000,100\n0,100\n", "must be 1 to 65535 ms", 0},
+        {"0,100\n99999999999999999999,100\n", "Line 2", 0},
+        // Accepted: a constant step anywhere in the 64-bit range.
+        {"0,100\n65535,100\n", "", 65535},
+        {"-3000,100\n-2000,100\n-1000,100\n", "", 1000},
+        {"9223372036854775805,100\n9223372036854775806,100\n9223372036854775807,100\n", "", 1},
+        {"-9223372036854775808,100\n-9223372036854775807,100\n", "", 1},
+        {"5,1e300\n10,-1e300\n", "", 5},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        QFile file(dir.filePath(QStringLiteral("trace.csv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.csv);
+        file.close();
+        DeviceLog log;
+        QString error;
+        const bool ok = LoadTraceLog(file.fileName(), &log, &error);
+        if (*c.reason) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        } else {
+            ASSERT_TRUE(ok) << error.toStdString();
+            EXPECT_EQ(log.periodMs, c.periodMs);
+            EXPECT_FALSE(EncodeLogStream({log}).isEmpty());
+        }
+    }
 }
 
 }  // namespace

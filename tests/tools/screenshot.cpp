@@ -1,29 +1,29 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/main_window.h"
-#include "common/scriptedprompts.h"
-#include <QCheckBox>
-
 #include "chart/chartcontroller.h"
+#include "common/scriptedprompts.h"
 #include "link/demologs.h"
 #include "link/logstreamencoder.h"
+#include "link/simdevice.h"
+#include "link/simulatedport.h"
 #include "logs/altitude.h"
 #include "logs/lognaming.h"
 #include "logs/logpalette.h"
 #include "logs/logstreamdecoder.h"
+#include "support/realclock.h"
 #include "widgets/tcolorlistbox.h"
 #include "widgets/ttabcontrol.h"
-#include "link/simdevice.h"
-#include "link/simulatedport.h"
-#include "support/realclock.h"
 
-// vuma-screenshot OUT.png [--page N] [--logs] [--tab N]: the main window on the simulated
-// device, in a throw-away home, after a few seconds of live values; with --logs the demo
-// device's logs are in the list and the first (the paraglider flight) is drawn on chart tab N.
+// vuma-screenshot OUT.png [--page N] [--logs] [--tab N] [--log N]: the main window on the
+// simulated device, in a throw-away home, after a few seconds of live values; with --logs the
+// demo device's logs are in the list and log N (0, the paraglider flight, unless given) is drawn
+// on chart tab N.
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -40,6 +40,11 @@ int main(int argc, char* argv[]) {
     int tab = -1;
     if (const auto i = args.indexOf(QStringLiteral("--tab")); i >= 0 && i + 1 < args.size()) {
         tab = args[i + 1].toInt();
+        args.remove(i, 2);
+    }
+    int shown = 0;
+    if (const auto i = args.indexOf(QStringLiteral("--log")); i >= 0 && i + 1 < args.size()) {
+        shown = args[i + 1].toInt();
         args.remove(i, 2);
     }
     const bool withLogs = args.removeAll(QStringLiteral("--logs")) > 0;
@@ -70,7 +75,7 @@ int main(int argc, char* argv[]) {
         }
         window.ShowCharts();
         window.cbShowAutoStops->setChecked(true);
-        window.lbMessurement->setCurrentRow(tab >= 0 ? 0 : 0);
+        window.lbMessurement->setCurrentRow(shown);
         if (tab > 0) {
             window.TabControl1->setCurrentIndex(tab);
             window.Chart().TabControl1Change(tab);
