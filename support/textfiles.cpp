@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 bool AppendLogLine(const QString& path, const QString& text, bool withTimeStamp) {
     ForceFolder(QFileInfo(path).absolutePath());
@@ -30,15 +32,37 @@ bool ForceFolder(const QString& path) {
 
 bool SaveStringToFile(const QString& path, const QByteArray& bytes, QString* errorText) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errorText) *errorText = file.errorString();
+    // Each step's reason is taken where it fails: a later step (commit after a refused write)
+    // would only say "Unknown error". Unbuffered, so a write the system refuses (a full disk)
+    // fails in write() itself, with errno still telling why.
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+    } else if (file.write(bytes) != bytes.size()) {
+        const int code = errno;
+        reason = file.error() == QFileDevice::NoError || file.errorString() == QLatin1String("Unknown error")
+                     ? QString::fromLocal8Bit(std::strerror(code))
+                     : file.errorString();
         file.cancelWriting();
-        return false;
+    } else if (!file.commit()) {
+        reason = file.errorString();
+    } else {
+        return true;
     }
-    return true;
+    if (errorText) *errorText = reason;
+    return false;
 }
 
+QString NotARegularFileText() { return QStringLiteral("This is not a regular file."); }
+
 std::optional<QByteArray> LoadStringFromFile(const QString& path, QString* errorText) {
+    // Only regular files: a device (a link to /dev/zero) would be read until memory runs out,
+    // and opening a FIFO waits for a writer that may never come.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        if (errorText) *errorText = NotARegularFileText();
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorText) *errorText = file.errorString();

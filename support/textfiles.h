@@ -15,5 +15,9 @@ bool ForceFolder(const QString& path);
 /// errorText (if given) receives the system's reason.
 bool SaveStringToFile(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
 
-/// Reads the whole file; nullopt when it cannot be read.
+/// "This is not a regular file."
+QString NotARegularFileText();
+
+/// Reads the whole file; nullopt when it cannot be read. Only regular files are read (also
+/// through a symbolic link); anything else gives NotARegularFileText().
 std::optional<QByteArray> LoadStringFromFile(const QString& path, QString* errorText = nullptr);

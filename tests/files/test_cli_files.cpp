@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -113,6 +115,27 @@ TEST(CliInfo, CraftedCountsInALargeFileAreRefused) {
         EXPECT_EQ(r.exitCode, 2) << c.what;
         EXPECT_TRUE(r.err.contains(DamagedFileText())) << c.what << ": " << r.err.toStdString();
     }
+}
+
+TEST(CliInfo, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    const QString zero = dir.filePath(QStringLiteral("zero.vul"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));  // would be read until memory ran out
+    const QString fifo = dir.filePath(QStringLiteral("pipe.vul"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);  // would wait for a writer forever
+    const QString folder = dir.filePath(QStringLiteral("folder.csv"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : {zero, fifo, folder}) {
+        const CliRun r = runCli({QStringLiteral("info"), path});
+        EXPECT_EQ(r.exitCode, 2) << path.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("This is not a regular file."))) << r.err.toStdString();
+        const CliRun c = runCli({QStringLiteral("convert"), path, dir.filePath(QStringLiteral("out.vul"))});
+        EXPECT_EQ(c.exitCode, 2) << path.toStdString();
+        const CliRun s = runCli({QStringLiteral("convert"), QStringLiteral("--stream"), path,
+                                 dir.filePath(QStringLiteral("out.vul"))});
+        EXPECT_EQ(s.exitCode, 2) << path.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.vul"))));
 }
 
 TEST(CliConvert, BetweenAllFormats) {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <limits>
 
@@ -138,4 +143,25 @@ TEST(TextFiles, FailuresAreReportedWithAReason) {
     EXPECT_TRUE(ForceFolder(dir.path() + "/x/y/z"));
     EXPECT_TRUE(QDir(dir.path() + "/x/y/z").exists());
     EXPECT_FALSE(ForceFolder(blocker + "/sub"));
+}
+
+// A write that the system refuses half-way (a full disk, a file size limit) keeps the old file
+// and tells the system's reason, not "Unknown error".
+TEST(TextFiles, AWriteTheSystemRefusesTellsItsReason) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/flight.vul";
+    ASSERT_TRUE(SaveStringToFile(path, "old"));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;  // the write below fails like one on a full disk
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool saved1 = SaveStringToFile(path, QByteArray(1024 * 1024, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved1);
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << error.toStdString();
+    EXPECT_EQ(*LoadStringFromFile(path), QByteArray("old"));
 }
