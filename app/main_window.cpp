@@ -130,7 +130,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     if (!PortName.isEmpty()) {
         if (m_rememberPort)
             WriteIniText(SettingsFilePath(), QStringLiteral("main"), QStringLiteral("port"), PortName);
-        cbPort->setCurrentIndex(cbPort->findText(PortName));
+        SelectPort(PortName);
     }
     m_link->MeasPaused = false;
     if (!port) {
@@ -173,13 +173,21 @@ void TfrmMain::ReadSettings() {
     PortName = s.port;
     ScanPorts = s.scanPorts;
     PortAutoOpen = s.portAutoOpen;
-    cbPort->setCurrentIndex(cbPort->findText(PortName));
+    SelectPort(PortName);
     // A value that is not among the items leaves the box without a selection.
     cbBaud->setCurrentIndex(cbBaud->findText(s.baudrate));
     cbParity->setCurrentIndex(cbParity->findText(s.parity));
     cbStopBit->setCurrentIndex(cbStopBit->findText(s.stopbit));
     RecentFileSlots.load(ini);
     RebuildRecentMenu();
+}
+
+void TfrmMain::SelectPort(const QString& name) {
+    const int index = cbPort->findText(name);
+    cbPort->setCurrentIndex(index);
+    // A port that is not among the machine's ports leaves no item selected, but its name stays
+    // in the field: it may be a path the user typed, or an adapter that is not plugged in yet.
+    if (index < 0) cbPort->setEditText(name);
 }
 
 void TfrmMain::RebuildRecentMenu() {
@@ -190,9 +198,13 @@ void TfrmMain::RebuildRecentMenu() {
     m_recentActions.clear();
     for (int slot : RecentFileSlots.availableSlots()) {
         const QString path = RecentFileSlots.slot(slot);
-        QAction* a = pmOpenFile->addAction(path);
+        // A "&" in a path is a character, not a keyboard accelerator.
+        QAction* a = pmOpenFile->addAction(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setData(slot);
-        connect(a, &QAction::triggered, this, [this, path] { OpenLogFile(path, false); });
+        connect(a, &QAction::triggered, this, [this, path] {
+            ShowCharts();
+            OpenLogFile(path, false);
+        });
         m_recentActions << a;
     }
 }

@@ -259,6 +259,7 @@ private:
     void buildStatusBar();
     void placeStatusProgressBar();
     void ReadSettings();
+    void SelectPort(const QString& name);
     void RebuildRecentMenu();
     void AddRecentFile(const QString& path);
     void buildChartController();

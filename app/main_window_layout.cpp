@@ -339,6 +339,11 @@ void TfrmMain::buildTerminalPage(QWidget* page) {
         rl->addWidget(box);
     };
     combo(lbPort, "lbPort", "Port", cbPort, "cbPort", {});
+    // A device path can be typed: an unusual adapter, /dev/serial/by-id/..., a pseudo-terminal.
+    cbPort->setEditable(true);
+    cbPort->setInsertPolicy(QComboBox::NoInsert);
+    cbPort->lineEdit()->setPlaceholderText(QStringLiteral("ttyUSB0 or /dev/..."));
+    cbPort->setToolTip(QStringLiteral("Choose a port or type a device path"));
     combo(lbBaud, "lbBaud", "Baud", cbBaud, "cbBaud",
           {"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400", "56000", "57600",
            "115200", "128000", "256000"});

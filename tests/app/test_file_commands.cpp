@@ -3,7 +3,9 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
+#include "app/startpanel.h"
 #include "files/fileerrors.h"
+#include "widgets/ttabcontrol.h"
 #include "logs/logpalette.h"
 #include "mainwindowfixture.h"
 #include "support/textfiles.h"
@@ -143,7 +145,27 @@ TEST_F(FileCommandsTest, RecentMenuOffersOnlyFilesThatExist) {
     EXPECT_EQ(window->RecentFileSlots.slot(1), path("gone.vul"));
     QStringList offered;
     for (QAction* a : window->pmOpenFile->actions()) {
-        if (!a->isSeparator() && a != window->Openfile1 && a != window->Appendfile1) offered << a->text();
+        if (!a->isSeparator() && a != window->Openfile1 && a != window->Appendfile1) offered << a->iconText();
     }
     EXPECT_EQ(offered, QStringList{path("kept.vul")});
+}
+
+TEST_F(FileCommandsTest, ARecentFileOpensInFrontOfTheStartPageAndShowsItsPathAsItIs) {
+    prompts.answerFile(path("Tom & Jerry.vul"), 1);
+    window->miSaveAsClick();
+    window.reset();
+    createWindow();
+    window->show();
+    ASSERT_TRUE(window->paStart->isVisible());
+    QAction* recent = nullptr;
+    for (QAction* a : window->pmOpenFile->actions()) {
+        if (a->data().toInt() == 0 && !a->isSeparator() && a != window->Openfile1 && a != window->Appendfile1)
+            recent = a;
+    }
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->iconText(), path("Tom & Jerry.vul"));  // shown with its "&", not as an accelerator
+    recent->trigger();
+    EXPECT_EQ(window->Logs.size(), 2);
+    EXPECT_FALSE(window->paStart->isVisible());
+    EXPECT_TRUE(window->TabControl1->isVisible());
 }

@@ -327,6 +327,7 @@ TEST_F(MainWindowTest, SettingsFileSurvivesAStartAndStopExceptTheWrittenKeys) {
     EXPECT_EQ(window->height(), 700);
     EXPECT_EQ(window->PortName, QStringLiteral("COM3"));
     EXPECT_EQ(window->cbPort->currentIndex(), -1);  // not among the machine's ports
+    EXPECT_EQ(window->cbPort->currentText(), QStringLiteral("COM3"));  // but still shown
     EXPECT_EQ(window->RecentFileSlots.slot(0), QStringLiteral("C:\\logs\\a b.vul"));
     window->close();
     EXPECT_EQ(*LoadStringFromFile(home.settingsFile()), original);

@@ -7,6 +7,7 @@
 
 #include "link/devicelink.h"
 #include "mainwindowfixture.h"
+#include "support/inifile.h"
 
 namespace {
 
@@ -66,12 +67,27 @@ TEST_F(TerminalPageTest, OpeningAndClosingThePortSwitchesTheCommands) {
 
 TEST_F(TerminalPageTest, APortThatCannotBeOpenedIsReportedAndSelectionStaysUsable) {
     ports.removePeer(QStringLiteral("SIM"));
+    window->cbPort->setEditText(QStringLiteral("SIM"));
     window->btnOpenClick();
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith(QStringLiteral("Com port couldn't be open.")));
+    // The fixed text, then which port and why.
+    EXPECT_EQ(prompts.messages().first(), QStringLiteral("Com port couldn't be open.\n") + PortPath("SIM") +
+                                              QStringLiteral(": No such port."));
     EXPECT_EQ(window->btnOpen->text(), QStringLiteral("Open"));
     EXPECT_TRUE(window->cbPort->isEnabled());
     EXPECT_TRUE(window->lbPort->isEnabled());
+}
+
+TEST_F(TerminalPageTest, ATypedPortPathOpensAndIsRemembered) {
+    RecordingPeer other;
+    ports.addPeer(QStringLiteral("/dev/serial/by-id/usb-FTDI_VUMA-if00"), &other);  // not in the list
+    window->cbPort->setEditText(QStringLiteral("/dev/serial/by-id/usb-FTDI_VUMA-if00"));
+    window->btnOpenClick();
+    ASSERT_TRUE(window->Link().isPortOpen());
+    EXPECT_NE(other.link, nullptr);
+    EXPECT_EQ(IniFile::load(home.settingsFile()).readString("main", "port", ""),
+              QStringLiteral("/dev/serial/by-id/usb-FTDI_VUMA-if00"));
+    window->btnOpenClick();
 }
 
 TEST_F(TerminalPageTest, CommandLineSendsLinesAndWalksTheHistory) {
