@@ -241,6 +241,12 @@ public Q_SLOTS:
     void Copyall1Click();
     void Enableterminal1Click();
     void Label8Click();
+    /// The log list: a left click or a key that moves the selection draws the selected log
+    /// (when it is not the one shown) and clears the split lines; a right click selects and
+    /// draws the log under the mouse and keeps them; the pop-up needs a selected log.
+    void lbMessurementClick();
+    void lbMessurementMouseDown(int row);
+    void lbMessurementContextPopup(const QPoint& pos);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

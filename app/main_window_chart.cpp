@@ -3,7 +3,9 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "app/main_window.h"
 #include "chart/chartcontroller.h"
@@ -28,8 +30,9 @@ void TfrmMain::buildChartController() {
     hooks.ctrlDown = [] { return IsKeyDown(kVkControl); };
     m_chart = new ChartController(*chartGlobal, *ScrollBar1, *TabControl1, Logs, hooks, this);
 
-    connect(lbMessurement, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) m_chart->lbMessurementClick();
+    connect(lbMessurement, &TColorListBox::userSelected, this, &TfrmMain::lbMessurementClick);
+    connect(lbMessurement, &TColorListBox::rightMouseDown, this, &TfrmMain::lbMessurementMouseDown);
+    connect(lbMessurement, &QListWidget::currentRowChanged, this, [this] {
         chartGlobal->refreshLabels();  // the time labels depend on the log and its auto stops
     });
     connect(cbShowAutoStops, &QCheckBox::clicked, this, [this] {
@@ -79,4 +82,30 @@ QString TfrmMain::chartGlobalGetAxisLabel(const QString& text) const {
     QString compact = text;
     compact.remove(QLatin1Char(' '));
     return TimeText(ParseIntLenient(compact), SamplesPerSecond(log.SamplePeriod));
+}
+
+void TfrmMain::lbMessurementClick() {
+    if (lbMessurement->currentRow() >= 0) m_chart->lbMessurementClick();
+}
+
+void TfrmMain::lbMessurementMouseDown(int row) {
+    // The item under the mouse is selected and drawn; split lines and the tabs stay as they are.
+    {
+        const QSignalBlocker block(lbMessurement);
+        if (row >= 0) {
+            lbMessurement->setCurrentRow(row);
+        } else {
+            lbMessurement->setCurrentRow(-1);
+            lbMessurement->clearSelection();
+        }
+    }
+    chartGlobal->refreshLabels();
+    if (row != m_chart->ShownLog) m_chart->DrawLog(false);
+    m_chart->ShownLog = row;
+}
+
+void TfrmMain::lbMessurementContextPopup(const QPoint& pos) {
+    const int row = lbMessurement->currentRow();
+    if (row < 0 || row >= Logs.size()) return;
+    pmList->popup(lbMessurement->mapToGlobal(pos));
 }

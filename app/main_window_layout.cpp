@@ -267,8 +267,7 @@ void TfrmMain::buildChartsPage(QWidget* page) {
     lbMessurement = named(new TColorListBox, "lbMessurement");
     lbMessurement->setFixedWidth(170);
     lbMessurement->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lbMessurement, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { pmList->popup(lbMessurement->mapToGlobal(p)); });
+    connect(lbMessurement, &QWidget::customContextMenuRequested, this, &TfrmMain::lbMessurementContextPopup);
     layout->addWidget(lbMessurement);
     pbMemory = named(new TBlockProgressBar(Qt::Vertical), "pbMemory");
     pbMemory->setFixedWidth(14);

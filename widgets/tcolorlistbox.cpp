@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -114,4 +116,26 @@ void TColorListBox::editItemText(int index) {
         setCurrentItem(it);
         editItem(it);
     }
+}
+
+void TColorListBox::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex under = indexAt(event->position().toPoint());
+    if (event->button() == Qt::RightButton) {
+        Q_EMIT rightMouseDown(under.isValid() ? under.row() : -1);
+        event->accept();
+        return;
+    }
+    // A click below the last item keeps the selection as it is.
+    if (event->button() == Qt::LeftButton && !under.isValid()) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) Q_EMIT userSelected();
+}
+
+void TColorListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && state() != QAbstractItemView::EditingState) Q_EMIT userSelected();
 }

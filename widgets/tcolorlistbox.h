@@ -25,6 +25,16 @@ public:
 Q_SIGNALS:
     /// The user finished renaming an item and its text changed.
     void itemRenamed(int index, const QString& text);
+    /// A left click on an item (also on the one already selected), or a key that moved the
+    /// selection. Selections the program makes itself do not count.
+    void userSelected();
+    /// The right button went down over the list; row is the item under the mouse, -1 below the
+    /// last one. The list changes nothing itself: the program selects.
+    void rightMouseDown(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class ColorSwatchDelegate;

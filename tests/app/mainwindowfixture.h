@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include <QTest>
+
 #include "app/main_window.h"
+#include "widgets/tcolorlistbox.h"
 #include "common/scriptedprompts.h"
 #include "common/testenv.h"
 #include "link/simulatedport.h"
@@ -22,6 +25,8 @@ protected:
         EXPECT_TRUE(prompts.unexpected().isEmpty())
             << prompts.unexpected().join(QStringLiteral("; ")).toStdString();
     }
+    /// Clicks the list item as the user would (the window is shown first).
+    void clickLog(int row, Qt::MouseButton button = Qt::LeftButton);
     template <typename T = QObject>
     T* find(const char* name) const {
         return window->findChild<T*>(QString::fromLatin1(name));
@@ -33,3 +38,11 @@ protected:
     ScriptedPrompts prompts;
     std::unique_ptr<TfrmMain> window;
 };
+
+inline void MainWindowTest::clickLog(int row, Qt::MouseButton button) {
+    if (!window->isVisible()) window->show();
+    TColorListBox* list = window->lbMessurement;
+    const QRect rect = row < list->count() ? list->visualItemRect(list->item(row))
+                                           : QRect(0, list->viewport()->height() - 4, 10, 2);  // below the last
+    QTest::mouseClick(list->viewport(), button, {}, rect.center());
+}

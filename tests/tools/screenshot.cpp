@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
         window.ShowCharts();
         window.cbShowAutoStops->setChecked(true);
         window.lbMessurement->setCurrentRow(shown);
+        window.lbMessurementClick();
         if (tab > 0) {
             window.TabControl1->setCurrentIndex(tab);
             window.Chart().TabControl1Change(tab);
