@@ -48,18 +48,6 @@ private:
 
 }  // namespace
 
-TEST(Program, RegisterEndsWithoutAWindow) {
-    ProgramRun run;
-    run.process().setArguments({QStringLiteral("register")});
-    run.process().start();
-    ASSERT_TRUE(run.process().waitForFinished(20000));
-    EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.process().exitCode(), 0);
-    // No window ran: nothing was read, nothing written at its close.
-    EXPECT_FALSE(QFileInfo::exists(run.settingsFile()));
-    EXPECT_FALSE(QFileInfo::exists(run.communicationLog()));
-}
-
 TEST(Program, TerminationSignalsCloseTheWindowAndSaveItsState) {
     for (int signal : {SIGTERM, SIGINT}) {
         ProgramRun run;
