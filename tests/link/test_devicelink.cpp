@@ -47,7 +47,8 @@ TEST_F(DeviceLinkTest, OpeningStartsPollingAndTheDeviceBecomesPresent) {
 }
 
 TEST_F(DeviceLinkTest, OpeningAMissingPortReportsTheErrorAndChangesNothing) {
-    EXPECT_EQ(link.openPort(QStringLiteral("NOPE")), kPortOpenError);
+    // The fixed text, then the port and the reason.
+    EXPECT_EQ(link.openPort(QStringLiteral("NOPE")), kPortOpenError + "\n" + PortPath("NOPE") + ": No such port.");
     EXPECT_FALSE(link.ComHandle);
     EXPECT_FALSE(link.Timer1.isActive());
     EXPECT_FALSE(link.tmCurrMeas.isActive());
@@ -57,7 +58,8 @@ TEST_F(DeviceLinkTest, OpeningAPortInUseFails) {
     SimulatedPortProvider& ports = rig.ports;
     auto other = ports.createPort();
     ASSERT_TRUE(other->open(QStringLiteral("SIM")));
-    EXPECT_EQ(link.openPort(QStringLiteral("SIM")), kPortOpenError);
+    EXPECT_EQ(link.openPort(QStringLiteral("SIM")),
+              kPortOpenError + "\n" + PortPath("SIM") + ": The port is in use.");
 }
 
 TEST_F(DeviceLinkTest, ClosingStopsBothTimersAndTurnsTheDeviceAbsent) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +60,10 @@ TEST(QtUserPrompts, FileDialogsShowTheFilterTextsAsTheyAreAndReportTheChosenInde
             shown = shownFilterTexts(dialog);
             // The fourth type of the save dialog is told apart from the third one.
             if (shown.size() > 3) dialog->selectNameFilter(dialog->nameFilters().at(3));
-            dialog->selectFile(dir.filePath(QStringLiteral("x.csv")));
+            // Typed into the name field, as a user does (selectFile leaves a focused field alone).
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QStringLiteral("x.csv"));
             QMetaObject::invokeMethod(dialog, "accept");
         });
         FileDialogRequest request;
