@@ -8,6 +8,9 @@
 #include "files/compressedlogfile.h"
 #include "files/logfile.h"
 
+// Only to quiet the library's warnings about damaged blocks, hundreds of thousands of lines a run.
+#include <glib.h>
+
 // The part of a compressed log file after its header: any bytes must unpack or fail cleanly, and
 // whatever unpacks must pack and unpack again unchanged.
 //
@@ -116,6 +119,12 @@ void read(const QByteArray& cab) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    g_log_set_handler(
+        "gcab", G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
