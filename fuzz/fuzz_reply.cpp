@@ -16,8 +16,9 @@
 //
 // Input: one mode byte (bits 0-2 the command, 7 = a command spelled by the input after a length
 // byte; bit 3 the configuration read instead; bit 4 the first piece already waiting in the port
-// before the command is written; bits 5-6 the time-out), then per piece one byte (low nibble:
-// 40 ms steps after the previous piece; high nibble: length - 1) and the piece's bytes.
+// before the command is written; bits 5-6 the time-out; bit 7 the device echoes the command line
+// at once, as a real one does), then per piece one byte (low nibble: 40 ms steps after the
+// previous piece; high nibble: length - 1) and the piece's bytes.
 
 namespace {
 
@@ -105,10 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pieces.append(Piece{at, QByteArray(reinterpret_cast<const char*>(data + pos), n)});
         pos += size_t(n);
     }
-    QByteArray everything;  // all the device sends, in order
-    for (const Piece& p : pieces) everything += p.bytes;
     QByteArray waiting;
     if (stale && !pieces.isEmpty()) waiting = pieces.takeFirst().bytes;
+    if (mode & 0x80) pieces.prepend(Piece{0, command + "\r\n"});
+    QByteArray everything = waiting;  // all the device sends, in order
+    for (const Piece& p : pieces) everything += p.bytes;
     const int lastAt = pieces.isEmpty() ? 0 : pieces.last().atMs;
 
     VirtualClock clock;
