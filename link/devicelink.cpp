@@ -164,7 +164,8 @@ QString DeviceLink::SendAndWait(const QString& command, quint32 timeoutMs) {
         if (LinkMode != LinkModes::kCommand || elapsed >= timeoutMs) break;
         const qsizetype p = ReceiveBuffer.indexOf(cmd);
         if (p >= 0) {
-            const qsizetype q = ReceiveBuffer.indexOf('>', p);
+            // The prompt follows the echo: a ">" inside the command (a device name, say) is not it.
+            const qsizetype q = ReceiveBuffer.indexOf('>', p + cmd.size());
             if (q > p) {
                 LinkMode = LinkModes::kIdle;
                 reply = deviceText(ReceiveBuffer.mid(p, q - p));

@@ -88,7 +88,7 @@ public:
 
     // --- Command exchange --------------------------------------------------------------------
     /// Writes the command and a line feed and waits for its echo followed by ">". The reply runs
-    /// from the echo up to the prompt (without it); empty on time-out.
+    /// from the echo up to the first prompt after it (without the prompt); empty on time-out.
     QString SendAndWait(const QString& command, quint32 timeoutMs);
     /// Waits for an outstanding "meas" answer (Escape ends that wait), writes "cfg" and waits up to
     /// 1000 ms for a line feed and a later ">". Returns the body between them, or nothing.

@@ -294,6 +294,21 @@ TEST_F(CommandTest, PromptBeforeTheEchoIsIgnored) {
     EXPECT_EQ(link.SendAndWait(QStringLiteral("cfg w"), 1000), QStringLiteral("cfg w\n"));
 }
 
+// A ">" inside the command (a device name, say) comes back in the echo; the reply waits for the
+// device's own prompt after it.
+TEST_F(CommandTest, PromptInsideTheCommandIsPartOfTheEcho) {
+    peer.onLine = [](const QByteArray& line) {
+        return QList<ScriptPeer::Piece>{{5, line + "\r\n"}, {150, "OK\n"}, {300, ">"}};
+    };
+    const quint32 t0 = clock.tickCount();
+    EXPECT_EQ(link.SendAndWait(QStringLiteral("csv u A>B"), 1000), QStringLiteral("csv u A>B\r\nOK\n"));
+    EXPECT_GE(clock.tickCount() - t0, 300u);
+    peer.onLine = [](const QByteArray& line) {
+        return QList<ScriptPeer::Piece>{{5, line + "\n"}, {50, ">"}};
+    };
+    EXPECT_EQ(link.SendAndWait(QStringLiteral(">"), 1000), QStringLiteral(">\n"));
+}
+
 TEST_F(CommandTest, SendAndWaitTimesOut) {
     struct Case {
         const char* name;
