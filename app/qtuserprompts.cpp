@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "app/messagedialog.h"
+
 QStringList ToQtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
@@ -82,3 +84,5 @@ std::optional<quint32> QtUserPrompts::chooseColor(quint32 initialColor) {
     if (!c.isValid()) return std::nullopt;
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
 }
+
+bool QtUserPrompts::showNotice(const QString& text) { return TfrmMessage::ShowModal(text, m_parent); }

@@ -18,7 +18,12 @@ void printHelp(QTextStream& out) {
     out << "usage: vuma-cli COMMAND [ARGUMENTS]\n\n"
            "The VUMA altitude logger from the command line. Commands:\n";
     for (const CliCommand& c : CliRegistry::all()) out << "  " << c.usage << "\n";
-    out << "\nExit status: 0 success, 2 file or usage error, 3 the device did not answer.\n";
+    out << "\nExit status:\n"
+           "  0  success\n"
+           "  1  doctor: no serial port that this user can open\n"
+           "  2  a file or usage error (the reason on standard error)\n"
+           "  3  the device, or the maker's web site, did not answer\n"
+           "  4  the device answered but holds no log\n";
 }
 }  // namespace
 
