@@ -20,6 +20,10 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vuma"));
+    // The title the desktop shows for every window and box of the program; the desktop entry
+    // ties the windows to the program's icon.
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setDesktopFileName(QStringLiteral("vuma"));
     QApplication::setApplicationVersion(QStringLiteral(VUMA_VERSION));
     QStringList arguments = QApplication::arguments().mid(1);
 

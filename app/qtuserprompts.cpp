@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "app/messagedialog.h"
+#include "app/titlewidth.h"
 
 QStringList ToQtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -24,11 +25,15 @@ QStringList ToQtNameFilters(const QString& filter) {
 }
 
 void QtUserPrompts::showMessage(const QString& text) {
-    QMessageBox::information(m_parent, kApplicationTitle, text);
+    QMessageBox box(QMessageBox::Information, kApplicationTitle, text, QMessageBox::Ok, m_parent);
+    WidenMessageBoxForTitle(box);
+    box.exec();
 }
 
 void QtUserPrompts::showError(const QString& text) {
-    QMessageBox::critical(m_parent, kApplicationTitle, text);
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, m_parent);
+    WidenMessageBoxForTitle(box);
+    box.exec();
 }
 
 bool QtUserPrompts::confirm(const QString& message, const QString& acceptCaption,

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/messagedialog.h"
 #include "app/qtuserprompts.h"
+#include "app/titlewidth.h"
+#include "common/modal.h"
 #include "common/scriptedprompts.h"
 
 TEST(QtUserPrompts, ProgramFiltersBecomeQtNameFilters) {
@@ -28,4 +35,35 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsWhatItWasNotToldToAnswer) {
     EXPECT_FALSE(prompts.confirm(QStringLiteral("Again?"), {}, {}, {}));  // unscripted: "no"
     EXPECT_EQ(prompts.unexpected(), QStringList{QStringLiteral("confirm: Again?")});
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Wrong file format.")});
+}
+
+TEST(QtUserPrompts, MessageBoxesCarryTheApplicationTitleInFull) {
+    QtUserPrompts prompts;
+    for (const bool error : {false, true}) {
+        int width = 0;
+        QString title;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            width = box->width();
+            box->accept();
+        });
+        // A text far shorter than the title.
+        if (error)
+            prompts.showError(QStringLiteral("Ok."));
+        else
+            prompts.showMessage(QStringLiteral("Ok."));
+        EXPECT_EQ(title, QStringLiteral("Altitude meter"));
+        EXPECT_GE(width, TitleWidthHint(title)) << "error box: " << error;
+    }
+}
+
+TEST(QtUserPrompts, TheNoticeReturnsItsCheckBox) {
+    QtUserPrompts prompts;
+    for (const bool tick : {true, false}) {
+        WhenModal<TfrmMessage>([tick](TfrmMessage* notice) {
+            notice->CheckBox1->setChecked(tick);
+            notice->Button1->click();
+        });
+        EXPECT_EQ(prompts.showNotice(QStringLiteral("Notice")), tick);
+    }
 }
