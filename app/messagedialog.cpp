@@ -52,7 +52,7 @@ TfrmMessage::TfrmMessage(const QString& text, QWidget* parent) : QDialog(parent)
     layout->addLayout(textRow);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
-    setMinimumWidth(TitleWidthHint(windowTitle()));
+    WidenForTitle(*this);
 }
 
 bool TfrmMessage::ShowModal(const QString& text, QWidget* parent) {

@@ -26,13 +26,13 @@ QStringList ToQtNameFilters(const QString& filter) {
 
 void QtUserPrompts::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::Information, kApplicationTitle, text, QMessageBox::Ok, m_parent);
-    WidenMessageBoxForTitle(box);
+    WidenForTitle(box);
     box.exec();
 }
 
 void QtUserPrompts::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, m_parent);
-    WidenMessageBoxForTitle(box);
+    WidenForTitle(box);
     box.exec();
 }
 

@@ -66,7 +66,7 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     layout->addWidget(GroupBox2);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
-    setMinimumWidth(TitleWidthHint(windowTitle()));
+    WidenForTitle(*this);
 
     connect(Button1, &QPushButton::clicked, this, &TfrmSettings::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmSettings::Button2Click);

@@ -2,12 +2,13 @@
 
 #include <QString>
 
-class QMessageBox;
+class QWidget;
 
 /// The width a window needs so the window manager can show its title in full: the text in
-/// the title font plus room for the window buttons.
+/// the title font (with the application's title the platform adds) plus room for the window
+/// buttons.
 int TitleWidthHint(const QString& title);
 
-/// Widens a message box whose text is shorter than its title; the box sizes itself from its
-/// text and buttons only, so a short text would cut the title off.
-void WidenMessageBoxForTitle(QMessageBox& box);
+/// Widens a window (a message box, a dialog) whose contents are narrower than its title: such
+/// windows size themselves from their contents only, so the title would be cut off.
+void WidenForTitle(QWidget& window);

@@ -83,7 +83,7 @@ TfrmCheckForUpdate::TfrmCheckForUpdate(QWidget* parent, int timeoutMs)
     layout->addLayout(grid);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
-    setMinimumWidth(TitleWidthHint(windowTitle()));
+    WidenForTitle(*this);
 
     m_web = new WebGetText(this);
     connect(m_web, &WebGetText::finished, this, &TfrmCheckForUpdate::showReply);
