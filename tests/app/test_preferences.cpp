@@ -14,7 +14,9 @@
 #include "app/messagedialog.h"
 #include "app/notice.h"
 #include "app/settingsdialog.h"
+#include "app/updatedialog.h"
 #include "app/website.h"
+#include "common/localhttpserver.h"
 #include "common/modal.h"
 #include "files/fileerrors.h"
 #include "link/devicelink.h"
@@ -161,6 +163,21 @@ TEST_F(PreferencesTest, SavingALogWithABackgroundImageGivesTheNoticeUntilItIsTic
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].kind, ScriptedPrompts::Kind::Notice);
     EXPECT_EQ(prompts.shown()[0].text, BackgroundImageNoticeText());
+}
+
+TEST_F(PreferencesTest, TheHelpMenuRunsTheUpdateCheckAgainstTheSite) {
+    LocalHttpServer server;
+    server.answer(200, "1.0.0.95,1.0.0.96");
+    SiteOverride site(server.address());
+    QString full;
+    WhenModal<TfrmCheckForUpdate>([&](TfrmCheckForUpdate* d) {
+        EXPECT_TRUE(QTest::qWaitFor([d] { return d->QueryDone(); }, 10000));
+        full = d->lbFull->text();
+        d->btCancel->click();
+    });
+    window->Checkforupdates1->trigger();
+    EXPECT_EQ(full, QStringLiteral("1.0.0.95"));
+    EXPECT_EQ(server.paths(), QList<QByteArray>{"/build.php"});
 }
 
 TEST(NoticeWindow, ShowsTheTextAsItStandsAndReturnsTheBox) {
