@@ -27,6 +27,7 @@ void WebGetText::start(const QUrl& url, Limits limits) {
     connect(m_reply, &QNetworkReply::readyRead, this, &WebGetText::readBody);
     connect(m_reply, &QNetworkReply::finished, this, [this] {
         readBody();
+        if (!m_reply) return;  // the last bytes went over the limit: already finished
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         finish(!m_tooLarge && m_reply->error() == QNetworkReply::NoError && status >= 200 && status < 300);
     });

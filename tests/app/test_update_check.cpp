@@ -202,6 +202,20 @@ TEST(UpdateCheckCommand, NoAnswerEndsWithStatus3) {
     EXPECT_EQ(run.out, QStringLiteral("version\t1.0.0.93\n"));
 }
 
+TEST(UpdateCheckCommand, AReplyOf4KiBIsTakenOneByteMoreIsNot) {
+    QByteArray reply = "1.0.0.95,1.0.0.96";
+    reply += QByteArray(4096 - reply.size(), ' ');
+    LocalHttpServer atLimit;
+    atLimit.answer(200, reply);
+    const CliRun run = runUpdateCheckCommand(atLimit.address());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("developer\t1.0.0.96\nnewer\tboth\n")))
+        << run.out.toStdString();
+    LocalHttpServer overLimit;
+    overLimit.answer(200, reply + ' ');
+    EXPECT_EQ(runUpdateCheckCommand(overLimit.address()).exitCode, 3);
+}
+
 TEST(BuildQuery, BuildNumbersFollowTheLenientRuleWithinThe32BitRange) {
     const struct {
         const char* version;
