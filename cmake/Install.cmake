@@ -1,6 +1,6 @@
 # Installing like a desktop program: the three programs in bin/, the desktop entry, the mime
 # package and the icons under share/ (the files "vuma register" writes for one user), the man
-# page of vuma-cli; and a Debian package of all of it through CPack.
+# pages; and a Debian package of all of it through CPack.
 include(GNUInstallDirs)
 # Installing needs only the programs and the files below, not the tests and benchmarks.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
@@ -19,18 +19,32 @@ install(FILES ${desktop}/vuma.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hic
 install(FILES ${desktop}/application-x-vuma-log.svg ${desktop}/application-x-vuma-log-compressed.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
-set(manpage ${CMAKE_BINARY_DIR}/install/vuma-cli.1)
-add_custom_command(OUTPUT ${manpage}.gz
-    COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:vuma-cli> -DVERSION=${PROJECT_VERSION} -DOUT=${manpage}
-            -P ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
-    DEPENDS vuma-cli ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
-    COMMENT "Writing the vuma-cli man page")
+# Man pages: vuma-cli's and vuma-sim's from their --help texts, vuma's written by hand.
+set(manpages)
+foreach(program vuma-cli vuma-sim)
+    set(page ${CMAKE_BINARY_DIR}/install/${program}.1)
+    if(program STREQUAL "vuma-cli")
+        set(summary "the VUMA altitude logger from the command line")
+    else()
+        set(summary "a simulated VUMA altitude logger on a pseudo-terminal")
+    endif()
+    add_custom_command(OUTPUT ${page}.gz
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DNAME=${program} "-DSUMMARY=${summary}"
+                -DVERSION=${PROJECT_VERSION} -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
+        DEPENDS ${program} ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
+        COMMENT "Writing the ${program} man page")
+    list(APPEND manpages ${page}.gz)
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/install/vuma.1.gz
+    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/resources/debian/vuma.1 > ${CMAKE_BINARY_DIR}/install/vuma.1.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/debian/vuma.1)
+list(APPEND manpages ${CMAKE_BINARY_DIR}/install/vuma.1.gz)
 configure_file(${CMAKE_SOURCE_DIR}/resources/debian/changelog.in ${CMAKE_BINARY_DIR}/install/changelog @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/install/changelog.gz
     COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/install/changelog
     DEPENDS ${CMAKE_BINARY_DIR}/install/changelog)
-add_custom_target(vuma-install-files ALL DEPENDS ${manpage}.gz ${CMAKE_BINARY_DIR}/install/changelog.gz)
-install(FILES ${manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_target(vuma-install-files ALL DEPENDS ${manpages} ${CMAKE_BINARY_DIR}/install/changelog.gz)
+install(FILES ${manpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/debian/copyright ${CMAKE_BINARY_DIR}/install/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -15,7 +15,8 @@ for file in ./usr/bin/vuma ./usr/bin/vuma-cli ./usr/bin/vuma-sim \
     ./usr/share/icons/hicolor/scalable/apps/vuma.svg \
     ./usr/share/icons/hicolor/scalable/mimetypes/application-x-vuma-log.svg \
     ./usr/share/icons/hicolor/scalable/mimetypes/application-x-vuma-log-compressed.svg \
-    ./usr/share/man/man1/vuma-cli.1.gz ./usr/share/doc/vuma/copyright ./usr/share/doc/vuma/changelog.gz; do
+    ./usr/share/man/man1/vuma.1.gz ./usr/share/man/man1/vuma-cli.1.gz ./usr/share/man/man1/vuma-sim.1.gz \
+    ./usr/share/doc/vuma/copyright ./usr/share/doc/vuma/changelog.gz; do
     if ! grep -qx "$file" <<< "$listing"; then
         echo "missing from the package: $file"
         failed=1
