@@ -1,12 +1,11 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <cstring>
 #include <memory>
 
-#include "app/filetypes.h"
 #include "app/keyboardtracker.h"
 #include "app/main_window.h"
 #include "app/qtuserprompts.h"
+#include "app/registercommand.h"
 #include "app/signalwatcher.h"
 #include "link/demologs.h"
 #include "link/qtserialport.h"
@@ -17,13 +16,14 @@
 int main(int argc, char* argv[]) {
     // "register" (exactly so; "Register" is a file name) registers the file types without
     // starting the desktop at all.
-    if (argc > 1 && std::strcmp(argv[1], "register") == 0) {
-        const QString self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
-        return RegisterFileTypes(self) ? 0 : 1;
-    }
+    if (argc > 1 && std::strcmp(argv[1], "register") == 0) return RunRegisterCommand(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vuma"));
+    // The title the desktop shows for every window and box of the program; the desktop entry
+    // ties the windows to the program's icon.
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setDesktopFileName(QStringLiteral("vuma"));
     QApplication::setApplicationVersion(QStringLiteral(VUMA_VERSION));
     QStringList arguments = QApplication::arguments().mid(1);
 

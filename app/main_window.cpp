@@ -372,7 +372,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         paStart->setGeometry(paChartArea->rect());
         TabControl1->setGeometry(paChartArea->rect());
     } else if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerWebSite)));
+        QDesktopServices::openUrl(QUrl(MakerSiteAddress()));
     } else if (watched == Label8 && event->type() == QEvent::MouseButtonRelease) {
         Label8Click();
     } else if (watched == edCommand && event->type() == QEvent::KeyPress) {
@@ -421,10 +421,7 @@ void TfrmMain::btnDeviceConfigClick() {}
 void TfrmMain::miResetTimerClick() { m_link->miResetTimerClick(); }
 void TfrmMain::btnFlashClick() {}
 void TfrmMain::btnDeviceRestartClick() { m_link->btnDeviceRestartClick(); }
-void TfrmMain::btnSettingsClick() {}
 void TfrmMain::Savecurrentgraphs1Click() {}
-void TfrmMain::Checkforupdates1Click() {}
-void TfrmMain::miAboutClick() {}
 void TfrmMain::btnOpenClick() {
     if (btnOpen->text() != QLatin1String("Close")) {
         cbPort->setEnabled(false);

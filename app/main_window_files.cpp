@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "app/main_window.h"
+#include "app/notice.h"
 #include "chart/chartcontroller.h"
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
@@ -161,7 +162,7 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
         }
         case SaveFormat::Plain:
         case SaveFormat::Compressed: {
-            if (HasImageReference(Logs)) m_prompts.showMessage(BackgroundImageNoticeText());
+            if (HasImageReference(Logs)) ShowNotice(m_prompts, BackgroundImageNoticeText());
             LogFileContent content;
             content.logs = Logs;
             content.names = LogNames();

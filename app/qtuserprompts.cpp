@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "app/messagedialog.h"
+#include "app/titlewidth.h"
+
 namespace {
 constexpr int kConfirmBoxMinWidthPx = 300;
 }  // namespace
@@ -38,12 +41,16 @@ void QtUserPrompts::closeAll() {
 
 void QtUserPrompts::showMessage(const QString& text) {
     if (m_closing) return;
-    QMessageBox::information(m_parent, kApplicationTitle, text);
+    QMessageBox box(QMessageBox::Information, kApplicationTitle, text, QMessageBox::Ok, m_parent);
+    WidenForTitle(box);
+    box.exec();
 }
 
 void QtUserPrompts::showError(const QString& text) {
     if (m_closing) return;
-    QMessageBox::critical(m_parent, kApplicationTitle, text);
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, m_parent);
+    WidenForTitle(box);
+    box.exec();
 }
 
 bool QtUserPrompts::confirm(const QString& message, const QString& acceptCaption,
@@ -61,6 +68,7 @@ bool QtUserPrompts::confirm(const QString& message, const QString& acceptCaption
         grid->addItem(new QSpacerItem(kConfirmBoxMinWidthPx, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    WidenForTitle(box);
     box.exec();
     return box.clickedButton() == accept;
 }
@@ -118,4 +126,9 @@ std::optional<quint32> QtUserPrompts::chooseColor(quint32 initialColor) {
     const QColor c = QColorDialog::getColor(initial, m_parent);
     if (!c.isValid()) return std::nullopt;
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+bool QtUserPrompts::showNotice(const QString& text) {
+    if (m_closing) return false;
+    return TfrmMessage::ShowModal(text, m_parent);
 }

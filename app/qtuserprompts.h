@@ -24,6 +24,7 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) override;
     std::optional<quint32> chooseColor(quint32 initialColor) override;
+    bool showNotice(const QString& text) override;
 
 private:
     QWidget* m_parent = nullptr;

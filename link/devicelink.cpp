@@ -3,16 +3,12 @@
 #include <QFile>
 #include <limits>
 
+#include "link/portdoctor.h"
 #include "link/terminal.h"
 #include "support/delay.h"
 #include "support/keystate.h"
 #include "support/lenientparse.h"
 #include "support/tokens.h"
-
-#ifdef Q_OS_UNIX
-#include <grp.h>
-#include <sys/stat.h>
-#endif
 
 namespace {
 // Device texts are single-byte characters; the degree sign and the like pass through unchanged.
@@ -54,33 +50,17 @@ QString PortPath(const QString& portName) {
 #endif
 }
 
-QString PortPermissionAdvice(const QString& portName) {
-#ifdef Q_OS_UNIX
-    struct stat st;
-    const QByteArray path = QFile::encodeName(PortPath(portName));
-    if (::stat(path.constData(), &st) != 0) return QString();
-    const struct group* gr = ::getgrgid(st.st_gid);
-    if (!gr || !gr->gr_name) return QString();
-    const QString group = QString::fromLocal8Bit(gr->gr_name);
-    return QStringLiteral(
-               "%1 belongs to the group \"%2\"; join it with \"sudo usermod -aG %2 $USER\" "
-               "and log in again.")
-        .arg(PortPath(portName), group);
-#else
-    Q_UNUSED(portName);
-    return QString();
-#endif
-}
-
 QString PortOpenErrorText(const SerialPort& port, const QString& portName) {
-    // The fixed first line, then which port and the system's reason, then advice for a missing
-    // permission.
-    QString text = kPortOpenError + QLatin1Char('\n') + PortPath(portName);
+    // The fixed first line, then which port and the system's reason, then what the connection
+    // check finds for it, with the command that fixes it. A name without a device file (a
+    // simulated port) has nothing to examine.
+    const QString path = PortPath(portName);
+    QString text = kPortOpenError + QLatin1Char('\n') + path;
     const QString reason = port.errorText().trimmed();
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
-    if (port.openError() == PortOpenError::PermissionDenied) {
-        const QString advice = PortPermissionAdvice(portName);
-        if (!advice.isEmpty()) text += QLatin1Char('\n') + advice;
+    if (QFile::exists(path)) {
+        const QString finding = PortDoctorFindingText(path);
+        if (!finding.isEmpty()) text += QLatin1Char('\n') + finding;
     }
     return text;
 }

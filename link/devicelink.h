@@ -145,11 +145,9 @@ private:
     StatusScanner m_scanner;
 };
 
-/// Explains how to get access to a serial device the user may not open ("...group dialout...").
-/// Empty when the device file cannot be examined.
-QString PortPermissionAdvice(const QString& portName);
 /// "Com port couldn't be open." for a port that failed to open, then on a second line the port's
-/// path and the system's reason, and advice when access was denied.
+/// path and the system's reason, then what the connection check finds for it (for example a
+/// missing group membership) and how to fix that.
 QString PortOpenErrorText(const SerialPort& port, const QString& portName);
 /// The device path the program shows and opens for a port name.
 QString PortPath(const QString& portName);

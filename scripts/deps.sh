@@ -11,6 +11,8 @@ packages=(
     clang libclang-rt-14-dev
     cabextract libxml2-utils
     fonts-dejavu-core
+    xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl libglib2.0-bin
+    dpkg-dev gzip util-linux
 )
 
 missing=()

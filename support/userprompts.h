@@ -37,6 +37,8 @@ public:
                          const QString& title) = 0;
     virtual std::optional<FileDialogResult> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) = 0;
+    /// A notice with a "Do not show this message in future" box; returns the box's state.
+    virtual bool showNotice(const QString& text) = 0;
     /// Colours are 0x00BBGGRR as the program stores them.
     virtual std::optional<quint32> chooseColor(quint32 initialColor) = 0;
 };

@@ -5,6 +5,7 @@
 
 /// Exit codes of vuma-cli.
 constexpr int kExitOk = 0;
+constexpr int kExitNoUsablePort = 1;  // doctor only: no serial port this user can open
 constexpr int kExitFileOrUsage = 2;
 constexpr int kExitNoAnswer = 3;
 constexpr int kExitNoLogs = 4;
@@ -16,7 +17,7 @@ inline constexpr char kTransferCutText[] = "the transfer ended before its end ma
 /// One vuma-cli command. Each command file registers its commands with VUMA_CLI_COMMAND.
 struct CliCommand {
     const char* name;
-    const char* usage;    // one line, shown by --help
+    const char* usage;                    // one line, shown by --help
     int (*run)(const QStringList& args);  // arguments after the command name
 };
 

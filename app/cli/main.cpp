@@ -20,8 +20,9 @@ void printHelp(QTextStream& out) {
     for (const CliCommand& c : CliRegistry::all()) out << "  " << c.usage << "\n";
     out << "\nExit status:\n"
            "  0  success\n"
-           "  2  a file or usage error (the reason on stderr)\n"
-           "  3  the device did not answer\n"
+           "  1  doctor: no serial port that this user can open\n"
+           "  2  a file or usage error (the reason on standard error)\n"
+           "  3  the device, or the maker's web site, did not answer\n"
            "  4  the device answered but holds no log\n"
            "  6  the transfer ended before its end marker; what was received is written\n";
 }

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <csignal>
 
+#include "common/testenv.h"
 #include "support/inifile.h"
 
 namespace {
@@ -25,6 +26,8 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setProgram(QStringLiteral(VUMA_BINARY_DIR "/vuma"));
     }
+    QString home() const { return m_home.path(); }
+    QString dataFolder() const { return m_home.path() + "/data"; }
     QString settingsFile() const { return m_home.path() + "/config/vuma/vu.ini"; }
     QString communicationLog() const { return m_home.path() + "/Documents/vuma_communication.log"; }
     QProcess& process() { return m_process; }
@@ -47,6 +50,52 @@ private:
 };
 
 }  // namespace
+
+TEST(Program, RegisterWritesTheFileTypesAndEndsWithoutAWindow) {
+    ProgramRun run;
+    run.process().setArguments({QStringLiteral("register")});
+    run.process().start();
+    ASSERT_TRUE(run.process().waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(run.process().readAllStandardOutput());
+    EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(run.process().exitCode(), 0) << run.process().readAllStandardError().constData();
+    const QString entry = run.dataFolder() + "/applications/vuma.desktop";
+    EXPECT_TRUE(out.contains("wrote " + entry + "\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("wrote " + run.dataFolder() + "/mime/packages/vuma.xml\n"));
+    EXPECT_TRUE(out.endsWith("File extensions *.vul, *.vuc successfully registered into the system.\n"));
+    // The entry starts this very program.
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Exec=\"" VUMA_BINARY_DIR "/vuma\" %f\n"));
+    // No window ran: nothing was read, nothing written at its close.
+    EXPECT_FALSE(QFileInfo::exists(run.settingsFile()));
+    EXPECT_FALSE(QFileInfo::exists(run.communicationLog()));
+}
+
+TEST(Program, RegisterIntoAReadOnlyDataFolderFailsAndSaysWhere) {
+    ProgramRun run;
+    // Root may write anywhere; the program then runs as an ordinary user.
+    const QStringList asUser = UnprivilegedCommandPrefix();
+    QFile::setPermissions(run.home(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                          QFile::ExeGroup);
+    ASSERT_TRUE(QDir().mkpath(run.dataFolder()));
+    QFile::setPermissions(run.dataFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    QStringList arguments = asUser.mid(1);
+    arguments << QStringLiteral(VUMA_BINARY_DIR "/vuma") << QStringLiteral("register");
+    run.process().setProgram(asUser.isEmpty() ? QStringLiteral(VUMA_BINARY_DIR "/vuma") : asUser.first());
+    run.process().setArguments(asUser.isEmpty() ? QStringList{QStringLiteral("register")} : arguments);
+    run.process().start();
+    ASSERT_TRUE(run.process().waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(run.process().readAllStandardError());
+    const QString out = QString::fromLocal8Bit(run.process().readAllStandardOutput());
+    EXPECT_EQ(run.process().exitCode(), 1) << out.toStdString() << err.toStdString();
+    EXPECT_TRUE(
+        err.contains("vuma register: failed: creating the folder " + run.dataFolder() + "/mime/packages"))
+        << err.toStdString();
+    EXPECT_FALSE(out.contains("successfully"));
+}
 
 TEST(Program, TerminationSignalsCloseTheWindowAndSaveItsState) {
     for (int signal : {SIGTERM, SIGINT}) {

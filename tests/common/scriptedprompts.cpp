@@ -48,3 +48,9 @@ std::optional<quint32> ScriptedPrompts::chooseColor(quint32) {
     if (a && std::holds_alternative<quint32>(*a)) return std::get<quint32>(*a);
     return std::nullopt;
 }
+
+bool ScriptedPrompts::showNotice(const QString& text) {
+    m_shown.append({Kind::Notice, text, {}});
+    const auto a = nextAnswer(QStringLiteral("notice: ") + text);
+    return a && std::holds_alternative<NoticeAnswer>(*a) && std::get<NoticeAnswer>(*a).dontShowAgain;
+}

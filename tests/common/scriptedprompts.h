@@ -12,7 +12,7 @@
 /// without a scripted answer is recorded in unexpected() and answered "no"/cancel.
 class ScriptedPrompts : public UserPrompts {
 public:
-    enum class Kind { Message, Error, Confirm, OpenFile, SaveFile, Color };
+    enum class Kind { Message, Error, Confirm, OpenFile, SaveFile, Color, Notice };
     struct Shown {
         Kind kind;
         QString text;  // message text, or the dialog's title/filter
@@ -25,6 +25,8 @@ public:
     }
     void cancelFile() { m_answers.push_back(std::monostate{}); }
     void answerColor(quint32 color) { m_answers.push_back(color); }
+    /// The notice's "Do not show this message in future" box, ticked or not.
+    void answerNotice(bool dontShowAgain) { m_answers.push_back(NoticeAnswer{dontShowAgain}); }
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList messages() const;  // texts of message and error boxes, in order
@@ -38,9 +40,13 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) override;
     std::optional<quint32> chooseColor(quint32 initialColor) override;
+    bool showNotice(const QString& text) override;
 
 private:
-    using Answer = std::variant<std::monostate, bool, FileDialogResult, quint32>;
+    struct NoticeAnswer {
+        bool dontShowAgain;
+    };
+    using Answer = std::variant<std::monostate, bool, FileDialogResult, quint32, NoticeAnswer>;
     std::optional<Answer> nextAnswer(const QString& what);
 
     std::deque<Answer> m_answers;

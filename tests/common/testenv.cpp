@@ -1,5 +1,7 @@
 #include "common/testenv.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -41,4 +43,11 @@ QString TestHome::documentsFolder() const { return DocumentsFolder(); }
 void TestHome::writeSettings(const QByteArray& bytes) const {
     ForceFolder(SettingsFolder());
     SaveStringToFile(settingsFile(), bytes);
+}
+
+QStringList UnprivilegedCommandPrefix() {
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty()) return {};
+    return {setpriv, QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+            QStringLiteral("--clear-groups"), QStringLiteral("--")};
 }

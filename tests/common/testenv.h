@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 /// Points HOME and the XDG folders at a fresh temporary folder for the lifetime of the object,
@@ -19,3 +20,8 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome, m_oldConfig, m_oldData, m_oldDocs, m_oldTmp;
 };
+
+/// The command words that run a program as an ordinary user ("nobody", no extra groups) when
+/// the tests run as root, where file permissions would not apply; empty otherwise or when
+/// setpriv is missing. Folders the program needs must then be readable by everyone.
+QStringList UnprivilegedCommandPrefix();

@@ -467,22 +467,21 @@ public:
     std::unique_ptr<SerialPort> createPort() override { return std::make_unique<DeniedPort>(); }
 };
 
-TEST(PortAccess, DeniedOpenNamesTheDeviceGroupAndHowToJoinIt) {
-    QTemporaryFile device;
-    ASSERT_TRUE(device.open());
-    const QString group = QFileInfo(device.fileName()).group();
-    ASSERT_FALSE(group.isEmpty());
+TEST(PortAccess, AFailedOpenAddsWhatTheConnectionCheckFinds) {
     VirtualClock clock;
     DeniedProvider ports;
     LinkObserver none;
     DeviceLink link(clock, ports, none);
-    const QStringList lines = link.openPort(device.fileName()).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 2);
+    // A device every user may open, but no serial port.
+    const QStringList lines = link.openPort(QStringLiteral("/dev/null")).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], kPortOpenError);
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("\"%1\"").arg(group))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("sudo usermod -aG %1 $USER").arg(group)));
-    // Without a device file to look at, the plain text stays.
-    EXPECT_EQ(link.openPort(QStringLiteral("/nonexistent/ttyX")), kPortOpenError);
+    EXPECT_EQ(lines[1], QStringLiteral("/dev/null: Permission denied"));  // which port and why
+    EXPECT_EQ(lines[2], QStringLiteral("/dev/null is not a serial port (not a terminal device)."));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Fix: vuma-cli ports"))) << lines[3].toStdString();
+    // Without a device file to look at, only the port and the reason follow.
+    EXPECT_EQ(link.openPort(QStringLiteral("/nonexistent/ttyX")),
+              kPortOpenError + QStringLiteral("\n/nonexistent/ttyX: Permission denied"));
 }
 
 }  // namespace

@@ -1,36 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
+#include "app/messagedialog.h"
 #include "app/qtuserprompts.h"
+#include "app/titlewidth.h"
+#include "common/modal.h"
 #include "files/fileformat.h"
 #include "common/scriptedprompts.h"
 
 namespace {
-// Runs fn on the next dialog of type T that shows, from inside its event loop.
-template <typename T>
-void onNextDialog(const std::function<void(QWidget*)>& fn) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, fn] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (qobject_cast<T*>(w) && w->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            fn(w);
-        }
-    });
-    poll->start(10);
-}
-
 QStringList shownFilterTexts(QFileDialog* dialog) {
     auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     QStringList texts;
@@ -54,9 +42,7 @@ TEST(QtUserPrompts, FileDialogsShowTheFilterTextsAsTheyAreAndReportTheChosenInde
     QtUserPrompts prompts;
     for (const Case& c : cases) {
         QStringList shown;
-        onNextDialog<QFileDialog>([&](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            ASSERT_NE(dialog, nullptr);
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             shown = shownFilterTexts(dialog);
             // The fourth type of the save dialog is told apart from the third one.
             if (shown.size() > 3) dialog->selectNameFilter(dialog->nameFilters().at(3));
@@ -79,7 +65,7 @@ TEST(QtUserPrompts, FileDialogsShowTheFilterTextsAsTheyAreAndReportTheChosenInde
 TEST(QtUserPrompts, ConfirmBoxIsAtLeast300PixelsWideWithItsTextBesideTheIcon) {
     QtUserPrompts prompts;
     int boxWidth = 0, textLeft = 0, iconRight = 0, iconWidth = 0;
-    onNextDialog<QMessageBox>([&](QWidget* w) {
+    WhenModal<QMessageBox>([&](QMessageBox* w) {
         boxWidth = w->width();
         auto* text = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         auto* icon = w->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
@@ -99,7 +85,7 @@ TEST(QtUserPrompts, ConfirmBoxIsAtLeast300PixelsWideWithItsTextBesideTheIcon) {
 TEST(QtUserPrompts, ClosingEndsTheOpenBoxAndRefusesEveryLaterQuestion) {
     QtUserPrompts prompts;
     bool reached = false;
-    onNextDialog<QMessageBox>([&](QWidget*) {
+    WhenModal<QMessageBox>([&](QMessageBox*) {
         reached = true;
         prompts.closeAll();
     });
@@ -127,4 +113,35 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsWhatItWasNotToldToAnswer) {
     EXPECT_FALSE(prompts.confirm(QStringLiteral("Again?"), {}, {}, {}));  // unscripted: "no"
     EXPECT_EQ(prompts.unexpected(), QStringList{QStringLiteral("confirm: Again?")});
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Wrong file format.")});
+}
+
+TEST(QtUserPrompts, MessageBoxesCarryTheApplicationTitleInFull) {
+    QtUserPrompts prompts;
+    for (const bool error : {false, true}) {
+        int width = 0;
+        QString title;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            width = box->width();
+            box->accept();
+        });
+        // A text far shorter than the title.
+        if (error)
+            prompts.showError(QStringLiteral("Ok."));
+        else
+            prompts.showMessage(QStringLiteral("Ok."));
+        EXPECT_EQ(title, QStringLiteral("Altitude meter"));
+        EXPECT_GE(width, TitleWidthHint(title)) << "error box: " << error;
+    }
+}
+
+TEST(QtUserPrompts, TheNoticeReturnsItsCheckBox) {
+    QtUserPrompts prompts;
+    for (const bool tick : {true, false}) {
+        WhenModal<TfrmMessage>([tick](TfrmMessage* notice) {
+            notice->CheckBox1->setChecked(tick);
+            notice->Button1->click();
+        });
+        EXPECT_EQ(prompts.showNotice(QStringLiteral("Notice")), tick);
+    }
 }

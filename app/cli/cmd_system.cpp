@@ -1,0 +1,89 @@
+#include <QTextStream>
+#include <QUrl>
+
+#include "app/cli/clicommand.h"
+#include "app/website.h"
+#include "link/portdoctor.h"
+#include "support/buildquery.h"
+#include "support/fileversion.h"
+#include "support/lenientparse.h"
+#include "support/realclock.h"
+#include "support/webgettext.h"
+
+// Commands about the program's surroundings: the maker's site and the serial ports.
+
+namespace {
+
+constexpr int kUpdateTimeoutMs = 10000;
+
+// One line per value: control characters (a trailing line break, say) become spaces.
+QString oneLine(const QString& text) {
+    QString line;
+    for (const QChar c : text) line += c.unicode() < 32 ? QLatin1Char(' ') : c;
+    return line.trimmed();
+}
+
+int runUpdateCheck(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    int timeoutMs = kUpdateTimeoutMs;
+    QStringList rest = args;
+    if (const int i = rest.indexOf(QStringLiteral("--timeout")); i >= 0) {
+        bool ok = false;
+        timeoutMs = rest.value(i + 1).toInt(&ok);
+        if (ok && timeoutMs > 0) rest.remove(i, 2);
+    }
+    if (!rest.isEmpty()) {
+        err << "usage: vuma-cli update-check [--timeout MS]\n";
+        return kExitFileOrUsage;
+    }
+    RealClock clock;
+    WebGetText web;
+    bool done = false;
+    QString reply;
+    QObject::connect(&web, &WebGetText::finished, [&](const QString& body) {
+        reply = body;
+        done = true;
+    });
+    web.start(QUrl(BuildQueryAddress()), WebGetText::Limits{timeoutMs, 4096});
+    while (!done) clock.pumpEvents(50);
+
+    out << "version\t" << FileVersionString() << "\n";
+    const std::optional<PublishedBuilds> builds = ParseBuildsReply(reply);
+    if (!builds) {
+        err << "vuma-cli: " << BuildQueryAddress() << " did not answer\n";
+        return kExitNoAnswer;
+    }
+    const UpdateVerdict verdict = CompareBuilds(ParseIntLenient(FileVersionString(1)), *builds);
+    out << "full\t" << oneLine(builds->full) << "\n";
+    out << "developer\t" << oneLine(builds->developer) << "\n";
+    out << "newer\t" << verdict.word() << "\n";
+    return kExitOk;
+}
+
+int runDoctor(const QStringList& args) {
+    QTextStream out(stdout);
+    QStringList extra;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--port") && i + 1 < args.size()) {
+            extra << args[++i];
+        } else {
+            QTextStream(stderr) << "usage: vuma-cli doctor [--port PATH]...\n";
+            return kExitFileOrUsage;
+        }
+    }
+    const DoctorReport report = RunPortDoctor(extra);
+    out << DoctorReportText(report);
+    return report.anyUsable() ? kExitOk : kExitNoUsablePort;
+}
+
+}  // namespace
+
+VUMA_CLI_COMMAND("update-check",
+                 "update-check [--timeout MS]    ask the maker's site for newer builds (VUMA_SITE replaces\n"
+                 "                                 the address); prints version, full, developer, newer",
+                 runUpdateCheck);
+VUMA_CLI_COMMAND("doctor",
+                 "doctor [--port PATH]...        check the serial ports: rights, owning group, busy,\n"
+                 "                                 services that grab new ports; the fix for each problem",
+                 runDoctor);

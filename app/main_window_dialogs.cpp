@@ -1,0 +1,34 @@
+#include <QCoreApplication>
+
+#include "app/aboutdialog.h"
+#include "app/connectioncheckdialog.h"
+#include "app/filetypes.h"
+#include "app/main_window.h"
+#include "app/settingsdialog.h"
+#include "app/updatedialog.h"
+#include "link/devicelink.h"
+
+// The dialogs of the Help menu and the Settings button: created, shown modally, destroyed.
+
+void TfrmMain::btnSettingsClick() {
+    TfrmSettings::Actions actions;
+    actions.registerFileTypes = [] { return RegisterFileTypes(QCoreApplication::applicationFilePath()); };
+    actions.connectionCheck = &ShowConnectionCheck;
+    TfrmSettings dialog(ScanPorts, PortAutoOpen, m_prompts, std::move(actions), this);
+    dialog.exec();
+    if (dialog.Saved()) {
+        ScanPorts = dialog.ScanPorts();
+        PortAutoOpen = dialog.PortAutoOpen();
+    }
+}
+
+void TfrmMain::Checkforupdates1Click() {
+    TfrmCheckForUpdate dialog(this);
+    dialog.exec();
+}
+
+void TfrmMain::miAboutClick() {
+    TfrmAbout dialog(AboutInformationText(m_link->HwText, m_link->FwText, m_link->EeText, m_link->SnText),
+                     this);
+    dialog.exec();
+}

@@ -1,0 +1,123 @@
+#include "app/settingsdialog.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/settings.h"
+#include "app/titlewidth.h"
+#include "support/inifile.h"
+#include "support/paths.h"
+#include "support/textfiles.h"
+#include "support/userprompts.h"
+
+TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& prompts, Actions actions,
+                           QWidget* parent)
+    : QDialog(parent),
+      m_prompts(prompts),
+      m_actions(std::move(actions)),
+      m_scanPorts(scanPorts),
+      m_portAutoOpen(portAutoOpen) {
+    setObjectName(QStringLiteral("frmSettings"));
+    setWindowTitle(QStringLiteral("Application settings"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Integration in system"));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    // Registering is per user here: no administrator rights, so no shield on the button.
+    Button1 = new QPushButton(QStringLiteral("Register \".vul, .vuc\" extension into the system"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Open ini file location ..."));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    btnConnectionCheck = new QPushButton(QStringLiteral("Connection check"));
+    btnConnectionCheck->setObjectName(QStringLiteral("btnConnectionCheck"));
+    btnConnectionCheck->setToolTip(QStringLiteral("Check whether this user can open the serial ports"));
+    auto* integration = new QVBoxLayout(GroupBox1);
+    integration->addWidget(Button1);
+    integration->addWidget(Button2);
+    integration->addWidget(btnConnectionCheck);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Port scan settings"));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    cbScanPorts = new QCheckBox(QStringLiteral("Scan serial ports on program start"));
+    cbScanPorts->setObjectName(QStringLiteral("cbScanPorts"));
+    cbPortAutoOpen = new QCheckBox(QStringLiteral("Try to auto open last known serial port"));
+    cbPortAutoOpen->setObjectName(QStringLiteral("cbPortAutoOpen"));
+    auto* scan = new QVBoxLayout(GroupBox2);
+    scan->addWidget(cbScanPorts);
+    scan->addWidget(cbPortAutoOpen);
+
+    Button3 = new QPushButton(QStringLiteral("Save"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setDefault(true);
+    Button4 = new QPushButton(QStringLiteral("Cancel"));
+    Button4->setObjectName(QStringLiteral("Button4"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(Button3);
+    bottom->addWidget(Button4);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(GroupBox2);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
+    WidenForTitle(*this);
+
+    connect(Button1, &QPushButton::clicked, this, &TfrmSettings::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmSettings::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TfrmSettings::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TfrmSettings::Button4Click);
+    connect(btnConnectionCheck, &QPushButton::clicked, this, &TfrmSettings::btnConnectionCheckClick);
+
+    cbScanPorts->setChecked(m_scanPorts);
+    cbPortAutoOpen->setChecked(m_portAutoOpen);
+}
+
+void TfrmSettings::Button1Click() {
+    const RegistrationReport report = m_actions.registerFileTypes();
+    if (report.ok) {
+        QString text = kRegisteredText;
+        if (!report.warnings.isEmpty())
+            text += QStringLiteral("\n\nLeft out: ") + report.warnings.join(QStringLiteral("; ")) +
+                    QLatin1Char('.');
+        m_prompts.showMessage(text);
+    } else {
+        m_prompts.showError(
+            QStringLiteral("File extensions *.vul, *.vuc could not be registered.\nFailed step: ") +
+            report.failedStep);
+    }
+    // The dialog closes either way; the check boxes are not stored.
+    reject();
+}
+
+void TfrmSettings::Button2Click() {
+    // A fresh installation has no settings folder yet; the file manager needs one to open.
+    const QString folder = SettingsFolder();
+    ForceFolder(folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void TfrmSettings::Button3Click() {
+    m_scanPorts = cbScanPorts->isChecked();
+    m_portAutoOpen = cbPortAutoOpen->isChecked();
+    const QString path = SettingsFilePath();
+    ForceFolder(SettingsFolder());
+    IniFile ini = IniFile::load(path);
+    ini.writeBool(QStringLiteral("main"), QStringLiteral("ScanPorts"), m_scanPorts);
+    ini.writeBool(QStringLiteral("main"), QStringLiteral("PortAutoOpen"), m_portAutoOpen);
+    QString error;
+    if (!ini.save(path, &error)) m_prompts.showError(error);
+    m_saved = true;
+    accept();
+}
+
+void TfrmSettings::Button4Click() { reject(); }
+
+void TfrmSettings::btnConnectionCheckClick() {
+    if (m_actions.connectionCheck) m_actions.connectionCheck(this);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "app/filetypes.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class UserPrompts;
+
+/// The preferences dialog: file-type registration, the settings folder, the connection check
+/// and the two port-scan flags.
+class TfrmSettings : public QDialog {
+    Q_OBJECT
+public:
+    /// What the buttons do outside the dialog; tests replace them.
+    struct Actions {
+        std::function<RegistrationReport()> registerFileTypes;
+        std::function<void(QWidget* parent)> connectionCheck;
+    };
+    TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& prompts, Actions actions,
+                 QWidget* parent = nullptr);
+
+    /// True after Save: the flags below were stored in "vu.ini".
+    bool Saved() const { return m_saved; }
+    bool ScanPorts() const { return m_scanPorts; }
+    bool PortAutoOpen() const { return m_portAutoOpen; }
+
+    QGroupBox* GroupBox1 = nullptr;  // "Integration in system"
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* btnConnectionCheck = nullptr;
+    QGroupBox* GroupBox2 = nullptr;  // "Port scan settings"
+    QCheckBox* cbScanPorts = nullptr;
+    QCheckBox* cbPortAutoOpen = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void btnConnectionCheckClick();
+
+private:
+    UserPrompts& m_prompts;
+    Actions m_actions;
+    bool m_scanPorts;
+    bool m_portAutoOpen;
+    bool m_saved = false;
+};
+
+/// The success text of the registration.
+inline const QString kRegisteredText =
+    QStringLiteral("File extensions *.vul, *.vuc successfully registered into the system.");

@@ -1,0 +1,112 @@
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/aboutdialog.h"
+#include "app/connectioncheckdialog.h"
+#include "app/messagedialog.h"
+#include "app/settingsdialog.h"
+#include "app/titlewidth.h"
+#include "app/updatedialog.h"
+#include "common/localhttpserver.h"
+#include "common/scriptedprompts.h"
+#include "files/fileerrors.h"
+#include "link/devicelink.h"
+#include "link/qtserialport.h"
+
+// vuma-dialogshots OUTDIR: each dialog of the preferences, notice, about, update and connection
+// check, rendered offscreen under a drawn title bar (as a window manager would show the title,
+// cut with "..." where it does not fit), to look at them as a user would.
+namespace {
+
+QString g_out;
+
+void save(QWidget& w, const QString& name) {
+    w.show();
+    QTest::qWait(50);
+    const QPixmap body = w.grab();
+    const bool frameless = w.windowFlags().testFlag(Qt::FramelessWindowHint);
+    const int bar = frameless ? 0 : 30;
+    QImage image(body.width(), body.height() + bar, QImage::Format_RGB32);
+    image.fill(QColor(0x30, 0x30, 0x30));
+    QPainter p(&image);
+    if (bar) {
+        QString title = w.windowTitle();
+        const QString app = QGuiApplication::applicationDisplayName();
+        if (!title.endsWith(app)) title += QStringLiteral(" \u2014 ") + app;
+        QFont f = QApplication::font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        const int room = body.width() - 80;  // the window buttons on the right
+        p.drawText(QRect(10, 0, room, bar), Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetrics(f).elidedText(title, Qt::ElideRight, room));
+        p.drawText(QRect(body.width() - 30, 0, 24, bar), Qt::AlignCenter, QStringLiteral("x"));
+    }
+    p.drawPixmap(0, bar, body);
+    p.end();
+    image.save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    w.hide();
+}
+
+void saveBox(QMessageBox::Icon icon, const QString& text, const QString& name) {
+    QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok);
+    WidenForTitle(box);
+    save(box, name);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    g_out = app.arguments().value(1, QStringLiteral("."));
+    QDir().mkpath(g_out);
+    ScriptedPrompts prompts;
+
+    TfrmSettings settings(true, false, prompts, {});
+    save(settings, QStringLiteral("settings"));
+    TfrmMessage notice(BackgroundImageNoticeText());
+    save(notice, QStringLiteral("notice"));
+    TfrmAbout about(AboutInformationText(QStringLiteral("HW: 2.1"), QStringLiteral("FW: 1.14 (2012-04-30)"),
+                                         QStringLiteral("EE: 24LC1025, 131072 bytes"),
+                                         QStringLiteral("SN: 000123")));
+    save(about, QStringLiteral("about"));
+    TfrmAbout aboutNoDevice(AboutInformationText({}, {}, {}, {}));
+    save(aboutNoDevice, QStringLiteral("about-no-device"));
+
+    LocalHttpServer server;
+    server.answer(200, "1.0.0.95,<b>1.0.1.120</b>\r\n");
+    SiteOverride site(server.address());
+    TfrmCheckForUpdate waiting;
+    server.staySilent();
+    save(waiting, QStringLiteral("update-waiting"));
+    server.answer(200, "1.0.0.95,<b>1.0.1.120</b>\r\n");
+    TfrmCheckForUpdate update;
+    update.show();
+    QTest::qWaitFor([&] { return update.QueryDone(); }, 5000);
+    save(update, QStringLiteral("update"));
+
+    TfrmConnectionCheck check;
+    save(check, QStringLiteral("connection-check"));
+
+    saveBox(QMessageBox::Information, kRegisteredText, QStringLiteral("registered"));
+    saveBox(QMessageBox::Critical,
+            QStringLiteral(
+                "File extensions *.vul, *.vuc could not be registered.\nFailed step: creating the folder "
+                "/home/alice/.local/share/mime/packages"),
+            QStringLiteral("register-failed"));
+    saveBox(QMessageBox::Information, QStringLiteral("Ok."), QStringLiteral("short-box"));
+    saveBox(QMessageBox::Critical,
+            PortOpenErrorText(*std::make_unique<QtSerialPortProvider>()->createPort(),
+                              QStringLiteral("/dev/null")),
+            QStringLiteral("port-error"));
+    return 0;
+}
