@@ -7,9 +7,9 @@
 #include "app/qtuserprompts.h"
 #include "app/registercommand.h"
 #include "app/signalwatcher.h"
-#include "link/demologs.h"
+#include "sim/demologs.h"
 #include "link/qtserialport.h"
-#include "link/simdevice.h"
+#include "sim/simdevice.h"
 #include "link/simulatedport.h"
 #include "support/realclock.h"
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "link/logstreamencoder.h"
+#include "sim/logstreamencoder.h"
 #include "logs/logdownload.h"
 #include "logs/logstreamdecoder.h"
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "link/tracelog.h"
+#include "sim/tracelog.h"
 
 // Any text gives a log the device can store or a reason: a period that fits its field and
 // pressures its records carry. Text starting with an A record is read as IGC, as the loader does.

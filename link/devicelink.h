@@ -17,7 +17,7 @@
 // The link closes its port when destroyed, so a simulated device must outlive it.
 //
 // Related pieces: link/terminal.h (display text, command history, Enter), link/portscanner.h
-// (start-up scan), link/simdevice.h + link/demologs.h (the device model for --demo and tests),
+// (start-up scan), sim/simdevice.h + sim/demologs.h (the device model for --demo and tests),
 // logs/logstreamdecoder.h (the "lgr b" stream to logs).
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "link/devicelink.h"
-#include "link/simdevice.h"
+#include "sim/simdevice.h"
 #include "mainwindowfixture.h"
 #include "support/delay.h"
 #include "support/inifile.h"

@@ -6,9 +6,9 @@
 
 #include "app/progressdialog.h"
 #include "chart/chartcontroller.h"
-#include "link/demologs.h"
+#include "sim/demologs.h"
 #include "link/devicelink.h"
-#include "link/simdevice.h"
+#include "sim/simdevice.h"
 #include "logs/logdeletion.h"
 #include "logs/logdownload.h"
 #include "mainwindowfixture.h"

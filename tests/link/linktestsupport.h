@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "link/devicelink.h"
-#include "link/simdevice.h"
+#include "sim/simdevice.h"
 #include "link/simulatedport.h"
 #include "support/virtualclock.h"
 

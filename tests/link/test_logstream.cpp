@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "link/logstreamencoder.h"
+#include "sim/logstreamencoder.h"
 #include "logs/altitude.h"
 #include "logs/logstreamdecoder.h"
 

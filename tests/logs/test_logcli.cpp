@@ -8,7 +8,7 @@
 #include "app/cli/streamconvert.h"
 #include "common/testenv.h"
 #include "files/logfile.h"
-#include "link/demologs.h"
+#include "sim/demologs.h"
 #include "logs/altitude.h"
 #include "support/paths.h"
 #include "support/textfiles.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "link/demologs.h"
+#include "sim/demologs.h"
 #include "link/linktestsupport.h"
 #include "logs/logdeletion.h"
 #include "support/delay.h"

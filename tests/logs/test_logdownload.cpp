@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/testenv.h"
-#include "link/demologs.h"
+#include "sim/demologs.h"
 #include "link/linktestsupport.h"
 #include "logs/altitude.h"
 #include "logs/logdownload.h"

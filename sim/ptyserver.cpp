@@ -1,4 +1,4 @@
-#include "link/sim/ptyserver.h"
+#include "sim/ptyserver.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -7,7 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "link/simdevice.h"
+#include "sim/simdevice.h"
 
 namespace {
 constexpr int kClientPollMs = 50;

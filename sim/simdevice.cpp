@@ -1,4 +1,4 @@
-#include "link/simdevice.h"
+#include "sim/simdevice.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "link/demologs.h"
+#include "sim/demologs.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "link/democourse.h"
-#include "link/demorandom.h"
+#include "sim/democourse.h"
+#include "sim/demorandom.h"
 
 namespace {
 

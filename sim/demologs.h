@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "link/logstreamencoder.h"
+#include "sim/logstreamencoder.h"
 
 /// The pressure in Pa at an altitude of the standard atmosphere (the inverse of
 /// PressureToAltitude), limited to what a log record can carry.

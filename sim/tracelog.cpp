@@ -1,4 +1,4 @@
-#include "link/tracelog.h"
+#include "sim/tracelog.h"
 
 #include <QFile>
 #include <QList>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "link/demologs.h"
+#include "sim/demologs.h"
 
 namespace {
 

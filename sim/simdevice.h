@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "link/logstreamencoder.h"
+#include "sim/logstreamencoder.h"
 #include "link/simulatedport.h"
 
 class Clock;

@@ -1,4 +1,4 @@
-#include "link/logstreamencoder.h"
+#include "sim/logstreamencoder.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "link/democourse.h"
+#include "sim/democourse.h"
 
 #include <QtGlobal>
 #include <algorithm>
 
-#include "link/demorandom.h"
+#include "sim/demorandom.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "link/demologs.h"
-#include "link/tracelog.h"
-#include "linktestsupport.h"
+#include "sim/demologs.h"
+#include "sim/tracelog.h"
+#include "link/linktestsupport.h"
 #include "logs/altitude.h"
 #include "logs/logstreamdecoder.h"
 #include "support/delay.h"

@@ -5,10 +5,10 @@
 #include <QTextStream>
 #include <csignal>
 
-#include "link/demologs.h"
-#include "link/sim/ptyserver.h"
-#include "link/simdevice.h"
-#include "link/tracelog.h"
+#include "sim/demologs.h"
+#include "sim/ptyserver.h"
+#include "sim/simdevice.h"
+#include "sim/tracelog.h"
 #include "support/realclock.h"
 
 // vuma-sim: the simulated VUMA altitude logger on a pseudo-terminal, for trying the program

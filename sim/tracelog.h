@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "link/logstreamencoder.h"
+#include "sim/logstreamencoder.h"
 
 /// Makes a log of a trace: a CSV of "time_ms,altitude_m" lines with a constant step of 1 to
 /// 65535 ms (a header line is allowed), or, with igc, an IGC file's pressure altitudes (B

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "link/demologs.h"
-#include "link/logstreamencoder.h"
+#include "sim/demologs.h"
+#include "sim/logstreamencoder.h"
 #include "logs/altitude.h"
 
 namespace {
