@@ -8,8 +8,6 @@ namespace {
 constexpr double kMaxSeconds = 1e15;
 }  // namespace
 
-double SamplesPerSecond(qint32 samplePeriodMs) { return samplePeriodMs > 0 ? 1000.0 / samplePeriodMs : 1.0; }
-
 QString TimeText(double samples, double samplesPerSecond) {
     const double sps = samplesPerSecond > 0 && std::isfinite(samplesPerSecond) ? samplesPerSecond : 1.0;
     double seconds = samples / sps;

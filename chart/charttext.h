@@ -3,9 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-/// Samples per second of a log: 1000 / period. A period that is not positive (damaged input)
-/// counts as the 1000 ms default instead of dividing by zero.
-double SamplesPerSecond(qint32 samplePeriodMs);
+#include "logs/climbrate.h"  // SamplesPerSecond
 
 /// Time text of a distance in samples at `samplesPerSecond` (1 when not positive): whole
 /// seconds as "1h 2m 3s", hours and minutes left out while zero ("1h 3s", "1m 0s", "59s").

@@ -3,18 +3,11 @@
 #include <QString>
 #include <vector>
 
+#include "logs/altituderange.h"
+#include "logs/climbrate.h"
 #include "logs/logmodel.h"
 
 class TLogChart;
-
-/// Samples in the climb/dive-rate difference window: those of 5 seconds, at least 1 (25 at
-/// 200 ms, 5 at 1000 ms, 2 at 2500 ms, 1 above 2500 ms).
-int RateWindow(qint32 samplePeriodMs);
-/// Seconds spanned by the rate window (5 s whenever 5 s hold a whole number of samples).
-double RateWindowSeconds(qint32 samplePeriodMs);
-/// Samples by which the rate curve is drawn early, so each rate sits near the middle of its
-/// window: the samples of 2.5 seconds (2 at 1000 ms, 0 above 2500 ms).
-int RateShift(qint32 samplePeriodMs);
 
 /// Logs shorter than this show only the altitude tab; the rate needs some samples to mean anything.
 constexpr int kRateTabsMinSamples = 21;
@@ -22,14 +15,6 @@ inline bool RateTabsEnabled(int sampleCount) { return sampleCount >= kRateTabsMi
 
 /// "Final auto stop" for the final stop (-1), else "Auto stop 12 s".
 QString AutoStopLabel(qint32 autoStopTime);
-
-/// Vertical extent of a log on the chart.
-struct AltitudeRange {
-    double min = 0;        // lower bound: the reference altitude, not above max
-    double max = 0;        // highest sample altitude, not below 0
-    double reference = 0;  // altitude shown as 0 (the log's BaseAlt, not above max)
-};
-AltitudeRange ComputeAltitudeRange(const TMeas& log);
 
 struct AutoStopMark {
     int index = 0;  // sample index (x on the chart)
