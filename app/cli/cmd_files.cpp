@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "app/cli/clicommand.h"
+#include "app/cli/logfileinput.h"
 #include "app/cli/streamconvert.h"
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
@@ -13,29 +14,6 @@
 #include "support/textfiles.h"
 
 namespace {
-
-// Reads a log file (plain or compressed, by its header tag) or imports a ".csv" file.
-LogFileResult readAnyLogFile(const QString& path) {
-    if (OpenFormatForPath(path) == OpenFormat::CsvImport) {
-        LogFileResult result;
-        CsvImportResult imported = LoadCsvImport(path, {});
-        result.error = imported.error;
-        if (imported.ok()) {
-            result.content.logs.append(std::move(imported.log));
-            result.content.names.append(imported.name);
-        }
-        return result;
-    }
-    return LoadLogFile(path, LogFileReadContext());
-}
-
-QString tableText(QString text) {
-    // A name must not break the table apart.
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
-    }
-    return text;
-}
 
 int runInfo(const QStringList& args) {
     QTextStream out(stdout);
@@ -51,7 +29,7 @@ int runInfo(const QStringList& args) {
     out << "index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\n";
     int exitCode = kExitOk;
     for (const QString& path : args) {
-        const LogFileResult result = readAnyLogFile(path);
+        const LogFileResult result = ReadAnyLogFile(path);
         if (!result.ok()) {
             out.flush();
             err << path << ": " << result.error << "\n";
@@ -75,8 +53,8 @@ int runInfo(const QStringList& args) {
                 minText = QString::number(lowest, 'f', 2);
                 maxText = QString::number(highest, 'f', 2);
             }
-            if (withFile) out << tableText(path) << '\t';
-            out << (i + 1) << '\t' << tableText(c.names.value(i)) << '\t' << qint64(log.Samples.size())
+            if (withFile) out << TableText(path) << '\t';
+            out << (i + 1) << '\t' << TableText(c.names.value(i)) << '\t' << qint64(log.Samples.size())
                 << '\t' << log.SamplePeriod << '\t' << minText << '\t' << maxText << '\t' << autoStops
                 << '\n';
         }
@@ -128,7 +106,7 @@ int runConvert(const QStringList& arguments) {
                           ext == QLatin1String("txt");
     if (!knownOut) return fail(outPath, UnsupportedFormatText());
 
-    const LogFileResult in = readAnyLogFile(inPath);
+    const LogFileResult in = ReadAnyLogFile(inPath);
     if (!in.ok()) return fail(inPath, in.error);
     const LogFileContent& content = in.content;
     const NumberSeparators separators = NumberSeparators::fromLocale(QLocale::system());

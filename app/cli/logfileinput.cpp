@@ -1,0 +1,25 @@
+#include "app/cli/logfileinput.h"
+
+#include "files/csvimport.h"
+#include "files/fileformat.h"
+
+LogFileResult ReadAnyLogFile(const QString& path) {
+    if (OpenFormatForPath(path) == OpenFormat::CsvImport) {
+        LogFileResult result;
+        CsvImportResult imported = LoadCsvImport(path, {});
+        result.error = imported.error;
+        if (imported.ok()) {
+            result.content.logs.append(std::move(imported.log));
+            result.content.names.append(imported.name);
+        }
+        return result;
+    }
+    return LoadLogFile(path, LogFileReadContext());
+}
+
+QString TableText(QString text) {
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+    }
+    return text;
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "files/logfile.h"
+
+namespace {
+
+struct StatsRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+StatsRun runStats(const QStringList& args, const QString& locale = QStringLiteral("C")) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VUMA_BINARY_DIR "/vuma-cli"), QStringList{QStringLiteral("stats")} + args);
+    StatsRun r;
+    if (!p.waitForFinished(30000)) return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+TMeas logOf(qint32 period, double base, const std::vector<double>& relative) {
+    TMeas log;
+    log.SamplePeriod = period;
+    for (double r : relative) {
+        TLogSample s;
+        s.Altitude = base + r;
+        log.Samples.push_back(s);
+    }
+    log.BaseAlt = base;
+    return log;
+}
+
+// A climb of 25 m and a drop of 20 m at 1 s (rates 0, 1, 2, 3, 4, 5, 4, -1, -2 m/s) with two
+// auto stops, and three samples at 200 ms, too few for a rate.
+QString writeFlights(const QTemporaryDir& dir) {
+    LogFileContent c;
+    TMeas climb = logOf(1000, 100, {0, 0, 0, 0, 0, 0, 5, 10, 15, 20, 25, 25, 5, 5});
+    climb.Samples[4].AutoStop = 1;
+    climb.Samples[4].AutoStopTime = 30;
+    climb.Samples[13].AutoStop = 1;
+    climb.Samples[13].AutoStopTime = -1;
+    c.logs = {climb, logOf(200, 49.5, {0.5, 0.75, 0})};
+    c.names = {QStringLiteral("Log\t1"), QStringLiteral("Short")};
+    const QString path = dir.filePath(QStringLiteral("flights.vul"));
+    EXPECT_EQ(SaveLogFile(path, c, false), QString());
+    return path;
+}
+
+const QString kClimbFigures = QStringLiteral(
+    "samples\t14\nperiod_ms\t1000\nduration_s\t13\nmin_alt_m\t0.00\nmax_alt_m\t25.00\ngain_m\t25.00\n"
+    "start_alt_m\t0.00\nend_alt_m\t5.00\nclimb_m\t25.00\ndescent_m\t20.00\nmax_climb_ms\t5.00\n"
+    "max_sink_ms\t-2.00\nclimbing_s\t6\nsinking_s\t2\nautostops\t2\n");
+const QString kShortFigures = QStringLiteral(
+    "samples\t3\nperiod_ms\t200\nduration_s\t0.4\nmin_alt_m\t0.00\nmax_alt_m\t0.75\ngain_m\t0.75\n"
+    "start_alt_m\t0.50\nend_alt_m\t0.00\nclimb_m\t0.00\ndescent_m\t0.00\nmax_climb_ms\t0.00\n"
+    "max_sink_ms\t0.00\nclimbing_s\t0\nsinking_s\t0\nautostops\t0\n");
+
+}  // namespace
+
+TEST(CliStats, OneBlockPerLogWithItsNumberAndName) {
+    QTemporaryDir dir;
+    const QString path = writeFlights(dir);
+    // A comma locale changes nothing: the output is for programs.
+    const StatsRun r = runStats({path}, QStringLiteral("de_DE.UTF-8"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("log\t1\nname\tLog 1\n") + kClimbFigures +
+                         QStringLiteral("\nlog\t2\nname\tShort\n") + kShortFigures);
+}
+
+TEST(CliStats, OneLogWithHistogramAndHysteresis) {
+    QTemporaryDir dir;
+    const QString path = writeFlights(dir);
+    StatsRun r =
+        runStats({path, QStringLiteral("--histogram"), QStringLiteral("--log"), QStringLiteral("1")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out,
+              kClimbFigures + QStringLiteral("bin\t-2.00\t1\nbin\t-1.50\t0\nbin\t-1.00\t1\nbin\t-0.50\t0\n"
+                                             "bin\t0.00\t1\nbin\t0.50\t0\nbin\t1.00\t1\nbin\t1.50\t0\n"
+                                             "bin\t2.00\t1\nbin\t2.50\t0\nbin\t3.00\t1\nbin\t3.50\t0\n"
+                                             "bin\t4.00\t2\nbin\t4.50\t0\nbin\t5.00\t1\n"));
+
+    // With 0.2 m the short log's 0.25 m rise and 0.75 m drop count; it has no rate to bin.
+    r = runStats({QStringLiteral("--log"), QStringLiteral("2"), QStringLiteral("--hysteresis"),
+                  QStringLiteral("0.2"), path, QStringLiteral("--histogram")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    QString expected = kShortFigures;
+    expected.replace(QStringLiteral("climb_m\t0.00\ndescent_m\t0.00"),
+                     QStringLiteral("climb_m\t0.25\ndescent_m\t0.75"));
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST(CliStats, UnreadableFilesAndBadArgumentsExitWithTwo) {
+    QTemporaryDir dir;
+    const QString path = writeFlights(dir);
+    const QString damaged = dir.filePath(QStringLiteral("damaged.vul"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("VUL1 this is not a log file");
+    }
+    const struct {
+        QStringList args;
+        const char* errorPart;
+    } cases[] = {
+        {{dir.filePath(QStringLiteral("missing.vul"))}, "missing.vul: "},
+        {{damaged}, "damaged.vul: "},
+        {{path, QStringLiteral("--log"), QStringLiteral("3")}, "There is no log 3 in the file."},
+        {{path, QStringLiteral("--log"), QStringLiteral("0")}, "usage: vuma-cli stats"},
+        {{path, QStringLiteral("--hysteresis"), QStringLiteral("-1")}, "usage: vuma-cli stats"},
+        {{path, QStringLiteral("--hysteresis"), QStringLiteral("1,5")}, "usage: vuma-cli stats"},
+        {{path, QStringLiteral("--hysteresis")}, "usage: vuma-cli stats"},
+        {{path, QStringLiteral("--csv")}, "usage: vuma-cli stats"},
+        {{path, path}, "usage: vuma-cli stats"},
+        {{}, "usage: vuma-cli stats"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const StatsRun r = runStats(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.errorPart))) << r.err.toStdString();
+    }
+}
