@@ -39,6 +39,7 @@ class TLogChart;
 class TStartPanel;
 class TStatusBar;
 class TTabControl;
+class TfrmFlightSummary;
 class UserPrompts;
 
 /// The main window. It owns every piece of program state for the whole run: the device link,
@@ -146,6 +147,7 @@ public:
     QAction* miLockZoom2 = nullptr;
     QAction* miLine2 = nullptr;
     QAction* miPoint2 = nullptr;
+    QAction* Flightsummary2 = nullptr;
     QAction* Checkforupdates1 = nullptr;
     QAction* miAbout = nullptr;
 
@@ -160,6 +162,7 @@ public:
     QAction* miLockZoom = nullptr;
     QAction* miLine = nullptr;
     QAction* miPoint = nullptr;
+    QAction* Flightsummary1 = nullptr;
 
     QMenu* pmOpenFile = nullptr;  // the Open button's drop-down
     QAction* Openfile1 = nullptr;
@@ -247,6 +250,8 @@ public Q_SLOTS:
     void lbMessurementClick();
     void lbMessurementMouseDown(int row);
     void lbMessurementContextPopup(const QPoint& pos);
+    /// Opens the flight summary of the selected log, or brings it to the front.
+    void FlightsummaryClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -289,5 +294,6 @@ private:
     bool m_terminalAfterCr = false;
     bool m_rememberPort = true;
     ChartController* m_chart = nullptr;
+    QPointer<TfrmFlightSummary> m_flightSummary;
     SaveNameRule m_saveNameRule;  // the last displayed character was a carriage return
 };

@@ -107,6 +107,10 @@ void TfrmMain::buildMenus() {
          "Backgroundimage1", "Clearbackgroundimage1", "miLockZoom", "miLine", "miPoint"},
         {&Deletelog1, &miSplit, &Clearsplitlines1, &Chagnechartcolor1, &Changechartbackgroundcolor1,
          &Backgroundimage1, &Clearbackgroundimage1, &miLockZoom, &miLine, &miPoint});
+    miLog->addSeparator();
+    Flightsummary2 = addItem(miLog, "Flightsummary2", QStringLiteral("Flight summary ..."));
+    pmList->addSeparator();
+    Flightsummary1 = addItem(pmList, "Flightsummary1", QStringLiteral("Flight summary ..."));
 
     connect(miOpen, &QAction::triggered, this, [this] { miOpenClick(false); });
     connect(Appendfile2, &QAction::triggered, this, [this] { miOpenClick(true); });
@@ -123,6 +127,8 @@ void TfrmMain::buildMenus() {
     connect(miRestart, &QAction::triggered, this, &TfrmMain::btnDeviceRestartClick);
     connect(Checkforupdates1, &QAction::triggered, this, &TfrmMain::Checkforupdates1Click);
     connect(miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
+    connect(Flightsummary2, &QAction::triggered, this, &TfrmMain::FlightsummaryClick);
+    connect(Flightsummary1, &QAction::triggered, this, &TfrmMain::FlightsummaryClick);
 }
 
 void TfrmMain::buildToolBar() {

@@ -1,0 +1,180 @@
+#include "app/flightsummarywindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/ratehistogramview.h"
+#include "chart/charttext.h"
+
+namespace {
+
+QLocale numberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString metres(double v) { return numberLocale().toString(v, 'f', 1) + QStringLiteral(" m"); }
+QString metresPerSecond(double v) { return numberLocale().toString(v, 'f', 1) + QStringLiteral(" m/s"); }
+
+}  // namespace
+
+TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_logs(logs), m_list(&list) {
+    setObjectName(QStringLiteral("frmFlightSummary"));
+    setWindowTitle(QStringLiteral("Flight summary"));
+
+    lbLog = new QLabel;
+    lbLog->setObjectName(QStringLiteral("lbLog"));
+    QFont bold = lbLog->font();
+    bold.setBold(true);
+    lbLog->setFont(bold);
+
+    sgFigures = new QTableWidget(0, 2);
+    sgFigures->setObjectName(QStringLiteral("sgFigures"));
+    sgFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgFigures->setSelectionMode(QAbstractItemView::NoSelection);
+    sgFigures->setFocusPolicy(Qt::NoFocus);
+    sgFigures->horizontalHeader()->hide();
+    sgFigures->verticalHeader()->hide();
+    sgFigures->setShowGrid(false);
+    sgFigures->setAlternatingRowColors(true);
+    sgFigures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    sgFigures->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    sgFigures->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    paHistogram = new RateHistogramView;
+    paHistogram->setObjectName(QStringLiteral("paHistogram"));
+
+    lbNote = new QLabel;
+    lbNote->setObjectName(QStringLiteral("lbNote"));
+    lbNote->setWordWrap(true);
+    lbNote->setText(QStringLiteral("Altitudes as the chart shows them. Climb and descent count turns of "
+                                   "%1 or more; times climbing and sinking count rates beyond ±%2.")
+                        .arg(metres(m_options.hysteresis_m), metresPerSecond(0.5)));
+
+    btnCopy = new QPushButton(QStringLiteral("Copy"));
+    btnCopy->setObjectName(QStringLiteral("btnCopy"));
+    btnClose = new QPushButton(QStringLiteral("Close"));
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    connect(btnCopy, &QPushButton::clicked, this, &TfrmFlightSummary::btnCopyClick);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(sgFigures, 5);
+    body->addWidget(paHistogram, 6);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnCopy);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lbLog);
+    layout->addLayout(body, 1);
+    layout->addWidget(lbNote);
+    layout->addLayout(buttons);
+    resize(720, 440);
+
+    // The main window changes the list with its signals blocked at times (after a download, an
+    // open, a right click); the selection model and the item model still report every change.
+    const auto later = [this] {
+        if (!isVisible() || m_refreshPending) return;
+        m_refreshPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_refreshPending) Refresh();
+            },
+            Qt::QueuedConnection);
+    };
+    QAbstractItemModel* model = list.model();
+    connect(list.selectionModel(), &QItemSelectionModel::currentChanged, this, later);
+    connect(model, &QAbstractItemModel::rowsInserted, this, later);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, later);
+    connect(model, &QAbstractItemModel::rowsMoved, this, later);
+    connect(model, &QAbstractItemModel::modelReset, this, later);
+    connect(model, &QAbstractItemModel::layoutChanged, this, later);
+    connect(model, &QAbstractItemModel::dataChanged, this, later);
+}
+
+void TfrmFlightSummary::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void TfrmFlightSummary::Refresh() {
+    m_refreshPending = false;
+    const int row = m_list ? m_list->currentRow() : -1;
+    // Out of step only for a moment inside a command of the main window; another change follows.
+    const bool valid = m_list && row >= 0 && row < m_logs.size() && m_list->count() == m_logs.size();
+    m_shown = valid ? row : -1;
+    if (valid) {
+        showFigures(m_list->item(row)->text(), &m_logs[row]);
+    } else {
+        showFigures(QString(), nullptr);
+    }
+}
+
+void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
+    setWindowTitle(log ? QStringLiteral("Flight summary - ") + name : QStringLiteral("Flight summary"));
+    lbLog->setText(log ? name : QStringLiteral("No log selected"));
+    sgFigures->setRowCount(0);
+    if (!log) {
+        paHistogram->setBins({}, 1);
+        return;
+    }
+    const LogSummary s = SummarizeLog(*log, m_options);
+    const double sps = SamplesPerSecond(s.period_ms);
+    const QLocale locale = numberLocale();
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("Log"), name},
+        {QStringLiteral("Samples"), locale.toString(s.samples)},
+        {QStringLiteral("Sample period"), locale.toString(s.period_ms) + QStringLiteral(" ms")},
+        {QStringLiteral("Duration"), TimeText(double(s.samples < 2 ? 0 : s.samples - 1), sps)},
+        {QStringLiteral("Lowest point"), metres(s.min_alt_m)},
+        {QStringLiteral("Highest point"), metres(s.max_alt_m)},
+        {QStringLiteral("Gain (highest - lowest)"), metres(s.gain_m)},
+        {QStringLiteral("Start altitude"), metres(s.start_alt_m)},
+        {QStringLiteral("End altitude"), metres(s.end_alt_m)},
+        {QStringLiteral("Total climb"), metres(s.climb_m)},
+        {QStringLiteral("Total descent"), metres(s.descent_m)},
+        {QStringLiteral("Best climb"), metresPerSecond(s.max_climb_ms)},
+        {QStringLiteral("Worst sink"), metresPerSecond(s.max_sink_ms)},
+        {QStringLiteral("Time climbing"), TimeText(double(s.climbingRates), sps)},
+        {QStringLiteral("Time sinking"), TimeText(double(s.sinkingRates), sps)},
+        {QStringLiteral("Auto stops"), locale.toString(s.autostops)},
+    };
+    sgFigures->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* label = new QTableWidgetItem(rows[i].first);
+        auto* value = new QTableWidgetItem(rows[i].second);
+        value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        sgFigures->setItem(i, 0, label);
+        sgFigures->setItem(i, 1, value);
+    }
+    paHistogram->setBins(s.histogram, sps);
+}
+
+QString TfrmFlightSummary::FiguresText() const {
+    QString text;
+    for (int i = 0; i < sgFigures->rowCount(); ++i) {
+        QString cells[2];
+        for (int c = 0; c < 2; ++c) {
+            cells[c] = sgFigures->item(i, c)->text();
+            // A name with a tab must not open a third column.
+            cells[c].replace(QLatin1Char('\t'), QLatin1Char(' '));
+            cells[c].replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        text += cells[0] + QLatin1Char('\t') + cells[1] + QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TfrmFlightSummary::btnCopyClick() { QGuiApplication::clipboard()->setText(FiguresText()); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "logs/logmodel.h"
+#include "logs/logsummary.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class RateHistogramView;
+
+/// "Flight summary": the figures of the log selected in the log list and its climb-rate
+/// histogram, in a window of its own beside the main window. While it is shown it follows every
+/// change of the selection and of the logs; it only reads them.
+class TfrmFlightSummary : public QWidget {
+    Q_OBJECT
+public:
+    /// logs and list are the main window's, parallel to each other; both outlive this window.
+    TfrmFlightSummary(const TData& logs, QListWidget& list, QWidget* parent = nullptr);
+
+    /// Shows the log selected now. Changes of the list call it a moment later, once the main
+    /// window has brought the logs and the list into step again.
+    void Refresh();
+    /// Index of the log shown, -1 for none.
+    int ShownLog() const { return m_shown; }
+    /// The table as lines of "figure<TAB>value", the log's name first.
+    QString FiguresText() const;
+    /// Puts FiguresText on the clipboard.
+    void btnCopyClick();
+
+    QLabel* lbLog = nullptr;
+    QTableWidget* sgFigures = nullptr;
+    RateHistogramView* paHistogram = nullptr;
+    QLabel* lbNote = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnClose = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showFigures(const QString& name, const TMeas* log);
+
+    const TData& m_logs;
+    QPointer<QListWidget> m_list;
+    bool m_refreshPending = false;
+    int m_shown = -1;
+    SummaryOptions m_options;
+};
