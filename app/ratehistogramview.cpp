@@ -24,6 +24,11 @@ QString rateText(double centre) {
     return number;
 }
 
+QString shareText(qint64 part, qint64 total) {
+    const long percent = std::lround(100.0 * double(part) / double(total));
+    return percent == 0 ? QStringLiteral("<1 %") : QStringLiteral("%1 %").arg(percent);
+}
+
 }  // namespace
 
 RateHistogramView::RateHistogramView(QWidget* parent) : QWidget(parent) {
@@ -53,8 +58,7 @@ QString RateHistogramView::largestLabel() const {
     const int best = largestBin();
     if (best < 0) return QString();
     const qint64 rates = m_bins[size_t(best)].rates;
-    const int percent = int(std::lround(100.0 * double(rates) / double(m_total)));
-    return TimeText(double(rates), m_samplesPerSecond) + QStringLiteral(", %1 %").arg(percent);
+    return TimeText(double(rates), m_samplesPerSecond) + QStringLiteral(", ") + shareText(rates, m_total);
 }
 
 QSize RateHistogramView::sizeHint() const { return {300, 320}; }
@@ -88,7 +92,8 @@ void RateHistogramView::paintEvent(QPaintEvent*) {
     const int best = largestBin();
     const QString bestText = largestLabel();
     const int x0 = area.left() + labelWidth + 4;
-    const int barRoom = std::max(10, area.right() - x0 - fm.horizontalAdvance(bestText) - 8);
+    const int barRoom = std::max(10, area.right() - x0 - fm.horizontalAdvance(bestText) - 16);
+    const bool roomForShares = rowHeight >= fm.height() - 3;
     const qint64 most = m_bins[size_t(best)].rates;
 
     // Zero line of the time axis.
@@ -112,15 +117,19 @@ void RateHistogramView::paintEvent(QPaintEvent*) {
         const int length = std::max(1, int(std::lround(double(barRoom) * double(bin.rates) / double(most))));
         const QColor color = bin.centre_ms > 0 ? kClimbColor : bin.centre_ms < 0 ? kSinkColor : kLevelColor;
         p.fillRect(QRect(x0 + 1, y, length, h), color);
+        const QRect after(x0 + length + 6, y + h / 2 - fm.height() / 2, area.right() - x0 - length - 6,
+                          fm.height());
         if (index == best) {
             QFont bold = font();
             bold.setBold(true);
             p.setFont(bold);
             p.setPen(palette().color(QPalette::Text));
-            p.drawText(
-                QRect(x0 + length + 6, y + h / 2 - fm.height() / 2, area.right() - x0 - length, fm.height()),
-                Qt::AlignLeft | Qt::AlignVCenter, bestText);
+            p.drawText(after, Qt::AlignLeft | Qt::AlignVCenter, bestText);
             p.setFont(font());
+        } else if (roomForShares) {
+            // The other bars carry their share where the rows are tall enough for a text.
+            p.setPen(palette().color(QPalette::PlaceholderText));
+            p.drawText(after, Qt::AlignLeft | Qt::AlignVCenter, shareText(bin.rates, m_total));
         }
     }
 }

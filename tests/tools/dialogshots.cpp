@@ -7,6 +7,7 @@
 
 #include "app/aboutdialog.h"
 #include "app/connectioncheckdialog.h"
+#include "app/flightsummarywindow.h"
 #include "app/messagedialog.h"
 #include "app/settingsdialog.h"
 #include "app/titlewidth.h"
@@ -16,10 +17,19 @@
 #include "files/fileerrors.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
+#include "logs/altitude.h"
+#include "logs/lognaming.h"
+#include "logs/logpalette.h"
+#include "logs/logstreamdecoder.h"
+#include "sim/demologs.h"
+#include "sim/logstreamencoder.h"
+#include "sim/simdevice.h"
+#include "widgets/tcolorlistbox.h"
 
 // vuma-dialogshots OUTDIR: each dialog of the preferences, notice, about, update and connection
-// check, rendered offscreen under a drawn title bar (as a window manager would show the title,
-// cut with "..." where it does not fit), to look at them as a user would.
+// check, and the flight summary of each of the demo device's logs, rendered offscreen under a drawn title bar
+// (as a window manager would show the title, cut with "..." where it does not fit), to look at them as a user
+// would.
 namespace {
 
 QString g_out;
@@ -108,5 +118,21 @@ int main(int argc, char* argv[]) {
             PortOpenErrorText(*std::make_unique<QtSerialPortProvider>()->createPort(),
                               QStringLiteral("/dev/null")),
             QStringLiteral("port-error"));
+
+    TData logs;
+    TColorListBox list;
+    const LogStreamDecodeResult demo =
+        DecodeLogStream(EncodeLogStream(MakeDemoLogs(SimDeviceOptions().seed)));
+    for (int i = 0; i < demo.logs.size(); ++i) {
+        TMeas log = demo.logs[i];
+        log.BaseAlt = LowestAltitude(log);
+        logs.append(log);
+        list.addItem(DeviceLogName(i + 1, int(log.Samples.size())), LogPalette(i));
+    }
+    TfrmFlightSummary summary(logs, list);
+    for (int i = 0; i < list.count(); ++i) {
+        list.setCurrentRow(i);
+        save(summary, QStringLiteral("flight-summary-%1").arg(i + 1));
+    }
     return 0;
 }
