@@ -18,9 +18,9 @@ ClimbRateSeries BuildClimbRateSeries(const TMeas& log) {
     ClimbRateSeries out;
     const std::vector<TLogSample>& s = log.Samples;
     const std::size_t n = s.size();
-    const std::size_t k = std::size_t(RateWindow(log.SamplePeriod));
-    const double dt = RateWindowSeconds(log.SamplePeriod);
-    const std::size_t w = std::size_t(RateShift(log.SamplePeriod));
+    const RateRule rule(log.SamplePeriod);
+    const std::size_t k = rule.window;
+    const std::size_t w = rule.shift;
     // The curve starts at rate_(w+1); no window fits before rate_k (k is at least 2w and 1).
     const std::size_t drawn = n > w + 1 ? n - (w + 1) : 0;
     const std::size_t leadingZeros = k > w + 1 ? k - (w + 1) : 0;
@@ -30,7 +30,7 @@ ClimbRateSeries BuildClimbRateSeries(const TMeas& log) {
     double highest = 0;
     double lowest = 0;
     for (std::size_t i = k; i < n; ++i) {
-        const double rate = (s[i].Altitude - s[i - k].Altitude) / dt;
+        const double rate = rule.at(s, i);
         if (rate > highest) highest = rate;
         if (rate < lowest) lowest = rate;
         out.values.push_back(rate);

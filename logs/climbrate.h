@@ -19,6 +19,21 @@ double RateWindowSeconds(qint32 samplePeriodMs);
 /// window: the samples of 2.5 seconds (2 at 1000 ms, 0 above 2500 ms).
 int RateShift(qint32 samplePeriodMs);
 
+/// The chart's rate for one sample period: rate_i = (Altitude_i - Altitude_(i-k)) / the window's
+/// seconds, for i >= k; below k no window fits.
+struct RateRule {
+    explicit RateRule(qint32 samplePeriodMs)
+        : window(std::size_t(RateWindow(samplePeriodMs))),
+          windowSeconds(RateWindowSeconds(samplePeriodMs)),
+          shift(std::size_t(RateShift(samplePeriodMs))) {}
+    double at(const std::vector<TLogSample>& samples, std::size_t i) const {
+        return (samples[i].Altitude - samples[i - window].Altitude) / windowSeconds;
+    }
+    std::size_t window;    // k
+    double windowSeconds;  // dt
+    std::size_t shift;     // w
+};
+
 /// The climb/dive-rate curve of a log, point for point as the chart draws it. With k the
 /// window and w the shift, rate_i = (Altitude_i - Altitude_(i-k)) / window seconds, 0 for i < k;
 /// the curve holds rate_(w+1) .. rate_(N-1) at x = 0, 1, ..., then w + 1 zeros, so it is as

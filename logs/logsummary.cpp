@@ -1,5 +1,6 @@
 #include "logs/logsummary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,64 +12,93 @@ namespace {
 constexpr double kClimbingMs = 0.5;
 constexpr double kBinWidthMs = 0.5;
 
-struct Legs {
-    double climb = 0;
-    double descent = 0;
-};
-
 // A zig-zag through the turning points: sample 0 is the first; a leg ends where the altitude
 // has come back by h from the leg's extreme, and that extreme is the next turning point.
-Legs zigZag(const std::vector<TLogSample>& samples, double reference, double h) {
-    Legs legs;
-    if (samples.empty()) return legs;
-    double turn = samples.front().Altitude - reference;
-    double extreme = turn;
-    int direction = 0;  // +1 rising, -1 falling, 0 not yet h away from sample 0
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        const double y = samples[i].Altitude - reference;
-        if (direction == 0) {
-            if (y - turn >= h) {
-                direction = 1;
-                extreme = y;
-            } else if (turn - y >= h) {
-                direction = -1;
-                extreme = y;
+class ZigZag {
+public:
+    ZigZag(double first, double h) : m_turn(first), m_extreme(first), m_h(h) {}
+
+    void add(double y) {
+        if (m_direction > 0) {
+            // drop >= h >= 0 also means y is not above the extreme: the leg turns.
+            const double drop = m_extreme - y;
+            if (drop >= m_h) {
+                climb += m_extreme - m_turn;
+                turnTo(y, -1);
+            } else {
+                m_extreme = std::max(m_extreme, y);
             }
-        } else if (direction > 0) {
-            if (y > extreme) {
-                extreme = y;
-            } else if (extreme - y >= h) {
-                legs.climb += extreme - turn;
-                turn = extreme;
-                extreme = y;
-                direction = -1;
+        } else if (m_direction < 0) {
+            const double rise = y - m_extreme;
+            if (rise >= m_h) {
+                descent += m_turn - m_extreme;
+                turnTo(y, 1);
+            } else {
+                m_extreme = std::min(m_extreme, y);
             }
-        } else {
-            if (y < extreme) {
-                extreme = y;
-            } else if (y - extreme >= h) {
-                legs.descent += turn - extreme;
-                turn = extreme;
-                extreme = y;
-                direction = 1;
-            }
+        } else if (y - m_turn >= m_h) {
+            m_direction = 1;
+            m_extreme = y;
+        } else if (m_turn - y >= m_h) {
+            m_direction = -1;
+            m_extreme = y;
         }
     }
-    if (direction > 0 && extreme - turn >= h) legs.climb += extreme - turn;
-    if (direction < 0 && turn - extreme >= h) legs.descent += turn - extreme;
-    return legs;
-}
 
-// The bin whose centre is the multiple of 0.5 m/s nearest to the rate; NaN has none.
-bool binOf(double rate, long* bin) {
-    if (std::isnan(rate)) return false;
-    const double limit = kHistogramLimitMs / kBinWidthMs;
-    double b = std::round(rate / kBinWidthMs);
-    if (b > limit) b = limit;
-    if (b < -limit) b = -limit;
-    *bin = long(b);
-    return true;
-}
+    // The last leg counts when its extreme lies at least h from its start.
+    void finish() {
+        if (m_direction > 0 && m_extreme - m_turn >= m_h) climb += m_extreme - m_turn;
+        if (m_direction < 0 && m_turn - m_extreme >= m_h) descent += m_turn - m_extreme;
+        m_direction = 0;
+    }
+
+    double climb = 0;
+    double descent = 0;
+
+private:
+    void turnTo(double y, int direction) {
+        m_turn = m_extreme;
+        m_extreme = y;
+        m_direction = direction;
+    }
+
+    double m_turn;
+    double m_extreme;
+    double m_h;
+    int m_direction = 0;  // +1 rising, -1 falling, 0 not yet h away from sample 0
+};
+
+// Counts rates in bins of 0.5 m/s centred on multiples of 0.5, halves away from zero; the
+// bins grow from the first one as rates arrive.
+class RateBins {
+public:
+    void add(double rate) {
+        if (std::isnan(rate)) return;
+        // Two bins per m/s; doubling is exact. Clamped before the conversion to an integer.
+        const double x = std::clamp(rate * 2.0, -kLimit, kLimit);
+        long bin = long(x);  // toward zero
+        const double fraction = x - double(bin);
+        if (fraction >= 0.5) ++bin;
+        if (fraction <= -0.5) --bin;
+        if (m_counts.empty()) {
+            m_low = bin;
+            m_counts.push_back(0);
+        } else if (bin < m_low) {
+            m_counts.insert(m_counts.begin(), std::size_t(m_low - bin), 0);
+            m_low = bin;
+        } else if (bin >= m_low + long(m_counts.size())) {
+            m_counts.resize(std::size_t(bin - m_low + 1), 0);
+        }
+        ++m_counts[std::size_t(bin - m_low)];
+    }
+    long low() const { return m_low; }
+    const std::vector<qint64>& counts() const { return m_counts; }
+
+private:
+    static constexpr double kLimit = kHistogramLimitMs * 2.0;
+    long m_low = 0;
+    std::vector<qint64> m_counts;
+};
 
 // Whole milliseconds first: 3 x 0.2 s would not read as 0.6 s.
 double secondsOf(qint64 periods, qint32 periodMs) { return double(periods * periodMs) / 1000.0; }
@@ -82,69 +112,59 @@ LogSummary SummarizeLog(const TMeas& log, const SummaryOptions& options) {
     out.samples = qint64(n);
     out.period_ms = log.SamplePeriod > 0 ? log.SamplePeriod : 1000;
     out.duration_s = n < 2 ? 0.0 : secondsOf(qint64(n - 1), out.period_ms);
+    if (n == 0) return out;
 
     const double reference = ComputeAltitudeRange(log).reference;
-    if (n > 0) {
-        double lowest = std::numeric_limits<double>::infinity();
-        double highest = -lowest;
-        for (const TLogSample& s : samples) {
-            const double y = s.Altitude - reference;
-            if (y < lowest) lowest = y;
-            if (y > highest) highest = y;
-            if (s.AutoStop) ++out.autostops;
-        }
-        if (lowest <= highest) {  // else every altitude is NaN
-            out.min_alt_m = lowest;
-            out.max_alt_m = highest;
-            out.gain_m = highest - lowest;
-        }
-        out.start_alt_m = samples.front().Altitude - reference;
-        out.end_alt_m = samples.back().Altitude - reference;
-    }
-
     double h = options.hysteresis_m;
     if (!(h >= 0)) h = 0;  // negative or NaN
-    const Legs legs = zigZag(samples, reference, h);
-    out.climb_m = legs.climb;
-    out.descent_m = legs.descent;
-
-    const ClimbRateSeries rates = BuildClimbRateSeries(log);
-    out.max_climb_ms = rates.highest;
-    out.max_sink_ms = rates.lowest;
-
-    long lowBin = 0;
-    long highBin = -1;
-    for (std::size_t j = rates.measuredBegin; j < rates.measuredEnd; ++j) {
-        const double r = rates.values[j];
-        if (r > kClimbingMs) ++out.climbingRates;
-        if (r < -kClimbingMs) ++out.sinkingRates;
-        long b = 0;
-        if (!binOf(r, &b)) continue;
-        if (highBin < lowBin) {
-            lowBin = highBin = b;
-        } else if (b < lowBin) {
-            lowBin = b;
-        } else if (b > highBin) {
-            highBin = b;
+    const RateRule rule(log.SamplePeriod);
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    ZigZag legs(samples.front().Altitude - reference, h);
+    // The chart's rate curve also holds zeros, so its extremes are never on the wrong side of 0.
+    double highestRate = 0;
+    double lowestRate = 0;
+    RateBins bins;
+    // One pass: a full device's log is several megabytes of samples.
+    for (std::size_t i = 0; i < n; ++i) {
+        const TLogSample& s = samples[i];
+        const double y = s.Altitude - reference;
+        if (y < lowest) lowest = y;
+        if (y > highest) highest = y;
+        if (s.AutoStop) ++out.autostops;
+        if (i > 0) legs.add(y);
+        if (i >= rule.window) {
+            const double r = rule.at(samples, i);
+            if (r > highestRate) highestRate = r;
+            if (r < lowestRate) lowestRate = r;
+            if (r > kClimbingMs) ++out.climbingRates;
+            if (r < -kClimbingMs) ++out.sinkingRates;
+            bins.add(r);
         }
     }
+    legs.finish();
+
+    if (lowest <= highest) {  // else every altitude is NaN
+        out.min_alt_m = lowest;
+        out.max_alt_m = highest;
+        out.gain_m = highest - lowest;
+    }
+    out.start_alt_m = samples.front().Altitude - reference;
+    out.end_alt_m = samples.back().Altitude - reference;
+    out.climb_m = legs.climb;
+    out.descent_m = legs.descent;
+    out.max_climb_ms = highestRate;
+    out.max_sink_ms = lowestRate;
     out.climbing_s = secondsOf(out.climbingRates, out.period_ms);
     out.sinking_s = secondsOf(out.sinkingRates, out.period_ms);
 
-    if (highBin >= lowBin) {
-        std::vector<qint64> counts(std::size_t(highBin - lowBin + 1), 0);
-        for (std::size_t j = rates.measuredBegin; j < rates.measuredEnd; ++j) {
-            long b = 0;
-            if (binOf(rates.values[j], &b)) ++counts[std::size_t(b - lowBin)];
-        }
-        out.histogram.reserve(counts.size());
-        for (std::size_t i = 0; i < counts.size(); ++i) {
-            RateBin bin;
-            bin.centre_ms = double(lowBin + long(i)) * kBinWidthMs;
-            bin.rates = counts[i];
-            bin.seconds = secondsOf(counts[i], out.period_ms);
-            out.histogram.push_back(bin);
-        }
+    out.histogram.reserve(bins.counts().size());
+    for (std::size_t i = 0; i < bins.counts().size(); ++i) {
+        RateBin bin;
+        bin.centre_ms = double(bins.low() + long(i)) * kBinWidthMs;
+        bin.rates = bins.counts()[i];
+        bin.seconds = secondsOf(bin.rates, out.period_ms);
+        out.histogram.push_back(bin);
     }
     return out;
 }
