@@ -26,7 +26,6 @@ ClimbRateSeries BuildClimbRateSeries(const TMeas& log) {
     const std::size_t leadingZeros = k > w + 1 ? k - (w + 1) : 0;
     out.values.reserve(drawn + w + 1);
     out.values.resize(leadingZeros < drawn ? leadingZeros : drawn, 0.0);
-    out.measuredBegin = out.values.size();
     double highest = 0;
     double lowest = 0;
     for (std::size_t i = k; i < n; ++i) {
@@ -35,7 +34,6 @@ ClimbRateSeries BuildClimbRateSeries(const TMeas& log) {
         if (rate < lowest) lowest = rate;
         out.values.push_back(rate);
     }
-    out.measuredEnd = out.values.size();
     out.values.resize(out.values.size() + w + 1, 0.0);
     out.highest = highest;
     out.lowest = lowest;

@@ -40,10 +40,6 @@ struct RateRule {
 /// long as the altitude curve (and w + 1 zeros for a log of fewer samples).
 struct ClimbRateSeries {
     std::vector<double> values;
-    /// values[measuredBegin, measuredEnd) come from a full difference window; the others are
-    /// the zeros where none fits (the first window and the padding at the end).
-    std::size_t measuredBegin = 0;
-    std::size_t measuredEnd = 0;
     /// Largest and smallest value of the curve; the zeros count, so highest >= 0 >= lowest.
     double highest = 0;
     double lowest = 0;
