@@ -112,7 +112,7 @@ void TfrmFlightSummary::showEvent(QShowEvent* event) {
 void TfrmFlightSummary::Refresh() {
     m_refreshPending = false;
     const int row = m_list ? m_list->currentRow() : -1;
-    // Out of step only for a moment inside a command of the main window; another change follows.
+    // Between the main window's commands the list and the logs are in step; never read past either.
     const bool valid = m_list && row >= 0 && row < m_logs.size() && m_list->count() == m_logs.size();
     m_shown = valid ? row : -1;
     if (valid) {
