@@ -30,7 +30,20 @@ bool ForceFolder(const QString& path) {
     return QDir().mkpath(path);
 }
 
+namespace {
+// A device or a pipe is written in place: the atomic way would rename a new regular file over
+// it (with the rights to do so, /dev/null would be replaced by a plain file).
+bool writeInPlace(const QString& path, const QByteArray& bytes, QString* errorText) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()) return true;
+    if (errorText) *errorText = file.errorString();
+    return false;
+}
+}  // namespace
+
 bool SaveStringToFile(const QString& path, const QByteArray& bytes, QString* errorText) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) return writeInPlace(path, bytes, errorText);
     QSaveFile file(path);
     // Each step's reason is taken where it fails: a later step (commit after a refused write)
     // would only say "Unknown error". Unbuffered, so a write the system refuses (a full disk)

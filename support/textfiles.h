@@ -12,7 +12,7 @@ bool AppendLogLine(const QString& path, const QString& text, bool withTimeStamp)
 bool ForceFolder(const QString& path);
 
 /// Writes the whole file atomically: on failure the previous file stays as it was and
-/// errorText (if given) receives the system's reason.
+/// errorText (if given) receives the system's reason. A device or a pipe is written in place.
 bool SaveStringToFile(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
 
 /// "This is not a regular file."

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -164,4 +167,23 @@ TEST(TextFiles, AWriteTheSystemRefusesTellsItsReason) {
     EXPECT_FALSE(saved1);
     EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << error.toStdString();
     EXPECT_EQ(*LoadStringFromFile(path), QByteArray("old"));
+}
+
+// Saving to a pipe (or a device) writes into it and leaves it what it was; the atomic way would
+// have renamed a plain file over it.
+TEST(TextFiles, APipeIsWrittenInPlaceNotReplaced) {
+    QTemporaryDir dir;
+    const QString fifo = dir.path() + "/out.pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    QString error;
+    EXPECT_TRUE(SaveStringToFile(fifo, "logged", &error)) << error.toStdString();
+    char buffer[16] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 6);
+    ::close(reader);
+    EXPECT_EQ(QByteArray(buffer), QByteArray("logged"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
