@@ -86,6 +86,14 @@ public:
 
     /// Writes the settings and the communication log; runs once, when the window closes.
     void Shutdown();
+    /// The firmware update of the Flash and Verify commands (verify only: nothing is written).
+    void FlashFirmware(bool verifyOnly);
+    /// Whether a firmware update runs; the window then refuses to close.
+    bool FirmwareBusy() const { return m_firmwareBusy; }
+    /// A termination request (a signal): closes the window now, or once a firmware update ends.
+    void RequestTermination();
+    /// Appends one line to the terminal page.
+    void AppendTerminalLine(const QString& line);
 
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
@@ -289,5 +297,7 @@ private:
     bool m_terminalAfterCr = false;
     bool m_rememberPort = true;
     ChartController* m_chart = nullptr;
-    SaveNameRule m_saveNameRule;  // the last displayed character was a carriage return
+    SaveNameRule m_saveNameRule;
+    bool m_firmwareBusy = false;
+    bool m_closeAfterFirmware = false;  // the last displayed character was a carriage return
 };
