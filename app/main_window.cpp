@@ -343,7 +343,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     // Stopping half-way through a firmware write would leave the device without a program.
     if (m_firmwareBusy) {
         event->ignore();
-        const QString text = QStringLiteral("The firmware is being written; the window cannot be closed now.");
+        const QString text =
+            QStringLiteral("The firmware is being written; the window cannot be closed now.");
         StatusBar1->setPanelText(2, text);
         AppendTerminalLine(text);
         return;
