@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, [&] {
         prompts.closeAll();
         if (window && window->isVisible()) {
-            window->close();
+            window->RequestTermination();  // a firmware update in progress ends first
         } else {
             terminationPending = true;
         }

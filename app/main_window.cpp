@@ -340,6 +340,15 @@ void TfrmMain::Shutdown() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    // Stopping half-way through a firmware write would leave the device without a program.
+    if (m_firmwareBusy) {
+        event->ignore();
+        const QString text =
+            QStringLiteral("The firmware is being written; the window cannot be closed now.");
+        StatusBar1->setPanelText(2, text);
+        AppendTerminalLine(text);
+        return;
+    }
     Shutdown();
     event->accept();
 }
@@ -419,7 +428,6 @@ void TfrmMain::Enableterminal1Click() {
 // formats; until then their buttons do nothing.
 void TfrmMain::btnDeviceConfigClick() {}
 void TfrmMain::miResetTimerClick() { m_link->miResetTimerClick(); }
-void TfrmMain::btnFlashClick() {}
 void TfrmMain::btnDeviceRestartClick() { m_link->btnDeviceRestartClick(); }
 void TfrmMain::Savecurrentgraphs1Click() {}
 void TfrmMain::btnOpenClick() {

@@ -87,6 +87,14 @@ public:
 
     /// Writes the settings and the communication log; runs once, when the window closes.
     void Shutdown();
+    /// The firmware update of the Flash and Verify commands (verify only: nothing is written).
+    void FlashFirmware(bool verifyOnly);
+    /// Whether a firmware update runs; the window then refuses to close.
+    bool FirmwareBusy() const { return m_firmwareBusy; }
+    /// A termination request (a signal): closes the window now, or once a firmware update ends.
+    void RequestTermination();
+    /// Appends one line to the terminal page.
+    void AppendTerminalLine(const QString& line);
 
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
@@ -291,9 +299,11 @@ private:
     bool m_shutdownDone = false;
     QList<QAction*> m_recentActions;
     std::unique_ptr<DeviceLink> m_link;
-    bool m_terminalAfterCr = false;
+    bool m_terminalAfterCr = false;  // the last displayed character was a carriage return
     bool m_rememberPort = true;
     ChartController* m_chart = nullptr;
     QPointer<TfrmFlightSummary> m_flightSummary;
-    SaveNameRule m_saveNameRule;  // the last displayed character was a carriage return
+    SaveNameRule m_saveNameRule;
+    bool m_firmwareBusy = false;
+    bool m_closeAfterFirmware = false;
 };

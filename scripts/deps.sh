@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     cabextract libxml2-utils
+    gcc-avr avr-libc srecord
     fonts-dejavu-core
     xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl libglib2.0-bin
     dpkg-dev gzip util-linux

@@ -26,6 +26,7 @@ void onSignal(int) {
 const char kUsage[] =
     "usage: vuma-sim --pty [--logs demo|none] [--trace FILE]... [--name NAME] [--seed N]\n"
     "                [--fault silent|stall|garble] [--status-every SECONDS] [--pace] [--erase-ms MS]\n"
+    "                [--boot-echo] [--boot-fault FAULT] [--flash FILE]\n"
     "\n"
     "Creates a pseudo-terminal, prints its path as the first line and serves a simulated VUMA\n"
     "device on it until interrupted. Open the printed path as the port.\n"
@@ -34,7 +35,11 @@ const char kUsage[] =
     "  --logs none     no stored logs\n"
     "  --trace FILE    add a log from a CSV of time_ms,altitude_m or an IGC file (repeatable)\n"
     "  --status-every  status lines every so many seconds (default 10, 0 = never)\n"
-    "  --pace          send at the 38400-baud wire rate\n";
+    "  --pace          send at the 38400-baud wire rate\n"
+    "  --boot-echo     the bootloader echoes every byte\n"
+    "  --boot-fault    no-entry, drop-echo, garble-echo, no-ack, wrong-final, bad-frame,\n"
+    "                  no-verify, chatter, or vanish (the simulator quits mid-write)\n"
+    "  --flash FILE    keep the bootloader's flash in FILE (read at start, written after a write)\n";
 
 }  // namespace
 
@@ -49,6 +54,7 @@ int main(int argc, char* argv[]) {
     bool pty = false;
     int demo = -1;  // -1: demo logs unless a trace is given
     QStringList traces;
+    QString flashFile;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         auto value = [&](QString* v) {
@@ -84,6 +90,12 @@ int main(int argc, char* argv[]) {
             const int s = v.toInt(&ok);
             ok = ok && s >= 0 && s <= 86400;
             options.statusEveryMs = s * 1000;
+        } else if (a == QLatin1String("--boot-echo")) {
+            options.boot.echo = true;
+        } else if (a == QLatin1String("--boot-fault") && value(&v)) {
+            ok = ParseBootFault(v, &options.boot.fault);
+        } else if (a == QLatin1String("--flash") && value(&v)) {
+            flashFile = v;
         } else if (a == QLatin1String("--erase-ms") && value(&v)) {
             options.eraseSilenceMs = v.toInt(&ok);
             ok = ok && options.eraseSilenceMs >= 0;
@@ -120,6 +132,12 @@ int main(int argc, char* argv[]) {
     RealClock clock;
     SimDevice device(clock, options);
     device.setLogs(std::move(logs));
+    if (!flashFile.isEmpty() && !KeepFlashInFile(device.bootloader(), flashFile, &error)) {
+        err << "vuma-sim: " << flashFile << ": " << error << "\n";
+        return 2;
+    }
+    // The port vanishing mid-write: the pseudo-terminal goes away with the simulator.
+    device.bootloader().onVanish = [] { QCoreApplication::exit(3); };
     PtyServer server(device);
     if (!server.open(&error)) {
         err << "vuma-sim: cannot create a pseudo-terminal: " << error << "\n";

@@ -27,7 +27,17 @@ bool ParseSimFault(const QString& text, SimFault* fault) {
 }
 
 SimDevice::SimDevice(Clock& clock, SimDeviceOptions options)
-    : m_clock(clock), m_options(std::move(options)), m_name(m_options.name), m_rng(m_options.seed) {
+    : m_clock(clock),
+      m_options(std::move(options)),
+      m_name(m_options.name),
+      m_rng(m_options.seed),
+      m_boot(clock, m_options.boot, m_options.pace) {
+    // Leaving the bootloader starts the application afresh.
+    m_boot.onStartApplication = [this] {
+        m_input.clear();
+        ++m_generation;
+        restart();
+    };
     m_uptimeZero = m_clock.tickCount();
     m_uptimeBase = 1000 + static_cast<qint32>(m_rng() % 50000);
     m_pressurePa = 97000 + double(m_rng() % 4000);
@@ -71,6 +81,7 @@ qint32 SimDevice::uptimeMinutes() const {
 
 void SimDevice::connected(SimulatedLink& link) {
     m_link = &link;
+    m_boot.setLink(&link);
     m_input.clear();
     m_out.clear();
     ++m_generation;
@@ -78,6 +89,7 @@ void SimDevice::connected(SimulatedLink& link) {
 
 void SimDevice::disconnected() {
     m_link = nullptr;
+    m_boot.setLink(nullptr);
     m_input.clear();
     m_out.clear();
     ++m_generation;
@@ -90,6 +102,7 @@ void SimDevice::modemLinesChanged(bool dtr, bool rts) {
         // Held in reset: whatever it was saying is cut off and input is lost.
         if (!m_held) ++m_generation;
         m_held = true;
+        m_boot.reset();
         m_input.clear();
         m_out.clear();
         m_busyErasing = false;
@@ -123,7 +136,7 @@ void SimDevice::sendStatus() {
 
 void SimDevice::receive(const QByteArray& fromHost) {
     if (m_held || m_busyErasing || m_options.fault == SimFault::Silent) return;
-    m_input += fromHost;
+    m_input += m_boot.fromHost(fromHost);
     for (;;) {
         const qsizetype lf = m_input.indexOf('\n');
         if (lf < 0) break;
@@ -225,7 +238,8 @@ void SimDevice::handleLine(const QByteArray& line) {
 }
 
 void SimDevice::queueOut(const QByteArray& bytes) {
-    if (!m_link || m_options.fault == SimFault::Silent) return;
+    // While the bootloader has the line the application says nothing.
+    if (!m_link || m_options.fault == SimFault::Silent || m_boot.active()) return;
     m_out += bytes;
     if (!m_flushing) flushOut();
 }

@@ -7,8 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "sim/logstreamencoder.h"
 #include "link/simulatedport.h"
+#include "sim/logstreamencoder.h"
+#include "sim/simbootloader.h"
 
 class Clock;
 
@@ -34,6 +35,8 @@ struct SimDeviceOptions {
     int bootMs = 200;
     /// From a complete command line to the first byte of its answer.
     int answerDelayMs = 2;
+    /// The bootloader the firmware hands over to on "Tavi" 0xFF.
+    SimBootOptions boot;
 };
 
 /// The configuration the device reports with "cfg".
@@ -71,6 +74,7 @@ public:
 
     /// Queues the status lines for sending now.
     void sendStatus();
+    SimBootloader& bootloader() { return m_boot; }
 
     // SimulatedPeer
     void connected(SimulatedLink& link) override;
@@ -109,6 +113,7 @@ private:
     quint64 m_generation = 0;  // bumps on reset and disconnect: stale answers are dropped
     std::mt19937 m_rng;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    SimBootloader m_boot;
 };
 
 /// Parses a "--fault" name ("silent", "stall", "garble"); false for an unknown name.

@@ -7,6 +7,7 @@
 
 #include "app/aboutdialog.h"
 #include "app/connectioncheckdialog.h"
+#include "app/firmwareupdatedialog.h"
 #include "app/flightsummarywindow.h"
 #include "app/messagedialog.h"
 #include "app/settingsdialog.h"
@@ -106,6 +107,8 @@ int main(int argc, char* argv[]) {
 
     TfrmConnectionCheck check;
     save(check, QStringLiteral("connection-check"));
+    TfrmFirmwareUpdate firmware;
+    save(firmware, QStringLiteral("firmware-update"));
 
     saveBox(QMessageBox::Information, kRegisteredText, QStringLiteral("registered"));
     saveBox(QMessageBox::Critical,

@@ -1,0 +1,115 @@
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "app/cli/clicommand.h"
+#include "app/cli/clisession.h"
+#include "firmware/flashprocedure.h"
+#include "link/devicelink.h"
+#include "link/qtserialport.h"
+#include "support/realclock.h"
+
+// vuma-cli flash: the firmware update without a window. The transcript goes to standard output,
+// a progress line to standard error.
+
+namespace {
+
+class CliFlashObserver : public FlashObserver {
+public:
+    CliFlashObserver(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
+    void appendLine(const QString& line) override {
+        endProgress();
+        m_out << line << "\n";
+        m_out.flush();
+    }
+    void transferStarted(bool verify) override {
+        endProgress();
+        m_verb = verify ? "verifying" : "writing";
+        m_percent = -1;
+    }
+    void progress(qint64 position, qint64 total) override {
+        const int percent = total > 0 ? int(position * 100 / total) : 100;
+        if (percent == m_percent) return;
+        m_percent = percent;
+        m_err << "\r" << m_verb << " " << position << " of " << total << " bytes (" << percent << "%)";
+        m_err.flush();
+        m_open = true;
+    }
+
+private:
+    void endProgress() {
+        if (!m_open) return;
+        m_err << "\n";
+        m_err.flush();
+        m_open = false;
+    }
+    QTextStream& m_out;
+    QTextStream& m_err;
+    const char* m_verb = "writing";
+    int m_percent = -1;
+    bool m_open = false;
+};
+
+int exitCodeFor(FlashResult result) {
+    switch (result) {
+        case FlashResult::Ok:
+            return kExitOk;
+        case FlashResult::NotFirmware:
+        case FlashResult::FileError:
+            return kExitFileOrUsage;
+        case FlashResult::NotConnected:
+        case FlashResult::DeviceError:
+        case FlashResult::LostConnection:
+            return kExitNoAnswer;
+        case FlashResult::FlashFailed:
+        case FlashResult::VerifyFailed:
+            return kExitWriteMismatch;
+    }
+    return kExitFileOrUsage;
+}
+
+int runFlash(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList rest = args;
+    const bool verifyOnly = rest.removeAll(QStringLiteral("--verify-only")) > 0;
+    const int at = rest.indexOf(QStringLiteral("--port"));
+    QString portName;
+    if (at >= 0 && at + 1 < rest.size()) {
+        portName = rest[at + 1];
+        rest.remove(at, 2);
+    }
+    if (portName.isEmpty() || rest.size() != 1 || rest.first().startsWith(QLatin1String("--"))) {
+        err << "usage: vuma-cli flash --port PORT FILE [--verify-only]\n";
+        return kExitFileOrUsage;
+    }
+    const QString file = rest.first();
+    if (!QFileInfo(file).isFile()) {
+        err << "vuma-cli: " << file << ": no such file\n";
+        return kExitFileOrUsage;
+    }
+    if (FirmwareKindOf(file) == FirmwareKind::Other) {
+        err << "vuma-cli: " << file << ": not a firmware file (.hex or .vuf)\n";
+        return kExitFileOrUsage;
+    }
+
+    RealClock clock;
+    QtSerialPortProvider ports;
+    CliObserver linkObserver;
+    DeviceLink link(clock, ports, linkObserver);
+    if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
+    CliFlashObserver observer(out, err);
+    const FlashOutcome outcome = RunFirmwareUpdate(link, file, verifyOnly, observer);
+    link.closePort();
+
+    const QString subject = outcome.file.isEmpty() ? file : outcome.file;
+    if (!outcome.error.isEmpty()) err << "vuma-cli: " << subject << ": " << outcome.error << "\n";
+    if (!outcome.problem.isEmpty()) err << "vuma-cli: " << subject << ": " << outcome.problem << "\n";
+    return exitCodeFor(outcome.result);
+}
+
+}  // namespace
+
+VUMA_CLI_COMMAND("flash",
+                 "flash --port PORT FILE [--verify-only]\n"
+                 "                                 write and verify a firmware file (.hex, .vuf)",
+                 runFlash);

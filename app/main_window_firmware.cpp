@@ -1,0 +1,145 @@
+// The firmware update in the window: the file, the warning, then the update (firmware/) on the
+// terminal page with the status bar's progress bar, most controls off, and everything put back
+// on every way out.
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/firmwareupdatedialog.h"
+#include "app/main_window.h"
+#include "app/statusbar.h"
+#include "firmware/flashprocedure.h"
+#include "link/devicelink.h"
+#include "support/userprompts.h"
+#include "widgets/tblockprogressbar.h"
+
+namespace {
+
+const QString kPortNotOpenText = QStringLiteral(
+    "Serial port has to be open. Please select\r\nthe serial port which has VUMA device connected\r\nand "
+    "open it "
+    "(Terminal tab).");
+const QString kFirmwareFilter =
+    QStringLiteral("VUMA Firmware files (*.vuf)|*.vuf|HEX files (*.hex)|*.hex|All files (*.*)|*.*");
+constexpr int kTerminalPage = 2;
+
+// Off while the update runs; each goes back to what it was.
+const char* const kFlashDisables[] = {
+    "btnReadLog",   "btnClearLog",      "btnOpenFile",
+    "btnSaveFile",  "btnSaveAs",        "btnSavePicture",
+    "btnSettings",  "btnDeviceConfig",  "btnFlash",
+    "btnVerify",    "btnDeviceRestart", "btnReadLogStart",
+    "lbReadLog",    "lbReadLogSh",      "btnClearLogStart",
+    "lbReset",      "lbResetSh",        "btnDeviceConfigStart",
+    "lbConfig",     "lbConfigSh",       "miFile",
+    "miAction",     "miDevice",         "miLog",
+    "miHelp",       "lbMessurement",    "cbShowAutoStops",
+    "TabControl1",  "ScrollBar1",       "chartGlobal",
+    "PageControl1",
+};
+
+class WindowFlashObserver : public FlashObserver {
+public:
+    WindowFlashObserver(TfrmMain& window) : m_window(window) {}
+    void appendLine(const QString& line) override { m_window.AppendTerminalLine(line); }
+    void progress(qint64 position, qint64 total) override {
+        m_window.ProgressBar1->setRange(0, int(qMin<qint64>(total, 1 << 30)));
+        m_window.ProgressBar1->setPosition(int(qMin<qint64>(position, 1 << 30)));
+    }
+
+private:
+    TfrmMain& m_window;
+};
+
+}  // namespace
+
+void TfrmMain::btnFlashClick() {
+    // Tag 1 (the verify commands) checks the device's firmware without writing it.
+    const QObject* from = sender();
+    bool verifyOnly = false;
+    if (const auto* action = qobject_cast<const QAction*>(from))
+        verifyOnly = action->data().toInt() == 1;
+    else if (from)
+        verifyOnly = from->property("tag").toInt() == 1;
+    FlashFirmware(verifyOnly);
+}
+
+void TfrmMain::AppendTerminalLine(const QString& line) {
+    const QString text = edTerminal->toPlainText();
+    appendTerminalText(
+        (text.isEmpty() || text.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\r\n")) + line +
+        QStringLiteral("\r\n"));
+}
+
+void TfrmMain::FlashFirmware(bool verifyOnly) {
+    DeviceLink& link = Link();
+    if (!link.isPortOpen()) {
+        m_prompts.showMessage(kPortNotOpenText);
+        return;
+    }
+    link.tmCurrMeas.stop();
+    link.Timer1.stop();
+    auto restartTimers = [&link] {
+        // A port lost meanwhile is closed by the next tick, which tells the user.
+        if (!link.ComHandle) return;
+        link.Timer1.start();
+        link.tmCurrMeas.start();
+    };
+
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = kFirmwareFilter;
+    request.defaultExtension = QStringLiteral("vuf");
+    const std::optional<FileDialogResult> chosen = m_prompts.openFile(request);
+    if (!chosen || !ConfirmFirmwareUpdate(this)) {
+        restartTimers();
+        return;
+    }
+
+    const int page = PageControl1->currentIndex();
+    PageControl1->setCurrentIndex(kTerminalPage);
+    ClearReadout();
+    ProgressBar1->show();
+    QList<std::pair<QObject*, bool>> disabled;
+    for (const char* name : kFlashDisables) {
+        QObject* o = findChild<QObject*>(QString::fromLatin1(name));
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            disabled.append({w, w->isEnabled()});
+            w->setEnabled(false);
+        }
+    }
+
+    m_firmwareBusy = true;
+    WindowFlashObserver observer(*this);
+    const FlashOutcome outcome = RunFirmwareUpdate(link, chosen->path, verifyOnly, observer);
+    m_firmwareBusy = false;
+
+    for (const auto& [object, wasEnabled] : disabled) static_cast<QWidget*>(object)->setEnabled(wasEnabled);
+    ProgressBar1->setPosition(0);
+    ProgressBar1->hide();
+    PageControl1->setCurrentIndex(page);
+    restartTimers();
+
+    switch (outcome.result) {
+        case FlashResult::FileError:
+        case FlashResult::DeviceError:
+        case FlashResult::LostConnection:
+        case FlashResult::VerifyFailed:
+            if (!outcome.error.isEmpty()) m_prompts.showError(outcome.error);
+            break;
+        default:
+            break;
+    }
+    if (m_closeAfterFirmware) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TfrmMain::RequestTermination() {
+    if (m_firmwareBusy) {
+        m_closeAfterFirmware = true;
+        AppendTerminalLine(QStringLiteral("The program closes when the firmware update has ended."));
+        return;
+    }
+    close();
+}

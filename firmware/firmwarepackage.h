@@ -1,0 +1,23 @@
+#pragma once
+
+// Firmware packages (".vuf"): cabinet archives holding Intel HEX images. The reader is pure;
+// the flash procedure writes the entries into a private temporary folder.
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "files/cabinet.h"
+
+constexpr int kPackageMaxEntries = 16;
+constexpr qint64 kPackageMaxEntryBytes = 1 << 20;
+
+/// Whether the name is a plain file name: not empty, not "." or "..", and without "/", "\",
+/// "..", ":" or NUL, so it can only name a file inside the folder it is written to.
+bool IsPlainEntryName(const QString& name);
+
+/// The package's entries, unpacked in memory, in cabinet order. Refused (nothing, with the
+/// reason): bytes that are no cabinet or a damaged one, no entry, more than 16 entries, an entry
+/// larger than 1 MiB, a name that is not plain, two names that differ only in letter case.
+std::optional<QList<CabinetMember>> ReadFirmwarePackage(QByteArrayView package, QString* error);

@@ -1,0 +1,191 @@
+#include "firmware/flashprocedure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include "firmware/bootloader.h"
+#include "firmware/firmwarepackage.h"
+#include "firmware/hexfile.h"
+#include "firmware/parttable.h"
+#include "link/devicelink.h"
+#include "support/delay.h"
+#include "support/textfiles.h"
+
+FirmwareKind FirmwareKindOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("hex")) return FirmwareKind::Hex;
+    if (suffix == QLatin1String("vuf")) return FirmwareKind::Package;
+    return FirmwareKind::Other;
+}
+
+QString FlashSummaryText(int done, int total, bool verifyOnly) {
+    return QStringLiteral("%1 of %2 images %3")
+        .arg(done)
+        .arg(total)
+        .arg(verifyOnly ? QStringLiteral("verified") : QStringLiteral("flashed and verified"));
+}
+
+namespace {
+
+struct Image {
+    QString path;
+    QByteArray bytes;
+};
+
+// The paths to flash, in order; a package is unpacked into folder.
+bool listImages(const QString& path, FirmwareKind kind, std::unique_ptr<QTemporaryDir>& folder,
+                QStringList* paths, FlashOutcome* outcome) {
+    if (kind == FirmwareKind::Hex) {
+        *paths = QStringList{path};
+        return true;
+    }
+    QString error;
+    const std::optional<QByteArray> bytes = LoadStringFromFile(path, &error);
+    std::optional<QList<CabinetMember>> members;
+    if (bytes) members = ReadFirmwarePackage(*bytes, &error);
+    if (!members) {
+        *outcome = {FlashResult::FileError, 0, 0, error, path, {}};
+        return false;
+    }
+    // A folder of our own: the entries' names cannot meet anyone else's files.
+    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vuma-firmware-XXXXXX"));
+    if (!folder->isValid()) {
+        *outcome = {FlashResult::FileError, 0, int(members->size()), folder->errorString(), path, {}};
+        return false;
+    }
+    const QDir dir(folder->path());
+    for (const CabinetMember& m : *members) {
+        const QString target = dir.filePath(m.name);
+        if (!SaveStringToFile(target, m.data, &error)) {
+            *outcome = {FlashResult::FileError, 0, int(members->size()), error, target, {}};
+            return false;
+        }
+        paths->append(target);
+    }
+    std::sort(paths->begin(), paths->end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return true;
+}
+
+// Every image is read and checked before the first byte goes to the device.
+bool loadImages(const QStringList& paths, QList<Image>* images, FlashOutcome* outcome) {
+    for (const QString& p : paths) {
+        QString error;
+        const std::optional<QByteArray> text = LoadStringFromFile(p, &error);
+        std::optional<QByteArray> image;
+        if (text) image = ParseHexImage(*text, kLargestApplicationSpace, &error);
+        if (!image) {
+            *outcome = {FlashResult::FileError, 0, int(paths.size()), error, p, {}};
+            return false;
+        }
+        images->append(Image{p, *image});
+    }
+    return true;
+}
+
+void appendInfo(FlashObserver& observer, const QString& info) {
+    // Its line breaks become lines of their own; the final one opens no further line.
+    QStringList lines = info.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (const QString& line : lines) observer.appendLine(line);
+}
+
+enum class Step { Done, Failed, Raised };
+
+// One image: connect, information, transfers, leave. Raised errors end it without Leave.
+Step flashImage(DeviceLink& link, const Image& image, bool verifyOnly, FlashObserver& observer,
+                FlashOutcome* outcome) {
+    TBootLoader boot(*link.ComHandle, link.clock());
+    boot.OnProgress = [&observer](qint64 position, qint64 total) { observer.progress(position, total); };
+    auto raised = [&]() {
+        outcome->result = boot.error() == kBootLostConnectionText   ? FlashResult::LostConnection
+                          : boot.error() == kVerifyNotAvailableText ? FlashResult::VerifyFailed
+                          : boot.error() == kNotEnoughSpaceText     ? FlashResult::FileError
+                                                                    : FlashResult::DeviceError;
+        outcome->error = boot.error();
+        outcome->file = image.path;
+        return Step::Raised;
+    };
+    auto failed = [&](FlashResult result) {
+        outcome->result = result;
+        outcome->file = image.path;
+        outcome->problem = boot.transferProblem();
+        return Step::Failed;
+    };
+
+    if (!boot.Connect()) {
+        if (!boot.error().isEmpty()) return raised();
+        observer.appendLine(kNotConnectedText);
+        return failed(FlashResult::NotConnected);
+    }
+    observer.appendLine(kConnectedText);
+    const std::optional<QString> info = boot.ReadInfo();
+    if (!info) return raised();
+    appendInfo(observer, *info);
+
+    Step step = Step::Done;
+    if (!verifyOnly) {
+        observer.transferStarted(false);
+        const bool written = boot.Transfer(image.bytes, false);
+        if (!boot.error().isEmpty()) return raised();
+        observer.appendLine(written ? kFlashedText : kFlashFailedText);
+        if (!written) step = failed(FlashResult::FlashFailed);
+    }
+    if (step == Step::Done) {
+        observer.transferStarted(true);
+        const bool verified = boot.Transfer(image.bytes, true);
+        if (!boot.error().isEmpty()) return raised();
+        observer.appendLine(verified ? kVerifiedText : kVerificationFailedText);
+        if (!verified) step = failed(FlashResult::VerifyFailed);
+    }
+    boot.Leave();
+    if (!boot.error().isEmpty()) return raised();
+    return step;
+}
+
+}  // namespace
+
+FlashOutcome RunFirmwareUpdate(DeviceLink& link, const QString& path, bool verifyOnly,
+                               FlashObserver& observer) {
+    // The bootloader reads the port itself: the receive loop must not take its bytes.
+    link.tmCurrMeas.stop();
+    link.Timer1.stop();
+
+    FlashOutcome outcome;
+    const FirmwareKind kind = FirmwareKindOf(path);
+    if (kind == FirmwareKind::Other) {
+        outcome.result = FlashResult::NotFirmware;
+        outcome.file = path;
+        return outcome;
+    }
+    std::unique_ptr<QTemporaryDir> folder;  // removed with everything in it on every way out
+    QStringList paths;
+    QList<Image> images;
+    if (!listImages(path, kind, folder, &paths, &outcome) || !loadImages(paths, &images, &outcome)) {
+        observer.appendLine(FlashSummaryText(0, outcome.imagesTotal, verifyOnly));
+        return outcome;
+    }
+    outcome.imagesTotal = int(images.size());
+
+    for (const Image& image : images) {
+        observer.appendLine(kFlashingFileText + image.path);
+        if (!link.ComHandle || !link.ComHandle->isOpen()) {
+            outcome.result = FlashResult::LostConnection;
+            outcome.error = kBootLostConnectionText;
+            outcome.file = image.path;
+            break;
+        }
+        const Step step = flashImage(link, image, verifyOnly, observer, &outcome);
+        if (step == Step::Raised) break;
+        // The reset starts the new firmware, and the next image meets a freshly started device.
+        link.RestartDevice();
+        Delay(link.clock(), kAfterRestartMs);
+        if (step == Step::Failed) break;
+        ++outcome.imagesDone;
+    }
+    observer.appendLine(FlashSummaryText(outcome.imagesDone, outcome.imagesTotal, verifyOnly));
+    return outcome;
+}
