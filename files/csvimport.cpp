@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "files/cp1250.h"
+#include "support/cp1250.h"
 #include "files/fileerrors.h"
 #include "logs/altitude.h"
 #include "logs/lognaming.h"

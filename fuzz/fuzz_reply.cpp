@@ -7,6 +7,7 @@
 
 #include "link/devicelink.h"
 #include "link/simulatedport.h"
+#include "support/cp1250.h"
 #include "support/virtualclock.h"
 
 // The reply framing of the command waits: a device answers a command with any bytes, cut into
@@ -134,8 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (link.LinkMode != (body ? LinkModes::kIdle : LinkModes::kConfigRead)) __builtin_trap();
         if (device.written != "cfg\n") __builtin_trap();
     } else {
-        const QString reply = link.SendAndWait(QString::fromLatin1(command), timeoutMs);
-        const QByteArray bytes = reply.toLatin1();
+        const QString reply = link.SendAndWait(FromCp1250(command), timeoutMs);
+        const QByteArray bytes = ToCp1250(reply);
         const std::optional<QByteArray> expected =
             timeoutMs > 0 ? framedReply(everything, command) : std::nullopt;
         if (!reply.isEmpty()) {

@@ -5,14 +5,15 @@
 
 #include "link/portdoctor.h"
 #include "link/terminal.h"
+#include "support/cp1250.h"
 #include "support/delay.h"
 #include "support/keystate.h"
 #include "support/lenientparse.h"
 #include "support/tokens.h"
 
 namespace {
-// Device texts are single-byte characters; the degree sign and the like pass through unchanged.
-QString deviceText(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+// The device speaks Windows-1250: a name like "Šárka" comes back as the user typed it.
+QString deviceText(const QByteArray& bytes) { return FromCp1250(bytes); }
 }  // namespace
 
 DeviceLink::DeviceLink(Clock& clock, SerialPortProvider& ports, LinkObserver& observer)
@@ -134,7 +135,7 @@ void DeviceLink::dropFailedPort() {
 
 QString DeviceLink::SendAndWait(const QString& command, quint32 timeoutMs) {
     QString reply;
-    const QByteArray cmd = command.toLatin1();
+    const QByteArray cmd = ToCp1250(command);
     LinkMode = LinkModes::kCommand;
     writeRaw(cmd + '\n');
     ReceiveBuffer.clear();

@@ -4,6 +4,7 @@
 
 #include "logs/altitude.h"
 #include "support/clock.h"
+#include "support/cp1250.h"
 
 namespace {
 constexpr int kDeviceMemoryBytes = 131072;
@@ -111,7 +112,7 @@ void SimDevice::restart() {
 void SimDevice::sendStatus() {
     const qint32 memUsed = qMin<qint32>(static_cast<qint32>(m_stream.size()) - 4, kDeviceMemoryBytes);
     QByteArray s;
-    s += "UN: " + m_name.toLatin1() + "\n";
+    s += "UN: " + ToCp1250(m_name) + "\n";
     s += "Uptime: " + QByteArray::number(uptimeMinutes()) + "\n";
     s += "HW: 2.1\n";
     s += "FW: 1.0.93\n";
@@ -158,14 +159,14 @@ void SimDevice::answer(const QByteArray& echo, const QByteArray& body, bool prom
 }
 
 void SimDevice::handleLine(const QByteArray& line) {
-    m_lines.append(QString::fromLatin1(line));
+    m_lines.append(FromCp1250(line));
     const QList<QByteArray> words = line.split(' ');
     const QByteArray cmd = words.value(0);
     const QByteArray sub = words.value(1);
     auto number = [&](int i) { return words.value(i).toInt(); };
 
     if (line == "csv c") {
-        answer(line, "VUMA altitude logger, " + m_name.toLatin1() + "\n");
+        answer(line, "VUMA altitude logger, " + ToCp1250(m_name) + "\n");
     } else if (line == "meas") {
         // Small drift so the live values move like a real sensor's.
         std::normal_distribution<double> noise(0.0, 3.0);
@@ -192,7 +193,7 @@ void SimDevice::handleLine(const QByteArray& line) {
             m_config.ce = number(2) ? 1 : 0;
         answer(line, "OK\n");
     } else if (cmd == "csv" && sub == "u") {
-        m_name = QString::fromLatin1(line.mid(6));
+        m_name = FromCp1250(line.mid(6));
         answer(line, "OK\n");
     } else if (line == "csv r") {
         m_uptimeBase = 0;

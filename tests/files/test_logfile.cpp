@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "files/cp1250.h"
+#include "support/cp1250.h"
 #include "files/fileerrors.h"
 #include "files/logfile.h"
 #include "logfixtures.h"

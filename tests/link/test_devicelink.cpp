@@ -48,7 +48,8 @@ TEST_F(DeviceLinkTest, OpeningStartsPollingAndTheDeviceBecomesPresent) {
 
 TEST_F(DeviceLinkTest, OpeningAMissingPortReportsTheErrorAndChangesNothing) {
     // The fixed text, then the port and the reason.
-    EXPECT_EQ(link.openPort(QStringLiteral("NOPE")), kPortOpenError + "\n" + PortPath("NOPE") + ": No such port.");
+    EXPECT_EQ(link.openPort(QStringLiteral("NOPE")),
+              kPortOpenError + "\n" + PortPath("NOPE") + ": No such port.");
     EXPECT_FALSE(link.ComHandle);
     EXPECT_FALSE(link.Timer1.isActive());
     EXPECT_FALSE(link.tmCurrMeas.isActive());
@@ -214,6 +215,25 @@ TEST_F(DeviceLinkTest, LinesReceivedDuringADownloadAreScannedByTheNextChunkOutsi
     link.dispatch("x");
     EXPECT_EQ(link.DeviceName, QStringLiteral("B"));
     EXPECT_EQ(rig.observer.names, QStringList{QStringLiteral("B")});
+}
+
+// The device speaks Windows-1250: its name, its status lines and the commands written to it.
+TEST_F(DeviceLinkTest, DeviceTextsAndCommandsAreWindows1250) {
+    link.dispatch(
+        "UN: \x8A\xE1rka \xE8\xF8\n"
+        "HW: 2.1 \xB0"
+        "C\n");
+    EXPECT_EQ(link.DeviceName, QStringLiteral("Šárka čř"));
+    EXPECT_EQ(rig.observer.names.last(), QStringLiteral("Šárka čř"));
+    EXPECT_EQ(link.HwText, QStringLiteral("HW: 2.1 °C"));
+
+    ASSERT_EQ(link.openPort(QStringLiteral("P2")), QString());
+    link.tmCurrMeas.stop();
+    link.MeasPaused = true;
+    peer.written.clear();
+    peer.onLine = [](const QByteArray& line) { return QList<ScriptPeer::Piece>{{5, line + "\nOK\n>"}}; };
+    EXPECT_EQ(link.SendAndWait(QStringLiteral("csv u Příliš"), 1000), QStringLiteral("csv u Příliš\nOK\n"));
+    EXPECT_EQ(peer.written, "csv u P\xF8\xEDli\x9A\n");
 }
 
 // --- measurement reply --------------------------------------------------------------------
