@@ -103,6 +103,7 @@ void SimDevice::modemLinesChanged(bool dtr, bool rts) {
 }
 
 void SimDevice::restart() {
+    m_config = m_storedConfig;
     const quint64 gen = m_generation;
     later(m_options.bootMs, [this, gen] {
         if (gen == m_generation && !m_held) sendStatus();
@@ -152,10 +153,43 @@ QByteArray SimDevice::garbled(const QByteArray& echo) {
     return g;
 }
 
+bool SimDevice::matchesAny(const QByteArray& line, const QStringList& starts) {
+    for (const QString& start : starts) {
+        if (line.startsWith(ToCp1250(start))) return true;
+    }
+    return false;
+}
+
 void SimDevice::answer(const QByteArray& echo, const QByteArray& body, bool prompt) {
-    QByteArray out = (m_options.fault == SimFault::Garble ? garbled(echo) : echo) + "\n" + body;
+    QByteArray out;
+    if (m_options.statusBeforeEcho) {
+        const qint32 memUsed =
+            qBound<qint32>(0, static_cast<qint32>(m_stream.size()) - 4, kDeviceMemoryBytes);
+        out += "Mem used: " + QByteArray::number(memUsed / 4) + "\n";
+    }
+    if (!matchesAny(echo, m_options.dropEchoOf))
+        out += (m_options.fault == SimFault::Garble ? garbled(echo) : echo) + "\n";
+    out += body;
     if (prompt) out += '>';
-    queueOut(out);
+    sendReply(out);
+}
+
+void SimDevice::sendReply(const QByteArray& bytes) {
+    if (m_options.replySplitBytes <= 0) {
+        queueOut(bytes);
+        return;
+    }
+    const quint64 gen = m_generation;
+    for (qsizetype at = 0, i = 0; at < bytes.size(); at += m_options.replySplitBytes, ++i) {
+        const QByteArray piece = bytes.mid(at, m_options.replySplitBytes);
+        if (i == 0) {
+            queueOut(piece);
+            continue;
+        }
+        later(int(i) * m_options.replySplitMs, [this, gen, piece] {
+            if (gen == m_generation && !m_held) queueOut(piece);
+        });
+    }
 }
 
 void SimDevice::handleLine(const QByteArray& line) {
@@ -176,11 +210,16 @@ void SimDevice::handleLine(const QByteArray& line) {
         answer(line, QByteArray::number(m_temperature, 'f', 1) + ' ' + QByteArray::number(hpa, 'f', 2) + ' ' +
                          QByteArray::number(PressureToAltitude(hpa), 'f', 1) + "\n");
     } else if (line == "cfg") {
-        // No line end before the prompt: the reader takes the last field up to the ">".
+        // Without the line-end quirk no line end comes before the prompt: the reader takes the
+        // last field up to the ">".
         answer(line, QByteArray::number(m_config.mafl) + ' ' + QByteArray::number(m_config.sd) + ' ' +
                          QByteArray::number(m_config.lr) + ' ' + QByteArray::number(m_config.lass) + ' ' +
-                         QByteArray::number(m_config.ce));
+                         QByteArray::number(m_config.ce) + (m_options.cfgLineEnd ? "\r\n" : ""));
     } else if (cmd == "cfg" && words.size() >= 2) {
+        if (matchesAny(line, m_options.refuse)) {
+            answer(line, "Value refused\n");
+            return;
+        }
         if (sub == "m")
             m_config.mafl = number(2);
         else if (sub == "s")
@@ -191,6 +230,8 @@ void SimDevice::handleLine(const QByteArray& line) {
             m_config.lass = number(2);
         else if (sub == "c")
             m_config.ce = number(2) ? 1 : 0;
+        else if (sub == "w")
+            m_storedConfig = m_config;
         answer(line, "OK\n");
     } else if (cmd == "csv" && sub == "u") {
         m_name = FromCp1250(line.mid(6));
@@ -201,12 +242,8 @@ void SimDevice::handleLine(const QByteArray& line) {
         answer(line, "OK\n");
         sendStatus();
     } else if (line == "lgr b") {
-        answer(line, QByteArray(), false);
-        if (m_options.fault == SimFault::Stall) {
-            queueOut(m_stream.left(m_stream.size() / 2));
-        } else {
-            queueOut(m_stream);
-        }
+        answer(line, m_options.fault == SimFault::Stall ? m_stream.left(m_stream.size() / 2) : m_stream,
+               false);
     } else if (line == "lgc") {
         answer(line, QByteArray(), false);
         // Erasing the flash takes a while; the device hears nothing until it is done.

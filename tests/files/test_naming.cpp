@@ -128,8 +128,18 @@ TEST(DeviceConfigRecord, BytesAndIntervals) {
     struct Case {
         qint32 sd, lr, interval;
     };
-    const Case cases[] = {{100, 10, 1000}, {200, 5, 1000},  {250, 2, 500},
-                          {250, 0, 1000},  {250, -3, 1000}, {0x40000000, 4, 0x7FFFFFFF}};
+    const Case cases[] = {
+        {100, 10, 1000},
+        {200, 5, 1000},
+        {250, 2, 500},
+        {250, 0, 1000},
+        {250, -3, 1000},
+        {0, 10, 1000},
+        {-100, 10, 1000},
+        {-100, -10, 1000},
+        {0x40000000, 4, 1000},  // beyond 32 bits
+        {0x7FFFFFFF, 1, 0x7FFFFFFF},
+    };
     for (const Case& k : cases) {
         DeviceConfig d;
         d.SD = k.sd;
