@@ -288,6 +288,7 @@ private:
     std::unique_ptr<DeviceLink> m_link;
     bool m_terminalAfterCr = false;
     bool m_rememberPort = true;
+    bool m_configCycleRunning = false;
     ChartController* m_chart = nullptr;
     SaveNameRule m_saveNameRule;  // the last displayed character was a carriage return
 };
