@@ -24,6 +24,7 @@ void printHelp(QTextStream& out) {
            "  2  a file or usage error (the reason on standard error)\n"
            "  3  the device, or the maker's web site, did not answer\n"
            "  4  the device answered but holds no log\n"
+           "  5  the device answered but a write or verify did not give back what was written\n"
            "  6  the transfer ended before its end marker; what was received is written\n";
 }
 }  // namespace
