@@ -56,7 +56,11 @@ qint32 RoundToStep(qint32 value, qint32 step) {
 std::optional<DerivedDisplays> DeriveDisplays(qint32 sd, qint32 lr, QChar decimalPoint) {
     if (sd <= 0 || lr <= 0) return std::nullopt;
     const double rate = (1000.0 / sd) / lr;  // logged points per second
-    const qint64 total = qint64(std::floor(kMemoryPoints / rate));
+    // Values far beyond the dialog's ranges (a device reporting nonsense) give a time that no
+    // integer holds; there is nothing sensible to show then.
+    const double seconds = std::floor(kMemoryPoints / rate);
+    if (!(seconds < 9.0e15)) return std::nullopt;
+    const qint64 total = qint64(seconds);
     DerivedDisplays d;
     d.maxLogTime = QStringLiteral("%1h %2min %3s").arg(total / 3600).arg(total % 3600 / 60).arg(total % 60);
     d.rate = rate >= 1 ? QString::asprintf("%2.2f", rate) + QStringLiteral("/s")

@@ -50,7 +50,8 @@ void RaiseToDialogMinimums(DeviceConfig& config);
 qint32 RoundToStep(qint32 value, qint32 step);
 
 /// The rate and maximal log time the dialog shows for SD and LR: "10.00/s" or "30.00/min", and
-/// "3h 34min 5s". Nothing when either is 0 or less.
+/// "3h 34min 5s". Nothing when either is 0 or less, or when they are so large that the time
+/// does not fit in a whole number of seconds.
 struct DerivedDisplays {
     QString rate;
     QString maxLogTime;

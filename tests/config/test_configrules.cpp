@@ -71,6 +71,8 @@ TEST(ConfigRules, DerivedRateAndLogTimeOfEveryPreset) {
     EXPECT_FALSE(DeriveDisplays(0, 10, QLatin1Char('.')));
     EXPECT_FALSE(DeriveDisplays(100, 0, QLatin1Char('.')));
     EXPECT_FALSE(DeriveDisplays(-100, 10, QLatin1Char('.')));
+    EXPECT_FALSE(DeriveDisplays(2147483009, 47483009, QLatin1Char('.')));  // a device's nonsense
+    EXPECT_TRUE(DeriveDisplays(2147483647, 1, QLatin1Char('.')));
 }
 
 TEST(ConfigRules, NamesTheDeviceCannotHoldAreRefused) {
