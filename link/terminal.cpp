@@ -52,5 +52,7 @@ void SendTerminalLine(DeviceLink& link, CommandHistory& history, const QString& 
     for (const char c : bytes) link.writeRaw(QByteArray(1, c));
     link.writeRaw(QByteArray(1, '\n'));
     history.resetIndex();
-    link.tmCurrMeas.start();
+    // A command that holds the live measurement off (the configuration cycle between its waits)
+    // keeps it off.
+    if (!link.MeasPaused) link.tmCurrMeas.start();
 }

@@ -33,6 +33,6 @@ private:
 };
 
 /// Enter on the command line: records the text in the history and writes it to the device one
-/// byte per write (Windows-1250), then a line feed; the live measurement resumes a second later at the
-/// earliest.
+/// byte per write (Windows-1250), then a line feed; the live measurement resumes a second later
+/// at the earliest, unless a command holds it off (MeasPaused).
 void SendTerminalLine(DeviceLink& link, CommandHistory& history, const QString& text);

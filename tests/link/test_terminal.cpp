@@ -60,6 +60,9 @@ TEST(TerminalSend, EnterWritesTheLineAndALineFeedAndResumesPolling) {
     EXPECT_EQ(h.index(), 3);
     EXPECT_TRUE(rig.link.tmCurrMeas.isActive());
     EXPECT_EQ(rig.link.LastActivity, clock.tickCount());
+    rig.link.MeasPaused = true;
+    SendTerminalLine(rig.link, h, QStringLiteral("meas"));
+    EXPECT_FALSE(rig.link.tmCurrMeas.isActive());
 }
 
 }  // namespace
