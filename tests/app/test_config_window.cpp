@@ -36,6 +36,7 @@ TEST_F(ConfigWindowTest, SavingANewNameRenamesTheDeviceAndTheCaption) {
     bool buttonOffWhileOpen = false;
     WhenModal<TfrmConfig>([&](TfrmConfig* d) {
         buttonOffWhileOpen = !window->btnDeviceConfig->isEnabled();
+        window->miConf->trigger();  // the menu entry stays usable, but starts no second cycle
         EXPECT_EQ(d->edName->text(), QStringLiteral("VUMA demo"));
         d->edName->setText(QStringLiteral("Šárka Nový 2"));
         d->cbFreq->setCurrentIndex(d->cbFreq->findText(QStringLiteral("Biking")));
@@ -44,6 +45,7 @@ TEST_F(ConfigWindowTest, SavingANewNameRenamesTheDeviceAndTheCaption) {
     window->btnDeviceConfig->click();
 
     EXPECT_TRUE(buttonOffWhileOpen);
+    EXPECT_EQ(device->receivedLines().count(QStringLiteral("cfg")), 2);  // the read and the verify
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(';').toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - Šárka Nový 2"));
     // The device decodes Windows-1250: the name arrived as typed.
