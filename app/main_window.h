@@ -301,6 +301,7 @@ private:
     std::unique_ptr<DeviceLink> m_link;
     bool m_terminalAfterCr = false;  // the last displayed character was a carriage return
     bool m_rememberPort = true;
+    bool m_configCycleRunning = false;
     ChartController* m_chart = nullptr;
     QPointer<TfrmFlightSummary> m_flightSummary;
     SaveNameRule m_saveNameRule;

@@ -40,11 +40,10 @@ DeviceConfig DeviceConfig::fromBytes(QByteArrayView bytes) {
 }
 
 qint32 DeviceConfig::loggedPointInterval() const {
-    if (LR <= 0) return 1000;
-    // A crafted record must not overflow into a wrong sign.
+    // A record from a file or a garbled reply must give a usable period: no zero or negative
+    // interval and no product that wraps past 32 bits.
     const qint64 interval = qint64(SD) * qint64(LR);
-    if (interval > std::numeric_limits<qint32>::max()) return std::numeric_limits<qint32>::max();
-    if (interval < std::numeric_limits<qint32>::min()) return std::numeric_limits<qint32>::min();
+    if (SD <= 0 || LR <= 0 || interval > std::numeric_limits<qint32>::max()) return kFallbackIntervalMs;
     return qint32(interval);
 }
 

@@ -40,8 +40,10 @@ struct DeviceConfig {
     /// The record from kSize stored bytes; bytes must hold at least kSize bytes.
     static DeviceConfig fromBytes(QByteArrayView bytes);
 
-    /// Milliseconds between two logged points: SD × LR, or 1000 when LR is 0 or less.
+    /// Milliseconds between two logged points: SD × LR, or 1000 when SD or LR is 0 or less or
+    /// the product does not fit in 32 bits.
     qint32 loggedPointInterval() const;
+    static constexpr qint32 kFallbackIntervalMs = 1000;
 };
 
 bool operator==(const DeviceConfig& a, const DeviceConfig& b);

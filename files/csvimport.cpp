@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "files/cp1250.h"
 #include "files/fileerrors.h"
 #include "logs/altitude.h"
 #include "logs/lognaming.h"
 #include "logs/logpalette.h"
+#include "support/cp1250.h"
 #include "support/lenientparse.h"
 #include "support/textfiles.h"
 

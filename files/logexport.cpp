@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "files/cp1250.h"
+#include "support/cp1250.h"
 
 namespace {
 constexpr qint32 kDefaultPeriodMs = 1000;

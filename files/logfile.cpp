@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "files/compressedlogfile.h"
-#include "files/cp1250.h"
 #include "files/fileerrors.h"
 #include "logs/altitude.h"
 #include "logs/lognaming.h"
 #include "logs/logpalette.h"
+#include "support/cp1250.h"
 #include "support/textfiles.h"
 
 namespace {

@@ -7,11 +7,12 @@
 
 #include "link/devicelink.h"
 #include "link/simulatedport.h"
+#include "support/cp1250.h"
 #include "support/virtualclock.h"
 
 // The reply framing of the command waits: a device answers a command with any bytes, cut into
 // any pieces at any times. SendAndWait must return the echo and what follows it up to the
-// prompt, or nothing, and the configuration read the body between the first line feed and the
+// prompt, or nothing, and the configuration read the body between the echo line and the
 // prompt; both must leave the link in its stated mode and lose or reorder no byte.
 //
 // Input: one mode byte (bits 0-2 the command, 7 = a command spelled by the input after a length
@@ -64,13 +65,25 @@ std::optional<QByteArray> framedReply(const QByteArray& received, const QByteArr
     return received.mid(p, q - p);
 }
 
-// The configuration body: between the first line feed and the first prompt after it.
+// The configuration body: after the first echo line "cfg" (at the start, after a line end or
+// after a prompt; CR LF or LF) up to the first prompt after it.
 std::optional<QByteArray> framedBody(const QByteArray& received) {
-    const qsizetype p = received.indexOf('\n');
-    if (p < 0) return std::nullopt;
-    const qsizetype q = received.indexOf('>', p);
+    qsizetype best = -1;
+    qsizetype bodyStart = -1;
+    for (qsizetype p = 0; p + 3 <= received.size(); ++p) {
+        if (received.mid(p, 3) != "cfg") continue;
+        if (p > 0 && !QByteArray("\n\r>").contains(received[p - 1])) continue;
+        if (received.mid(p + 3, 1) == "\n") {
+            best = p, bodyStart = p + 4;
+        } else if (received.mid(p + 3, 2) == "\r\n") {
+            best = p, bodyStart = p + 5;
+        }
+        if (best >= 0) break;
+    }
+    if (best < 0) return std::nullopt;
+    const qsizetype q = received.indexOf('>', bodyStart);
     if (q < 0) return std::nullopt;
-    return received.mid(p + 1, q - p - 1);
+    return received.mid(bodyStart, q - bodyStart);
 }
 
 const char* const kCommands[] = {"csv r", "meas", "cfg w", "csv u Glider 2", "lgc", "cfg m 4", "csv c"};
@@ -134,8 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (link.LinkMode != (body ? LinkModes::kIdle : LinkModes::kConfigRead)) __builtin_trap();
         if (device.written != "cfg\n") __builtin_trap();
     } else {
-        const QString reply = link.SendAndWait(QString::fromLatin1(command), timeoutMs);
-        const QByteArray bytes = reply.toLatin1();
+        const QString reply = link.SendAndWait(FromCp1250(command), timeoutMs);
+        const QByteArray bytes = ToCp1250(reply);
         const std::optional<QByteArray> expected =
             timeoutMs > 0 ? framedReply(everything, command) : std::nullopt;
         if (!reply.isEmpty()) {

@@ -5,14 +5,15 @@
 
 #include "link/portdoctor.h"
 #include "link/terminal.h"
+#include "support/cp1250.h"
 #include "support/delay.h"
 #include "support/keystate.h"
 #include "support/lenientparse.h"
 #include "support/tokens.h"
 
 namespace {
-// Device texts are single-byte characters; the degree sign and the like pass through unchanged.
-QString deviceText(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+// The device speaks Windows-1250: a name like "Šárka" comes back as the user typed it.
+QString deviceText(const QByteArray& bytes) { return FromCp1250(bytes); }
 }  // namespace
 
 DeviceLink::DeviceLink(Clock& clock, SerialPortProvider& ports, LinkObserver& observer)
@@ -134,7 +135,7 @@ void DeviceLink::dropFailedPort() {
 
 QString DeviceLink::SendAndWait(const QString& command, quint32 timeoutMs) {
     QString reply;
-    const QByteArray cmd = command.toLatin1();
+    const QByteArray cmd = ToCp1250(command);
     LinkMode = LinkModes::kCommand;
     writeRaw(cmd + '\n');
     ReceiveBuffer.clear();
@@ -161,17 +162,34 @@ QString DeviceLink::SendAndWait(const QString& command, quint32 timeoutMs) {
     return reply;
 }
 
+void DeviceLink::AwaitMeasurementEnd() {
+    // A device that never answers would leave LinkMode at 6 for good, so the wait is bounded.
+    const quint32 waitStart = m_clock.tickCount();
+    while (LinkMode == LinkModes::kMeasurement && !IsKeyDown(kVkEscape)) {
+        const quint32 elapsed = m_clock.tickCount() - waitStart;
+        if (elapsed >= kMeasHoldOffLimitMs) break;
+        m_clock.pumpEvents(static_cast<int>(qMin<quint32>(kMeasHoldOffLimitMs - elapsed, kReceiveTickMs)));
+    }
+}
+
+std::optional<QByteArray> FindConfigReplyBody(QByteArrayView received) {
+    static constexpr QByteArrayView kEcho("cfg");
+    for (qsizetype p = received.indexOf(kEcho); p >= 0; p = received.indexOf(kEcho, p + 1)) {
+        const char before = p > 0 ? received[p - 1] : '\n';
+        if (before != '\n' && before != '\r' && before != '>') continue;
+        qsizetype lf = p + kEcho.size();
+        if (lf < received.size() && received[lf] == '\r') ++lf;
+        if (lf >= received.size() || received[lf] != '\n') continue;
+        const qsizetype q = received.indexOf('>', lf + 1);
+        if (q < 0) return std::nullopt;
+        return received.sliced(lf + 1, q - lf - 1).toByteArray();
+    }
+    return std::nullopt;
+}
+
 std::optional<QByteArray> DeviceLink::ReadDeviceConfigBody() {
     // An outstanding "meas" answer comes first, or the "cfg" reply would land in MeasBuffer.
-    // A device that never answers would leave LinkMode at 6 for good, so the wait also ends
-    // once the measurement has had its full second and the watchdog's grace.
-    const quint32 waitStart = m_clock.tickCount();
-    constexpr quint32 kMeasWaitLimitMs =
-        kMeasAnswerLimitMs + kWatchdogLimit * kReceiveTickMs + 2 * kReceiveTickMs;
-    while (LinkMode == LinkModes::kMeasurement && !IsKeyDown(kVkEscape) &&
-           m_clock.tickCount() - waitStart < kMeasWaitLimitMs) {
-        m_clock.pumpEvents(kReceiveTickMs);
-    }
+    AwaitMeasurementEnd();
     LinkMode = LinkModes::kConfigRead;
     writeRaw(QByteArrayLiteral("cfg\n"));
     ReceiveBuffer.clear();
@@ -180,14 +198,10 @@ std::optional<QByteArray> DeviceLink::ReadDeviceConfigBody() {
     for (;;) {
         const quint32 elapsed = m_clock.tickCount() - t0;
         if (LinkMode != LinkModes::kConfigRead || elapsed >= kConfigReadTimeoutMs) break;
-        const qsizetype p = ReceiveBuffer.indexOf('\n');
-        if (p >= 0) {
-            const qsizetype q = ReceiveBuffer.indexOf('>', p);
-            if (q > p) {
-                LinkMode = LinkModes::kIdle;
-                body = ReceiveBuffer.mid(p + 1, q - p - 1);
-            }
-        }
+        // The body follows the echo line: a status line the device sent just before it is not
+        // the configuration.
+        body = FindConfigReplyBody(ReceiveBuffer);
+        if (body) LinkMode = LinkModes::kIdle;
         const int wait = LinkMode == LinkModes::kConfigRead
                              ? static_cast<int>(qMin<quint32>(kConfigReadTimeoutMs - elapsed, kReceiveTickMs))
                              : 0;
@@ -283,7 +297,9 @@ void DeviceLink::checkMeasurementReply() {
         return;
     }
     LinkMode = LinkModes::kIdle;
-    tmCurrMeas.start();
+    // A command that holds the live measurement off (MeasPaused) starts it again itself; a
+    // request now would interleave with its commands.
+    if (!MeasPaused) tmCurrMeas.start();
 }
 
 void DeviceLink::runStatusScan() {

@@ -45,6 +45,8 @@ constexpr int kMeasIntervalMs = 1000;
 constexpr quint32 kMeasAnswerLimitMs = 1000;
 constexpr quint32 kTerminalQuietMs = 1000;
 constexpr quint32 kConfigReadTimeoutMs = 1000;
+/// The longest a device command waits for an outstanding "meas" answer before it writes.
+constexpr quint32 kMeasHoldOffLimitMs = 1500;
 constexpr int kRestartPulseMs = 500;
 constexpr int kOpenSettleMs = 500;
 constexpr int kReceiveChunkBytes = 10;
@@ -90,9 +92,13 @@ public:
     /// Writes the command and a line feed and waits for its echo followed by ">". The reply runs
     /// from the echo up to the first prompt after it (without the prompt); empty on time-out.
     QString SendAndWait(const QString& command, quint32 timeoutMs);
-    /// Waits for an outstanding "meas" answer (Escape ends that wait), writes "cfg" and waits up to
-    /// 1000 ms for a line feed and a later ">". Returns the body between them, or nothing.
+    /// Waits for an outstanding "meas" answer (AwaitMeasurementEnd), writes "cfg" and waits up to
+    /// 1000 ms for the reply FindConfigReplyBody recognises. Returns its body, or nothing.
     std::optional<QByteArray> ReadDeviceConfigBody();
+    /// While a "meas" request is outstanding, lets its answer arrive: at most 1.5 s, and holding
+    /// Escape ends the wait at once. A command written meanwhile would have its answer taken
+    /// for the measurement's.
+    void AwaitMeasurementEnd();
 
     // --- Receive loop and live measurement ---------------------------------------------------
     /// The 100 ms receive tick: drains the port in 10-byte chunks, runs the watchdog. A port that
@@ -144,6 +150,13 @@ private:
     LinkObserver& m_observer;
     StatusScanner m_scanner;
 };
+
+/// The body of a "cfg" reply in the bytes received since "cfg" was written: what follows the
+/// echo line "cfg" (at the start of the bytes or of a line, or right after an earlier prompt;
+/// a carriage return before its line feed allowed) up to the first ">" after it. Lines before
+/// the echo (status lines the device sent on its own) are not part of it. Nothing while the
+/// echo line or the prompt is missing.
+std::optional<QByteArray> FindConfigReplyBody(QByteArrayView received);
 
 /// "Com port couldn't be open." for a port that failed to open, then on a second line the port's
 /// path and the system's reason, then what the connection check finds for it (for example a

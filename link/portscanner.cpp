@@ -2,6 +2,7 @@
 
 #include "link/devicelink.h"
 #include "support/clock.h"
+#include "support/cp1250.h"
 #include "support/delay.h"
 #include "support/paths.h"
 #include "support/textfiles.h"
@@ -85,7 +86,7 @@ std::unique_ptr<SerialPort> ScanForDevice(Clock& clock, SerialPortProvider& port
             continue;
         }
         const QByteArray answer(buf, static_cast<qsizetype>(n));
-        log((QStringLiteral("\nRead data ") + QString::fromLatin1(answer)).left(60));
+        log((QStringLiteral("\nRead data ") + FromCp1250(answer)).left(60));
         if (n >= 3 && answer.contains("VUMA")) {
             portName = name;
             log(QStringLiteral("Found port with vuma00 ") + path);

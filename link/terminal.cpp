@@ -1,17 +1,21 @@
 #include "link/terminal.h"
 
 #include "link/devicelink.h"
+#include "support/cp1250.h"
 
 QString FormatTerminalChunk(const QByteArray& chunk) {
     static const char kHex[] = "0123456789ABCDEF";
     QString text;
     text.reserve(chunk.size() * 2);
-    for (const char c : chunk) {
-        const auto b = static_cast<quint8>(c);
+    for (const char byte : chunk) {
+        const auto b = static_cast<quint8>(byte);
+        // The device's letters (its name echoed, say) and the degree sign show as characters; the
+        // bytes the code page leaves undefined decode to controls and stay spelled out.
+        const QChar c = b >= 0x80 ? FromCp1250(QByteArrayView(&byte, 1)).at(0) : QChar(b);
         if (b == 0x0A) {
             text += QStringLiteral("\r\n");
-        } else if (b == 0x0D || b == 0xB0 || (b >= 0x20 && b < 0x80)) {
-            text += QChar(b);
+        } else if (b == 0x0D || (b >= 0x20 && b < 0x80) || (b >= 0x80 && c.isPrint())) {
+            text += c;
         } else {
             text += QStringLiteral("0x");
             text += QLatin1Char(kHex[b >> 4]);
@@ -44,9 +48,11 @@ QString CommandHistory::down() {
 void SendTerminalLine(DeviceLink& link, CommandHistory& history, const QString& text) {
     link.noteTerminalActivity();
     history.add(text);
-    const QByteArray bytes = history.entries().last().toLatin1();
+    const QByteArray bytes = ToCp1250(history.entries().last());
     for (const char c : bytes) link.writeRaw(QByteArray(1, c));
     link.writeRaw(QByteArray(1, '\n'));
     history.resetIndex();
-    link.tmCurrMeas.start();
+    // A command that holds the live measurement off (the configuration cycle between its waits)
+    // keeps it off.
+    if (!link.MeasPaused) link.tmCurrMeas.start();
 }

@@ -7,8 +7,9 @@
 
 class DeviceLink;
 
-/// The terminal display text of one received chunk: printable bytes and the degree sign as they
-/// are, line feed as CR LF, carriage return unchanged, every other byte as "0x1B;".
+/// The terminal display text of one received chunk: printable characters (Windows-1250, so the
+/// degree sign and the device's letters too) as they are, line feed as CR LF, carriage return
+/// unchanged, every other byte as "0x1B;".
 QString FormatTerminalChunk(const QByteArray& chunk);
 
 /// The terminal command line's history of sent lines and the up/down navigation over it.
@@ -32,5 +33,6 @@ private:
 };
 
 /// Enter on the command line: records the text in the history and writes it to the device one
-/// byte per write, then a line feed; the live measurement resumes a second later at the earliest.
+/// byte per write (Windows-1250), then a line feed; the live measurement resumes a second later
+/// at the earliest, unless a command holds it off (MeasPaused).
 void SendTerminalLine(DeviceLink& link, CommandHistory& history, const QString& text);

@@ -8,6 +8,7 @@
 #include "sim/demologs.h"
 #include "sim/ptyserver.h"
 #include "sim/simdevice.h"
+#include "sim/simreplyknobs.h"
 #include "sim/tracelog.h"
 #include "support/realclock.h"
 
@@ -27,6 +28,7 @@ const char kUsage[] =
     "usage: vuma-sim --pty [--logs demo|none] [--trace FILE]... [--name NAME] [--seed N]\n"
     "                [--fault silent|stall|garble] [--status-every SECONDS] [--pace] [--erase-ms MS]\n"
     "                [--boot-echo] [--boot-fault FAULT] [--flash FILE]\n"
+    "                [reply quirks]\n"
     "\n"
     "Creates a pseudo-terminal, prints its path as the first line and serves a simulated VUMA\n"
     "device on it until interrupted. Open the printed path as the port.\n"
@@ -65,8 +67,9 @@ int main(int argc, char* argv[]) {
         QString v;
         bool ok = true;
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            out << kUsage;
+            out << kUsage << kSimReplyKnobsUsage;
             return 0;
+        } else if (ParseSimReplyKnob(args, i, options, &ok)) {
         } else if (a == QLatin1String("--pty")) {
             pty = true;
         } else if (a == QLatin1String("--pace")) {

@@ -4,6 +4,7 @@
 
 #include "logs/altitude.h"
 #include "support/clock.h"
+#include "support/cp1250.h"
 
 namespace {
 constexpr int kDeviceMemoryBytes = 131072;
@@ -115,6 +116,7 @@ void SimDevice::modemLinesChanged(bool dtr, bool rts) {
 }
 
 void SimDevice::restart() {
+    m_config = m_storedConfig;
     const quint64 gen = m_generation;
     later(m_options.bootMs, [this, gen] {
         if (gen == m_generation && !m_held) sendStatus();
@@ -124,7 +126,7 @@ void SimDevice::restart() {
 void SimDevice::sendStatus() {
     const qint32 memUsed = qMin<qint32>(static_cast<qint32>(m_stream.size()) - 4, kDeviceMemoryBytes);
     QByteArray s;
-    s += "UN: " + m_name.toLatin1() + "\n";
+    s += "UN: " + ToCp1250(m_name) + "\n";
     s += "Uptime: " + QByteArray::number(uptimeMinutes()) + "\n";
     s += "HW: 2.1\n";
     s += "FW: 1.0.93\n";
@@ -164,21 +166,54 @@ QByteArray SimDevice::garbled(const QByteArray& echo) {
     return g;
 }
 
+bool SimDevice::matchesAny(const QByteArray& line, const QStringList& starts) {
+    for (const QString& start : starts) {
+        if (line.startsWith(ToCp1250(start))) return true;
+    }
+    return false;
+}
+
 void SimDevice::answer(const QByteArray& echo, const QByteArray& body, bool prompt) {
-    QByteArray out = (m_options.fault == SimFault::Garble ? garbled(echo) : echo) + "\n" + body;
+    QByteArray out;
+    if (m_options.statusBeforeEcho) {
+        const qint32 memUsed =
+            qBound<qint32>(0, static_cast<qint32>(m_stream.size()) - 4, kDeviceMemoryBytes);
+        out += "Mem used: " + QByteArray::number(memUsed / 4) + "\n";
+    }
+    if (!matchesAny(echo, m_options.dropEchoOf))
+        out += (m_options.fault == SimFault::Garble ? garbled(echo) : echo) + "\n";
+    out += body;
     if (prompt) out += '>';
-    queueOut(out);
+    sendReply(out);
+}
+
+void SimDevice::sendReply(const QByteArray& bytes) {
+    if (m_options.replySplitBytes <= 0) {
+        queueOut(bytes);
+        return;
+    }
+    const quint64 gen = m_generation;
+    for (qsizetype at = 0, i = 0; at < bytes.size(); at += m_options.replySplitBytes, ++i) {
+        const QByteArray piece = bytes.mid(at, m_options.replySplitBytes);
+        if (i == 0) {
+            queueOut(piece);
+            continue;
+        }
+        later(int(i) * m_options.replySplitMs, [this, gen, piece] {
+            if (gen == m_generation && !m_held) queueOut(piece);
+        });
+    }
 }
 
 void SimDevice::handleLine(const QByteArray& line) {
-    m_lines.append(QString::fromLatin1(line));
+    m_lines.append(FromCp1250(line));
     const QList<QByteArray> words = line.split(' ');
     const QByteArray cmd = words.value(0);
     const QByteArray sub = words.value(1);
     auto number = [&](int i) { return words.value(i).toInt(); };
 
     if (line == "csv c") {
-        answer(line, "VUMA altitude logger, " + m_name.toLatin1() + "\n");
+        answer(line, "VUMA altitude logger, " + ToCp1250(m_name) + "\n");
     } else if (line == "meas") {
         // Small drift so the live values move like a real sensor's.
         std::normal_distribution<double> noise(0.0, 3.0);
@@ -188,11 +223,16 @@ void SimDevice::handleLine(const QByteArray& line) {
         answer(line, QByteArray::number(m_temperature, 'f', 1) + ' ' + QByteArray::number(hpa, 'f', 2) + ' ' +
                          QByteArray::number(PressureToAltitude(hpa), 'f', 1) + "\n");
     } else if (line == "cfg") {
-        // No line end before the prompt: the reader takes the last field up to the ">".
+        // Without the line-end quirk no line end comes before the prompt: the reader takes the
+        // last field up to the ">".
         answer(line, QByteArray::number(m_config.mafl) + ' ' + QByteArray::number(m_config.sd) + ' ' +
                          QByteArray::number(m_config.lr) + ' ' + QByteArray::number(m_config.lass) + ' ' +
-                         QByteArray::number(m_config.ce));
+                         QByteArray::number(m_config.ce) + (m_options.cfgLineEnd ? "\r\n" : ""));
     } else if (cmd == "cfg" && words.size() >= 2) {
+        if (matchesAny(line, m_options.refuse)) {
+            answer(line, "Value refused\n");
+            return;
+        }
         if (sub == "m")
             m_config.mafl = number(2);
         else if (sub == "s")
@@ -203,9 +243,11 @@ void SimDevice::handleLine(const QByteArray& line) {
             m_config.lass = number(2);
         else if (sub == "c")
             m_config.ce = number(2) ? 1 : 0;
+        else if (sub == "w")
+            m_storedConfig = m_config;
         answer(line, "OK\n");
     } else if (cmd == "csv" && sub == "u") {
-        m_name = QString::fromLatin1(line.mid(6));
+        m_name = FromCp1250(line.mid(6));
         answer(line, "OK\n");
     } else if (line == "csv r") {
         m_uptimeBase = 0;
@@ -213,12 +255,8 @@ void SimDevice::handleLine(const QByteArray& line) {
         answer(line, "OK\n");
         sendStatus();
     } else if (line == "lgr b") {
-        answer(line, QByteArray(), false);
-        if (m_options.fault == SimFault::Stall) {
-            queueOut(m_stream.left(m_stream.size() / 2));
-        } else {
-            queueOut(m_stream);
-        }
+        answer(line, m_options.fault == SimFault::Stall ? m_stream.left(m_stream.size() / 2) : m_stream,
+               false);
     } else if (line == "lgc") {
         answer(line, QByteArray(), false);
         // Erasing the flash takes a while; the device hears nothing until it is done.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <random>
@@ -33,13 +34,29 @@ struct SimDeviceOptions {
     bool pace = false;
     /// From the end of a restart pulse to the status lines.
     int bootMs = 200;
-    /// From a complete command line to the first byte of its answer.
+    /// From a complete command line to the first byte of its answer (the reply latency).
     int answerDelayMs = 2;
     /// The bootloader the firmware hands over to on "Tavi" 0xFF.
     SimBootOptions boot;
+
+    // Reply quirks a real device or its adapter may show.
+    /// Answers go out in pieces of this many bytes, replySplitMs apart, so that one answer
+    /// arrives over several receive ticks; 0 sends each answer at once.
+    int replySplitBytes = 0;
+    int replySplitMs = 150;
+    /// Command lines, by their start ("cfg s"), whose echo the device leaves out.
+    QStringList dropEchoOf;
+    /// Configuration writes, by their start ("cfg s"), the device refuses: it answers "Value
+    /// refused" and keeps the value it had.
+    QStringList refuse;
+    /// A status line ("Mem used:") goes out right before each echo.
+    bool statusBeforeEcho = false;
+    /// The "cfg" reply ends its fields with CR LF before the ">".
+    bool cfgLineEnd = false;
 };
 
-/// The configuration the device reports with "cfg".
+/// The configuration the device reports with "cfg". Writes change it at once; "cfg w" stores it,
+/// and a restart brings back what was stored.
 struct SimDeviceConfig {
     qint32 mafl = 9;   // moving average filter length
     qint32 sd = 100;   // sample delay, ms
@@ -63,6 +80,10 @@ public:
     /// The stream "lgr b" sends after its echo.
     QByteArray logStream() const { return m_stream; }
     const SimDeviceConfig& config() const { return m_config; }
+    /// Sets the configuration as if written and stored.
+    void setConfig(const SimDeviceConfig& config) { m_config = m_storedConfig = config; }
+    /// What "cfg w" stored last: the configuration after a restart.
+    const SimDeviceConfig& storedConfig() const { return m_storedConfig; }
     QString name() const { return m_name; }
     SimDeviceOptions& options() { return m_options; }
     /// Every command line received, in order (without line end).
@@ -86,6 +107,8 @@ private:
     void handleLine(const QByteArray& line);
     void answer(const QByteArray& echo, const QByteArray& body, bool prompt = true);
     void queueOut(const QByteArray& bytes);
+    void sendReply(const QByteArray& bytes);
+    static bool matchesAny(const QByteArray& line, const QStringList& starts);
     void flushOut();
     void later(int ms, std::function<void()> fn);
     void scheduleStatusTimer();
@@ -95,6 +118,7 @@ private:
     Clock& m_clock;
     SimDeviceOptions m_options;
     SimDeviceConfig m_config;
+    SimDeviceConfig m_storedConfig;
     QString m_name;
     std::vector<DeviceLog> m_logs;
     QByteArray m_stream;

@@ -9,8 +9,8 @@ constexpr int kExitNoUsablePort = 1;  // doctor only: no serial port this user c
 constexpr int kExitFileOrUsage = 2;
 constexpr int kExitNoAnswer = 3;
 constexpr int kExitNoLogs = 4;
-constexpr int kExitWriteMismatch =
-    5;  // the device answered but a write or verify did not give back what was written
+// The device answered but a write or verify did not give back what was written.
+constexpr int kExitWriteMismatch = 5;
 constexpr int kExitTransferCut = 6;
 
 /// Why a download ended with kExitTransferCut.

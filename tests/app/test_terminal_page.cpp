@@ -37,9 +37,10 @@ TEST_F(TerminalPageTest, ReceivedBytesShowWithUnprintablesSpelledOut) {
     window->Link().dispatch(QByteArray("A\x00\n", 3));
     window->Link().dispatch(
         QByteArray("\xb0"
-                   "C\x1b\x80",
-                   4));
-    EXPECT_EQ(display(), QString::fromUtf8("A0x00;\n°C0x1B;0x80;"));
+                   "C\x1b\x81\x8a",
+                   5));
+    // Windows-1250: 0x8A is "Š"; 0x81 is a byte the code page leaves undefined.
+    EXPECT_EQ(display(), QString::fromUtf8("A0x00;\n°C0x1B;0x81;Š"));
 }
 
 TEST_F(TerminalPageTest, EveryLineEndBreaksOnceAlsoAcrossChunks) {

@@ -2,11 +2,11 @@
 
 #include <QTemporaryDir>
 
-#include "files/cp1250.h"
 #include "files/fileerrors.h"
 #include "files/logfile.h"
 #include "logfixtures.h"
 #include "logs/logpalette.h"
+#include "support/cp1250.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "config/deviceconfig.h"
-#include "files/cp1250.h"
 #include "files/fileformat.h"
 #include "logfixtures.h"
 #include "logs/lognaming.h"
@@ -33,18 +32,6 @@ TEST(LogNaming, ImportedNames) {
         EXPECT_EQ(ImportedLogName(QString::fromLatin1(c.path), c.existing), QString::fromLatin1(c.name))
             << c.path;
     }
-}
-
-TEST(Cp1250, EveryByteSurvivesARoundTrip) {
-    QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(char(b));
-    const QString text = FromCp1250(all);
-    EXPECT_EQ(text.size(), 256);
-    EXPECT_EQ(ToCp1250(text), all);
-    EXPECT_EQ(FromCp1250("\x8A\x9E\xB9\xFE\x80"), QStringLiteral("Šžąţ€"));
-    // Characters the code page lacks become one "?" each, also outside the basic plane.
-    EXPECT_EQ(ToCp1250(QStringLiteral("añ日😀b")), QByteArray("a??\x3F"
-                                                             "b"));
 }
 
 TEST(FileFormat, OpenAndSaveFormatsByExtension) {
@@ -141,8 +128,18 @@ TEST(DeviceConfigRecord, BytesAndIntervals) {
     struct Case {
         qint32 sd, lr, interval;
     };
-    const Case cases[] = {{100, 10, 1000}, {200, 5, 1000},  {250, 2, 500},
-                          {250, 0, 1000},  {250, -3, 1000}, {0x40000000, 4, 0x7FFFFFFF}};
+    const Case cases[] = {
+        {100, 10, 1000},
+        {200, 5, 1000},
+        {250, 2, 500},
+        {250, 0, 1000},
+        {250, -3, 1000},
+        {0, 10, 1000},
+        {-100, 10, 1000},
+        {-100, -10, 1000},
+        {0x40000000, 4, 1000},  // beyond 32 bits
+        {0x7FFFFFFF, 1, 0x7FFFFFFF},
+    };
     for (const Case& k : cases) {
         DeviceConfig d;
         d.SD = k.sd;

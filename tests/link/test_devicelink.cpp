@@ -48,7 +48,8 @@ TEST_F(DeviceLinkTest, OpeningStartsPollingAndTheDeviceBecomesPresent) {
 
 TEST_F(DeviceLinkTest, OpeningAMissingPortReportsTheErrorAndChangesNothing) {
     // The fixed text, then the port and the reason.
-    EXPECT_EQ(link.openPort(QStringLiteral("NOPE")), kPortOpenError + "\n" + PortPath("NOPE") + ": No such port.");
+    EXPECT_EQ(link.openPort(QStringLiteral("NOPE")),
+              kPortOpenError + "\n" + PortPath("NOPE") + ": No such port.");
     EXPECT_FALSE(link.ComHandle);
     EXPECT_FALSE(link.Timer1.isActive());
     EXPECT_FALSE(link.tmCurrMeas.isActive());
@@ -216,6 +217,25 @@ TEST_F(DeviceLinkTest, LinesReceivedDuringADownloadAreScannedByTheNextChunkOutsi
     EXPECT_EQ(rig.observer.names, QStringList{QStringLiteral("B")});
 }
 
+// The device speaks Windows-1250: its name, its status lines and the commands written to it.
+TEST_F(DeviceLinkTest, DeviceTextsAndCommandsAreWindows1250) {
+    link.dispatch(
+        "UN: \x8A\xE1rka \xE8\xF8\n"
+        "HW: 2.1 \xB0"
+        "C\n");
+    EXPECT_EQ(link.DeviceName, QStringLiteral("Šárka čř"));
+    EXPECT_EQ(rig.observer.names.last(), QStringLiteral("Šárka čř"));
+    EXPECT_EQ(link.HwText, QStringLiteral("HW: 2.1 °C"));
+
+    ASSERT_EQ(link.openPort(QStringLiteral("P2")), QString());
+    link.tmCurrMeas.stop();
+    link.MeasPaused = true;
+    peer.written.clear();
+    peer.onLine = [](const QByteArray& line) { return QList<ScriptPeer::Piece>{{5, line + "\nOK\n>"}}; };
+    EXPECT_EQ(link.SendAndWait(QStringLiteral("csv u Příliš"), 1000), QStringLiteral("csv u Příliš\nOK\n"));
+    EXPECT_EQ(peer.written, "csv u P\xF8\xEDli\x9A\n");
+}
+
 // --- measurement reply --------------------------------------------------------------------
 
 TEST_F(DeviceLinkTest, MeasurementReplyShowsTheFieldsAsReceived) {
@@ -362,7 +382,7 @@ TEST_F(CommandTest, MeasurementRequestDuringAWaitEndsIt) {
     EXPECT_EQ(link.LinkMode, LinkModes::kIdle);
 }
 
-TEST_F(CommandTest, ConfigReadReturnsTheBodyBetweenFirstLineFeedAndPrompt) {
+TEST_F(CommandTest, ConfigReadReturnsTheBodyAfterTheEchoLine) {
     peer.onLine = [](const QByteArray& l) {
         return QList<ScriptPeer::Piece>{{5, l + "\n9 100 "}, {120, "2 30 1>"}};
     };
@@ -371,6 +391,38 @@ TEST_F(CommandTest, ConfigReadReturnsTheBodyBetweenFirstLineFeedAndPrompt) {
     EXPECT_EQ(*body, "9 100 2 30 1");
     EXPECT_EQ(link.LinkMode, LinkModes::kIdle);
     EXPECT_EQ(peer.written, "cfg\n");
+}
+
+TEST(ConfigReplyFraming, TheBodyFollowsTheEchoLine) {
+    struct Case {
+        const char* what;
+        QByteArray received;
+        std::optional<QByteArray> body;
+    };
+    const Case cases[] = {
+        {"plain", "cfg\n9 100 2 30 1>", QByteArray("9 100 2 30 1")},
+        {"CR LF after the echo", "cfg\r\n9 100 2 30 1\r\n>", QByteArray("9 100 2 30 1\r\n")},
+        {"a status line before the echo", "UN: Glider\ncfg\n4 200 3 60 1>", QByteArray("4 200 3 60 1")},
+        {"a status line naming cfg", "UN: my cfg\ncfg\n4 200 3 60 1>", QByteArray("4 200 3 60 1")},
+        {"the prompt of an earlier answer", ">cfg\n1 2 3 4 1>", QByteArray("1 2 3 4 1")},
+        {"an empty body", "cfg\n>", QByteArray()},
+        {"no prompt yet", "cfg\n9 100 2", std::nullopt},
+        {"no line end after the echo", "cfg 9 100 2 30 1>", std::nullopt},
+        {"no echo", "UN: Glider\n9 100 2 30 1>", std::nullopt},
+        {"echo inside other text", "xcfg\n9 100 2 30 1>", std::nullopt},
+        {"only a prompt before the echo", "9>cfg", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindConfigReplyBody(c.received), c.body) << c.what;
+}
+
+TEST_F(CommandTest, StatusLineBeforeTheEchoIsNotTakenForTheConfiguration) {
+    peer.onLine = [](const QByteArray& l) {
+        return QList<ScriptPeer::Piece>{{5, "Mem used: 12\n"}, {150, l + "\r\n9 100 2 30 1>"}};
+    };
+    const auto body = link.ReadDeviceConfigBody();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(*body, "9 100 2 30 1");
+    EXPECT_EQ(link.MemUsedBytes, 48);  // the status line still reaches the status scan
 }
 
 TEST_F(CommandTest, ConfigReadWithoutLineFeedFailsAfterASecondAndKeepsItsMode) {
@@ -412,14 +464,30 @@ TEST_F(CommandTest, EscapeEndsTheWaitForTheMeasurement) {
     EXPECT_LT(clock.tickCount() - t0, 200u);
 }
 
-TEST_F(CommandTest, ConfigReadDoesNotHangOnADeviceThatNeverAnswersTheMeasurement) {
-    peer.onLine = [](const QByteArray&) { return QList<ScriptPeer::Piece>{}; };
-    link.MeasPaused = true;
+TEST_F(CommandTest, ConfigReadWaitsAtMostOneAndAHalfSecondsForAnUnansweredMeasurement) {
+    quint32 cfgAt = 0;
+    peer.onLine = [&](const QByteArray& l) {
+        if (l == "cfg") cfgAt = clock.tickCount();
+        return QList<ScriptPeer::Piece>{};
+    };
     link.tmCurrMeasTimer();
     const quint32 t0 = clock.tickCount();
     EXPECT_FALSE(link.ReadDeviceConfigBody());
-    EXPECT_LT(clock.tickCount() - t0, 4000u);
     EXPECT_EQ(peer.written, "meas\ncfg\n");
+    EXPECT_GE(cfgAt - t0, kMeasHoldOffLimitMs);
+    EXPECT_LE(cfgAt - t0, kMeasHoldOffLimitMs + kReceiveTickMs);
+}
+
+TEST_F(CommandTest, AMeasurementAnswerDoesNotRestartPollingWhileItIsHeldOff) {
+    peer.onLine = [](const QByteArray& l) { return QList<ScriptPeer::Piece>{{50, l + "\n1 2 3\n>"}}; };
+    link.tmCurrMeasTimer();
+    Delay(clock, 300);
+    ASSERT_EQ(rig.observer.measurements.size(), 1);
+    EXPECT_FALSE(link.tmCurrMeas.isActive());
+    link.MeasPaused = false;
+    link.tmCurrMeasTimer();
+    Delay(clock, 300);
+    EXPECT_TRUE(link.tmCurrMeas.isActive());
 }
 
 TEST_F(CommandTest, ResetUptimeSendsTheCommandShowsZeroAndRestarts) {

@@ -11,7 +11,9 @@ TEST(TerminalDisplay, SpellsOutUnprintableBytes) {
         {"\xB0", QStringLiteral("\u00B0")},
         {"\x1B[", QStringLiteral("0x1B;[")},
         {"a\rb", QStringLiteral("a\rb")},
-        {"\x7F\x80\xFF", QStringLiteral("\x7F") + QStringLiteral("0x80;0xFF;")},
+        {"\x7F\x81\x98\xAD", QStringLiteral("\x7F") + QStringLiteral("0x81;0x98;0xAD;")},
+        // Windows-1250 letters: the device's name echoed on the terminal.
+        {"N\xE1zev \x8A\x9A\xE8\xF8 \x80", QStringLiteral("Název Šščř €")},
         {" ~", QStringLiteral(" ~")},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(FormatTerminalChunk(in), out) << in.toHex().constData();
@@ -52,11 +54,15 @@ TEST(TerminalSend, EnterWritesTheLineAndALineFeedAndResumesPolling) {
     CommandHistory h;
     SendTerminalLine(rig.link, h, QStringLiteral("cfg"));
     SendTerminalLine(rig.link, h, QString());
-    EXPECT_EQ(peer.written, "cfg\n\n");  // no carriage return
-    EXPECT_EQ(h.entries(), (QStringList{"cfg", ""}));
-    EXPECT_EQ(h.index(), 2);
+    SendTerminalLine(rig.link, h, QStringLiteral("csv u Příliš"));
+    EXPECT_EQ(peer.written, "cfg\n\ncsv u P\xF8\xEDli\x9A\n");  // no carriage return; Windows-1250
+    EXPECT_EQ(h.entries(), (QStringList{"cfg", "", QStringLiteral("csv u Příliš")}));
+    EXPECT_EQ(h.index(), 3);
     EXPECT_TRUE(rig.link.tmCurrMeas.isActive());
     EXPECT_EQ(rig.link.LastActivity, clock.tickCount());
+    rig.link.MeasPaused = true;
+    SendTerminalLine(rig.link, h, QStringLiteral("meas"));
+    EXPECT_FALSE(rig.link.tmCurrMeas.isActive());
 }
 
 }  // namespace

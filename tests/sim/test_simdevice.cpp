@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "sim/demologs.h"
-#include "sim/tracelog.h"
 #include "link/linktestsupport.h"
 #include "logs/altitude.h"
 #include "logs/logstreamdecoder.h"
+#include "sim/demologs.h"
+#include "sim/tracelog.h"
 #include "support/delay.h"
 
 namespace {
@@ -124,6 +124,68 @@ TEST_F(SimDeviceTest, ConfigurationWritesShowInTheNextRead) {
     link.RestartDevice();
     Delay(clock, 1000);
     EXPECT_EQ(link.DeviceName, QStringLiteral("Hilltop"));
+}
+
+TEST_F(SimDeviceTest, OnlyCommittedValuesSurviveARestart) {
+    start();
+    DeviceLink& link = rig->link;
+    for (const char* cmd : {"cfg s 300", "cfg w", "cfg x 4"})
+        link.SendAndWait(QString::fromLatin1(cmd), 1000);
+    EXPECT_EQ(*link.ReadDeviceConfigBody(), "9 300 4 30 1");
+    link.RestartDevice();
+    Delay(clock, 1000);
+    EXPECT_EQ(*link.ReadDeviceConfigBody(), "9 300 10 30 1");
+}
+
+// The raw bytes of each quirk, as the link receives them.
+TEST_F(SimDeviceTest, ReplyQuirksShapeTheBytes) {
+    struct Case {
+        const char* what;
+        std::function<void(SimDeviceOptions&)> set;
+        const char* command;
+        QByteArray received;
+    };
+    const Case cases[] = {
+        {"line end before the cfg prompt", [](SimDeviceOptions& o) { o.cfgLineEnd = true; }, "cfg",
+         "cfg\n9 100 10 30 1\r\n>"},
+        {"status line before the echo", [](SimDeviceOptions& o) { o.statusBeforeEcho = true; }, "cfg",
+         "Mem used: 0\ncfg\n9 100 10 30 1>"},
+        {"dropped echo", [](SimDeviceOptions& o) { o.dropEchoOf = {"cfg s"}; }, "cfg s 200", "OK\n>"},
+        {"refused value", [](SimDeviceOptions& o) { o.refuse = {"cfg s"}; }, "cfg s 200",
+         "cfg s 200\nValue refused\n>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimDeviceOptions o;
+        c.set(o);
+        rig.reset();
+        start(o);
+        device->setLogs({});
+        DeviceLink& link = rig->link;
+        link.LinkMode = LinkModes::kCommand;
+        link.writeRaw(QByteArray(c.command) + '\n');
+        link.ReceiveBuffer.clear();
+        Delay(clock, 500);
+        link.LinkMode = LinkModes::kIdle;
+        EXPECT_EQ(link.ReceiveBuffer, c.received);
+    }
+    EXPECT_EQ(device->config().sd, 100);  // the refused value was not taken
+
+    SimDeviceOptions split;
+    split.replySplitBytes = 4;
+    rig.reset();
+    start(split);
+    DeviceLink& link = rig->link;
+    link.LinkMode = LinkModes::kCommand;
+    link.writeRaw("cfg\n");
+    link.ReceiveBuffer.clear();
+    QList<qsizetype> sizes;
+    for (int tick = 0; tick < 8; ++tick) {
+        Delay(clock, 100);
+        sizes << link.ReceiveBuffer.size();
+    }
+    EXPECT_EQ(link.ReceiveBuffer, "cfg\n9 100 10 30 1>");
+    EXPECT_LT(sizes.first(), link.ReceiveBuffer.size());  // over several receive ticks
 }
 
 TEST_F(SimDeviceTest, IdentityAndUnknownCommandsAreEchoedAndPrompted) {

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "support/cp1250.h"
 #include "support/fileversion.h"
 #include "support/keystate.h"
 #include "support/lenientparse.h"
@@ -186,4 +187,21 @@ TEST(TextFiles, APipeIsWrittenInPlaceNotReplaced) {
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST(Cp1250, EveryByteSurvivesARoundTrip) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    const QString text = FromCp1250(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(ToCp1250(text), all);
+    EXPECT_EQ(FromCp1250("\x8A\x9E\xB9\xFE\x80"), QStringLiteral("Šžąţ€"));
+    // Characters the code page lacks become one "?" each, also outside the basic plane.
+    EXPECT_EQ(ToCp1250(QStringLiteral("añ日😀b")), QByteArray("a??\x3F"
+                                                             "b"));
+    EXPECT_TRUE(IsCp1250Char(QChar(u'Ř')));
+    EXPECT_TRUE(IsCp1250Char(QChar(u'?')));
+    EXPECT_TRUE(IsCp1250Char(QChar(0x81)));  // an undefined byte, kept as its C1 control
+    EXPECT_FALSE(IsCp1250Char(QChar(u'ñ')));
+    EXPECT_FALSE(IsCp1250Char(QChar(0x65E5)));
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/aboutdialog.h"
+#include "app/configdialog.h"
 #include "app/connectioncheckdialog.h"
 #include "app/firmwareupdatedialog.h"
 #include "app/flightsummarywindow.h"
@@ -15,6 +16,7 @@
 #include "app/updatedialog.h"
 #include "common/localhttpserver.h"
 #include "common/scriptedprompts.h"
+#include "config/configcycle.h"
 #include "files/fileerrors.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
@@ -27,10 +29,10 @@
 #include "sim/simdevice.h"
 #include "widgets/tcolorlistbox.h"
 
-// vuma-dialogshots OUTDIR: each dialog of the preferences, notice, about, update and connection
-// check, and the flight summary of each of the demo device's logs, rendered offscreen under a drawn title bar
-// (as a window manager would show the title, cut with "..." where it does not fit), to look at them as a user
-// would.
+// vuma-dialogshots OUTDIR: each dialog of the preferences, notice, about, update, connection
+// check and device configuration, and the flight summary of each of the demo device's logs,
+// rendered offscreen under a drawn title bar (as a window manager would show the title, cut
+// with "..." where it does not fit), to look at them as a user would.
 namespace {
 
 QString g_out;
@@ -109,6 +111,18 @@ int main(int argc, char* argv[]) {
     save(check, QStringLiteral("connection-check"));
     TfrmFirmwareUpdate firmware;
     save(firmware, QStringLiteral("firmware-update"));
+
+    auto saveConfig = [&](qint32 sd, qint32 lr, qint32 mafl, qint32 lass, QString name, const QString& file) {
+        DeviceConfig config;
+        config.SD = sd, config.LR = lr, config.MAFL = mafl, config.LASS = lass;
+        TfrmConfig dialog(config, name, prompts);
+        save(dialog, file);
+    };
+    saveConfig(100, 2, 9, 30, QStringLiteral("Šárka Nový 2"), QStringLiteral("config-fast"));
+    saveConfig(100, 1, 0, 0, QStringLiteral("VUMA"), QStringLiteral("config-raw"));
+    saveConfig(1000, 60, 20, 900, QStringLiteral("Příliš žluťoučký kůň"), QStringLiteral("config-custom"));
+    saveBox(QMessageBox::Information, kConfigReadFailedText, QStringLiteral("config-read-failed"));
+    saveBox(QMessageBox::Information, kConfigSaveFailedText, QStringLiteral("config-save-failed"));
 
     saveBox(QMessageBox::Information, kRegisteredText, QStringLiteral("registered"));
     saveBox(QMessageBox::Critical,

@@ -1,4 +1,4 @@
-#include "files/cp1250.h"
+#include "support/cp1250.h"
 
 #include <array>
 
@@ -32,6 +32,8 @@ char encodeOne(char16_t c) {
     return '?';
 }
 }  // namespace
+
+bool IsCp1250Char(QChar c) { return c.unicode() == '?' || encodeOne(c.unicode()) != '?'; }
 
 QByteArray ToCp1250(const QString& text) {
     QByteArray out;

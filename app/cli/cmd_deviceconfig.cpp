@@ -1,0 +1,226 @@
+// vuma-cli config: read the device's configuration, or change it with the window's write and
+// verify cycle.
+#include <QTextStream>
+
+#include "app/cli/clicommand.h"
+#include "app/cli/clisession.h"
+#include "config/configcycle.h"
+#include "config/configrules.h"
+#include "link/devicelink.h"
+#include "link/qtserialport.h"
+#include "support/realclock.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: vuma-cli config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
+    "  KEY is sd (100 to 1000, a multiple of 100), lr (1 to 60), mafl (0 to 20) or lass (0 to\n"
+    "  900, a multiple of 30); --set applies after --preset. PRESET is one of Raw, Responsive,\n"
+    "  Fast, Medium, Even, \"One second\", Biking, Trekking.\n";
+
+// What the user asked to change; a value of -1 is left as the device has it.
+struct Changes {
+    int preset = -1;
+    qint32 mafl = -1, sd = -1, lr = -1, lass = -1;
+    bool rename = false;
+    QString name;
+    bool any() const { return preset >= 0 || mafl >= 0 || sd >= 0 || lr >= 0 || lass >= 0 || rename; }
+};
+
+struct Options {
+    QString port;
+    Changes changes;
+};
+
+// Parses the arguments; on error the reason is in *error.
+bool parseOptions(const QStringList& args, Options* o, QString* error) {
+    struct Key {
+        const char* name;
+        ConfigRange range;
+        qint32 Changes::*field;
+    };
+    const Key keys[] = {{"sd", kSdRange, &Changes::sd},
+                        {"lr", kLrRange, &Changes::lr},
+                        {"mafl", kMaflRange, &Changes::mafl},
+                        {"lass", kLassRange, &Changes::lass}};
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--port") && hasValue) {
+            o->port = args[++i];
+        } else if (a == QLatin1String("--name") && hasValue) {
+            o->changes.rename = true;
+            o->changes.name = args[++i];
+            if (const QString problem = DeviceNameProblem(o->changes.name); !problem.isEmpty()) {
+                *error = problem;
+                return false;
+            }
+        } else if (a == QLatin1String("--preset") && hasValue) {
+            const QString wanted = args[++i].trimmed();
+            o->changes.preset = -1;
+            for (int p = 0; p < kCustomPreset; ++p) {
+                if (QString::fromLatin1(kFrequencies[size_t(p)].Name)
+                        .trimmed()
+                        .compare(wanted, Qt::CaseInsensitive) == 0)
+                    o->changes.preset = p;
+            }
+            if (o->changes.preset < 0) {
+                *error = QStringLiteral("unknown preset \"%1\"").arg(wanted);
+                return false;
+            }
+        } else if (a == QLatin1String("--set") && hasValue) {
+            const QString setting = args[++i];
+            const QString key = setting.section(QLatin1Char('='), 0, 0).trimmed().toLower();
+            const QString text = setting.section(QLatin1Char('='), 1);
+            const Key* found = nullptr;
+            for (const Key& k : keys) {
+                if (key == QLatin1String(k.name)) found = &k;
+            }
+            if (!found) {
+                *error = key == QLatin1String("ce")
+                             ? QStringLiteral("ce cannot be set: the program always switches compression on")
+                             : QStringLiteral("unknown setting \"%1\"").arg(setting);
+                return false;
+            }
+            bool ok = false;
+            const int value = text.trimmed().toInt(&ok);
+            const ConfigRange& r = found->range;
+            if (!ok || value < r.min || value > r.max || value % r.step != 0) {
+                *error = r.step > 1 ? QStringLiteral("%1 must be a multiple of %2 from %3 to %4")
+                                          .arg(QLatin1String(found->name))
+                                          .arg(r.step)
+                                          .arg(r.min)
+                                          .arg(r.max)
+                                    : QStringLiteral("%1 must be a whole number from %2 to %3")
+                                          .arg(QLatin1String(found->name))
+                                          .arg(r.min)
+                                          .arg(r.max);
+                return false;
+            }
+            o->changes.*(found->field) = value;
+        } else {
+            *error = QStringLiteral("bad argument \"%1\"").arg(a);
+            return false;
+        }
+    }
+    if (o->port.isEmpty()) {
+        *error = QStringLiteral("--port is missing");
+        return false;
+    }
+    return true;
+}
+
+// The dialog's Save, from the command line: the preset (with the auto stop/start delay on when
+// the device has it on), then the single values, then the name.
+bool applyChanges(const Changes& c, DeviceConfig& config, QString& name) {
+    const bool lassOn = config.LASS > 0;
+    RaiseToDialogMinimums(config);
+    if (c.preset >= 0) {
+        const TFrequency& f = kFrequencies[size_t(c.preset)];
+        config.SD = f.SD;
+        config.LR = f.LR;
+        config.MAFL = f.MAFL;
+        config.LASS = lassOn && f.LASS > 0 ? f.LASS : 0;
+    }
+    for (const auto& [value, field] :
+         {std::pair{c.mafl, &DeviceConfig::MAFL}, std::pair{c.sd, &DeviceConfig::SD},
+          std::pair{c.lr, &DeviceConfig::LR}, std::pair{c.lass, &DeviceConfig::LASS}}) {
+        if (value >= 0) config.*field = value;
+    }
+    if (c.rename) name = c.name;
+    return true;
+}
+
+void printRecord(QTextStream& out, const QString& name, const DeviceConfig& c) {
+    const auto shown = DeriveDisplays(c.SD, c.LR, QLatin1Char('.'));
+    const QList<std::pair<const char*, QString>> rows = {
+        {"name", name},
+        {"mafl", QString::number(c.MAFL)},
+        {"sd", QString::number(c.SD)},
+        {"lr", QString::number(c.LR)},
+        {"lass", QString::number(c.LASS)},
+        {"ce", QString::number(c.CE)},
+        {"period_ms", QString::number(c.loggedPointInterval())},
+        {"rate", shown ? shown->rate : QString()},
+        {"max_log_time", shown ? shown->maxLogTime : QString()},
+    };
+    for (const auto& [key, value] : rows) out << key << "\t" << value << "\n";
+}
+
+int runConfig(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    QString error;
+    if (!parseOptions(args, &o, &error)) {
+        err << "vuma-cli: " << error << "\n" << kUsage;
+        return kExitFileOrUsage;
+    }
+    RealClock clock;
+    QtSerialPortProvider ports;
+    CliObserver observer;
+    DeviceLink link(clock, ports, observer);
+    if (!OpenCliPort(link, o.port, err)) return kExitFileOrUsage;
+    // The name comes only with the status report, after a restart.
+    RestartAndAwaitStatus(link, observer);
+    link.tmCurrMeas.stop();
+
+    DeviceConfig config;
+    QString name = link.DeviceName;
+    if (!o.changes.any()) {
+        const bool read = ReadDeviceConfig(link, config);
+        link.closePort();
+        if (!read) {
+            err << "vuma-cli: the device on " << o.port << " did not answer \"cfg\"\n";
+            return kExitNoAnswer;
+        }
+        printRecord(out, name, config);
+        return kExitOk;
+    }
+
+    const ConfigCycleResult result = ConfigureDevice(
+        link, config, name, [&](DeviceConfig& c, QString& n) { return applyChanges(o.changes, c, n); });
+    QStringList differences;
+    for (const QString& field : ConfigMismatches(result.written, config)) {
+        auto value = [&](const DeviceConfig& c) {
+            return field == QLatin1String("MAFL") ? c.MAFL
+                   : field == QLatin1String("SD") ? c.SD
+                   : field == QLatin1String("LR") ? c.LR
+                                                  : c.LASS;
+        };
+        differences << QStringLiteral("%1 %2 (written %3)")
+                           .arg(field.toLower())
+                           .arg(value(config))
+                           .arg(value(result.written));
+    }
+    // As in the window, the name is written but not verified: the "cfg" read does not hold it,
+    // and the device reports it only in its status lines after a restart.
+    link.closePort();
+
+    switch (result.outcome) {
+        case ConfigOutcome::ReadFailed:
+            err << "vuma-cli: the device on " << o.port << " did not answer \"cfg\"\n";
+            return kExitNoAnswer;
+        case ConfigOutcome::VerifyReadFailed:
+            err << "vuma-cli: the device on " << o.port << " did not answer the read after the write\n";
+            return kExitNoAnswer;
+        case ConfigOutcome::Cancelled:  // the command line always saves
+        case ConfigOutcome::Verified:
+        case ConfigOutcome::VerifyMismatch:
+            break;
+    }
+    printRecord(out, name, config);
+    if (!differences.isEmpty()) {
+        err << "vuma-cli: the device did not keep what was written: "
+            << differences.join(QStringLiteral(", ")) << "\n";
+        return kExitWriteMismatch;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+VUMA_CLI_COMMAND("config",
+                 "config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
+                 "                                 print the device configuration, or change and verify it",
+                 runConfig);
