@@ -3,48 +3,15 @@
 #include <QProcess>
 
 #include "app/cli/clicommand.h"
+#include "common/programs.h"
 
 // vuma-cli config against vuma-sim over a pseudo-terminal, as a user runs them.
 namespace {
 
-const QString kSim = QStringLiteral(VUMA_BINARY_DIR "/vuma-sim");
-const QString kCli = QStringLiteral(VUMA_BINARY_DIR "/vuma-cli");
-
-class SimProcess {
-public:
-    explicit SimProcess(const QStringList& extra = {}) {
-        m_process.start(
-            kSim, QStringList{QStringLiteral("--pty"), QStringLiteral("--status-every"), QStringLiteral("0"),
-                              QStringLiteral("--logs"), QStringLiteral("none")} +
-                      extra);
-        if (!m_process.waitForStarted(5000)) return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
-        }
-        path = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    }
-    ~SimProcess() {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) m_process.kill();
-    }
-    QString path;
-
-private:
-    QProcess m_process;
-};
-
-struct CliResult {
-    int code;
-    QString err;
-    QString out;
-};
-
 CliResult config(const QString& port, const QStringList& args = {}) {
-    QProcess p;
-    p.start(kCli, QStringList{QStringLiteral("config"), QStringLiteral("--port"), port} + args);
-    p.waitForFinished(20000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()),
-            QString::fromUtf8(p.readAllStandardOutput())};
+    return RunCli(QStringList{QStringLiteral("config"), QStringLiteral("--port"), port} + args);
 }
+
 
 QString record(const char* name, int mafl, int sd, int lr, int lass, int periodMs, const char* rate,
                const char* time) {
@@ -61,7 +28,7 @@ QString record(const char* name, int mafl, int sd, int lr, int lass, int periodM
 }
 
 TEST(ConfigCli, WritesVerifiesAndReadsBackTheNewValuesAndName) {
-    SimProcess sim({QStringLiteral("--name"), QStringLiteral("VUMA demo")});
+    SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--name"), QStringLiteral("VUMA demo")});
     ASSERT_TRUE(sim.path.startsWith(QStringLiteral("/dev/"))) << sim.path.toStdString();
     CliResult r = config(sim.path);
     ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
@@ -82,7 +49,7 @@ TEST(ConfigCli, WritesVerifiesAndReadsBackTheNewValuesAndName) {
 }
 
 TEST(ConfigCli, ARefusedValueExitsFiveAndTheRestIsWritten) {
-    SimProcess sim({QStringLiteral("--refuse"), QStringLiteral("cfg s")});
+    SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--refuse"), QStringLiteral("cfg s")});
     CliResult r = config(sim.path, {"--set", "sd=200", "--set", "lass=60", "--set", "lr=5"});
     EXPECT_EQ(r.code, kExitWriteMismatch);
     EXPECT_TRUE(r.err.contains(QStringLiteral("sd 100 (written 200)"))) << r.err.toStdString();
@@ -113,7 +80,7 @@ TEST(ConfigCli, UsageErrorsAndASilentDevice) {
         EXPECT_FALSE(r.err.contains(QStringLiteral("Com port"))) << "refused only when opening the port";
         EXPECT_TRUE(r.out.isEmpty());
     }
-    SimProcess silent({QStringLiteral("--fault"), QStringLiteral("silent")});
+    SimProcess silent({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--fault"), QStringLiteral("silent")});
     for (const QStringList& args : {QStringList(), QStringList{"--set", "sd=200"}}) {
         const CliResult r = config(silent.path, args);
         EXPECT_EQ(r.code, kExitNoAnswer) << r.err.toStdString();

@@ -6,30 +6,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "common/programs.h"
 #include "files/fileerrors.h"
 #include "files/logfile.h"
 #include "logfixtures.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args, const QString& locale = QStringLiteral("C")) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VUMA_BINARY_DIR "/vuma-cli"), args);
-    CliRun r;
-    if (!p.waitForFinished(60000)) return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+CliResult runCli(const QStringList& args, const QString& locale = QStringLiteral("C")) {
+    return RunCli(args, 60000, locale);
 }
 
 LogFileContent flight() {
@@ -64,8 +49,8 @@ TEST(CliInfo, ListsEveryLogOfOneFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.vuc"));
     ASSERT_EQ(SaveLogFile(path, flight(), true), QString());
-    const CliRun r = runCli({QStringLiteral("info"), path});
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const CliResult r = runCli({QStringLiteral("info"), path});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, kHeader + QStringLiteral("1\tFlight\t3\t500\t99.99\t250.50\t2\n"
                                               "2\tŽďár\t0\t1000\t\t\t0\n"));
 }
@@ -76,8 +61,8 @@ TEST(CliInfo, SeveralFilesAddAFileColumnAndDamageFailsWithExitTwo) {
     const QString b = dir.filePath(QStringLiteral("b.csv"));
     ASSERT_EQ(SaveLogFile(a, flight(), false), QString());
     writeFile(b, "0,5\r\n100,7.256\r\n");
-    CliRun r = runCli({QStringLiteral("info"), a, b});
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    CliResult r = runCli({QStringLiteral("info"), a, b});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("file\t") + kHeader + a +
                          QStringLiteral("\t1\tFlight\t3\t500\t99.99\t250.50\t2\n") + a +
                          QStringLiteral("\t2\tŽďár\t0\t1000\t\t\t0\n") + b +
@@ -86,13 +71,13 @@ TEST(CliInfo, SeveralFilesAddAFileColumnAndDamageFailsWithExitTwo) {
     const QString damaged = dir.filePath(QStringLiteral("d.vul"));
     writeFile(damaged, readFile(a).left(600));
     r = runCli({QStringLiteral("info"), a, damaged});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.contains(DamagedFileText())) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(damaged));
 
     const QString missing = dir.filePath(QStringLiteral("none.vul"));
     r = runCli({QStringLiteral("info"), missing});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.code, 2);
     EXPECT_FALSE(r.err.isEmpty());
 }
 
@@ -111,8 +96,8 @@ TEST(CliInfo, CraftedCountsInALargeFileAreRefused) {
     for (const Case& c : cases) {
         const QString path = dir.filePath(QStringLiteral("big.vul"));
         writeFile(path, c.bytes);
-        const CliRun r = runCli({QStringLiteral("info"), path});
-        EXPECT_EQ(r.exitCode, 2) << c.what;
+        const CliResult r = runCli({QStringLiteral("info"), path});
+        EXPECT_EQ(r.code, 2) << c.what;
         EXPECT_TRUE(r.err.contains(DamagedFileText())) << c.what << ": " << r.err.toStdString();
     }
 }
@@ -126,14 +111,14 @@ TEST(CliInfo, OnlyRegularFilesAreRead) {
     const QString folder = dir.filePath(QStringLiteral("folder.csv"));
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const QString& path : {zero, fifo, folder}) {
-        const CliRun r = runCli({QStringLiteral("info"), path});
-        EXPECT_EQ(r.exitCode, 2) << path.toStdString();
+        const CliResult r = runCli({QStringLiteral("info"), path});
+        EXPECT_EQ(r.code, 2) << path.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("This is not a regular file."))) << r.err.toStdString();
-        const CliRun c = runCli({QStringLiteral("convert"), path, dir.filePath(QStringLiteral("out.vul"))});
-        EXPECT_EQ(c.exitCode, 2) << path.toStdString();
-        const CliRun s = runCli({QStringLiteral("convert"), QStringLiteral("--stream"), path,
+        const CliResult c = runCli({QStringLiteral("convert"), path, dir.filePath(QStringLiteral("out.vul"))});
+        EXPECT_EQ(c.code, 2) << path.toStdString();
+        const CliResult s = runCli({QStringLiteral("convert"), QStringLiteral("--stream"), path,
                                  dir.filePath(QStringLiteral("out.vul"))});
-        EXPECT_EQ(s.exitCode, 2) << path.toStdString();
+        EXPECT_EQ(s.code, 2) << path.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.vul"))));
 }
@@ -144,29 +129,29 @@ TEST(CliConvert, BetweenAllFormats) {
     ASSERT_EQ(SaveLogFile(vul, flight(), false), QString());
     const QString vuc = dir.filePath(QStringLiteral("x.vuc"));
     const QString back = dir.filePath(QStringLiteral("back.vul"));
-    EXPECT_EQ(runCli({QStringLiteral("convert"), vul, vuc}).exitCode, 0);
+    EXPECT_EQ(runCli({QStringLiteral("convert"), vul, vuc}).code, 0);
     EXPECT_EQ(readFile(vuc).left(4), QByteArray("Vuc\0", 4));
-    EXPECT_EQ(runCli({QStringLiteral("convert"), vuc, back}).exitCode, 0);
+    EXPECT_EQ(runCli({QStringLiteral("convert"), vuc, back}).code, 0);
     EXPECT_EQ(readFile(back), readFile(vul));
 
     const QString xml = dir.filePath(QStringLiteral("all.xml"));
-    EXPECT_EQ(runCli({QStringLiteral("convert"), vuc, xml}).exitCode, 0);
+    EXPECT_EQ(runCli({QStringLiteral("convert"), vuc, xml}).code, 0);
     EXPECT_TRUE(readFile(xml).contains("\t\t<value autostop=\"30\">250.5</value>\r\n"));
 
     const QString csv = dir.filePath(QStringLiteral("one.csv"));
-    EXPECT_EQ(runCli({QStringLiteral("convert"), vul, csv}).exitCode, 0);
+    EXPECT_EQ(runCli({QStringLiteral("convert"), vul, csv}).code, 0);
     EXPECT_EQ(readFile(csv), QByteArray("0,100.12,,0\r\n500,250.5,1,30\r\n1000,99.99,1,-1\r\n"));
     const QString excel = dir.filePath(QStringLiteral("excel.txt"));
-    const CliRun r = runCli({QStringLiteral("convert"), vul, excel, QStringLiteral("--excel"),
+    const CliResult r = runCli({QStringLiteral("convert"), vul, excel, QStringLiteral("--excel"),
                              QStringLiteral("--log"), QStringLiteral("1")},
                             QStringLiteral("cs_CZ.UTF-8"));
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(readFile(excel),
               QByteArray("0;\"100,12\";;0\r\n500;\"250,5\";1;30\r\n1000;\"99,99\";1;-1\r\n"));
 
     // A CSV file comes in as one imported log.
     const QString imported = dir.filePath(QStringLiteral("imported.vul"));
-    EXPECT_EQ(runCli({QStringLiteral("convert"), csv, imported}).exitCode, 0);
+    EXPECT_EQ(runCli({QStringLiteral("convert"), csv, imported}).code, 0);
     const LogFileResult in = LoadLogFile(imported, LogFileReadContext());
     ASSERT_TRUE(in.ok());
     EXPECT_EQ(in.content.names, QStringList({QStringLiteral("one")}));
@@ -203,8 +188,8 @@ TEST(CliConvert, ErrorsLeaveTheTargetAlone) {
         {"unwritable output", {vul, dir.filePath(QStringLiteral("no/such/dir/o.vul"))}, ""},
     };
     for (const Case& c : cases) {
-        const CliRun r = runCli(QStringList({QStringLiteral("convert")}) + c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.what;
+        const CliResult r = runCli(QStringList({QStringLiteral("convert")}) + c.args);
+        EXPECT_EQ(r.code, 2) << c.what;
         EXPECT_FALSE(r.err.isEmpty()) << c.what;
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.text))) << c.what << ": " << r.err.toStdString();
         EXPECT_EQ(readFile(target), QByteArray("previous")) << c.what;

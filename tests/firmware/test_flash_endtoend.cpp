@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "common/programs.h"
 #include "files/cabinet.h"
 #include "firmware/firmwarepackage.h"
 #include "firmware/hexfile.h"
@@ -12,9 +13,6 @@
 
 // The firmware built from our AVR source, vuma-cli flash into vuma-sim over a pseudo-terminal.
 namespace {
-
-const QString kSim = QStringLiteral(VUMA_BINARY_DIR "/vuma-sim");
-const QString kCli = QStringLiteral(VUMA_BINARY_DIR "/vuma-cli");
 
 #ifdef VUMA_AVR_IMAGES
 const QString kImages = QStringLiteral(VUMA_AVR_IMAGES);
@@ -67,40 +65,7 @@ TEST(AvrImage, OurPackageReadsWithCabextract) {
     EXPECT_EQ(members->size(), 2);
 }
 
-class SimProcess {
-public:
-    explicit SimProcess(const QStringList& extra) {
-        m_process.start(kSim, QStringList{QStringLiteral("--pty"), QStringLiteral("--status-every"),
-                                          QStringLiteral("0")} +
-                                  extra);
-        if (!m_process.waitForStarted(5000)) return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
-        }
-        path = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    }
-    ~SimProcess() {
-        if (m_process.state() == QProcess::NotRunning) return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) m_process.kill();
-    }
-    QString path;
-
-private:
-    QProcess m_process;
-};
-
-struct CliResult {
-    int code;
-    QString out, err;
-};
-
-CliResult flash(const QStringList& args) {
-    QProcess p;
-    p.start(kCli, QStringList{QStringLiteral("flash")} + args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
-}
+CliResult flash(const QStringList& args) { return RunCli(QStringList{QStringLiteral("flash")} + args, 60000); }
 
 TEST(FlashEndToEnd, FlashThenVerifyTheAvrImage) {
     REQUIRE_AVR_IMAGES();
@@ -142,7 +107,7 @@ TEST(FlashEndToEnd, ExitCodes) {
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("bad.hex"));
     SaveStringToFile(bad, ":0100000001\n");
-    SimProcess sim({});
+    SimProcess sim;
     CliResult r = flash({QStringLiteral("--port"), sim.path, bad});
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Wrong HEX file."))) << r.err.toStdString();

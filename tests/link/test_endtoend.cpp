@@ -5,52 +5,13 @@
 
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
+#include "common/programs.h"
 #include "linktestsupport.h"
 #include "support/delay.h"
 #include "support/realclock.h"
 
 // The built programs against each other over a real pseudo-terminal.
 namespace {
-
-const QString kSim = QStringLiteral(VUMA_BINARY_DIR "/vuma-sim");
-const QString kCli = QStringLiteral(VUMA_BINARY_DIR "/vuma-cli");
-
-class SimProcess {
-public:
-    explicit SimProcess(QStringList extra = {}) {
-        m_process.start(kSim, QStringList{QStringLiteral("--pty"), QStringLiteral("--status-every"),
-                                          QStringLiteral("0")} +
-                                  extra);
-        if (!m_process.waitForStarted(5000)) return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
-        }
-        path = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    }
-    ~SimProcess() { stop(); }
-    void stop() {
-        if (m_process.state() == QProcess::NotRunning) return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) m_process.kill();
-    }
-    int exitCode() const { return m_process.exitCode(); }
-    QString path;
-
-private:
-    QProcess m_process;
-};
-
-struct CliResult {
-    int code;
-    QString out, err;
-};
-
-CliResult runCli(const QStringList& args) {
-    QProcess p;
-    p.start(kCli, args);
-    p.waitForFinished(15000);
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
-}
 
 QMap<QString, QString> parseRows(const QString& out) {
     QMap<QString, QString> rows;
@@ -64,7 +25,7 @@ QMap<QString, QString> parseRows(const QString& out) {
 TEST(EndToEnd, StatusReadsTheSimulatedDevice) {
     SimProcess sim({QStringLiteral("--name"), QStringLiteral("Ridge Runner")});
     ASSERT_TRUE(sim.path.startsWith(QStringLiteral("/dev/"))) << sim.path.toStdString();
-    const CliResult r = runCli({QStringLiteral("status"), QStringLiteral("--port"), sim.path});
+    const CliResult r = RunCli({QStringLiteral("status"), QStringLiteral("--port"), sim.path});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     const auto rows = parseRows(r.out);
     EXPECT_EQ(rows.keys(), (QStringList{"altitude_m", "ee", "fw", "hw", "mem_used_bytes", "name",
@@ -84,9 +45,9 @@ TEST(EndToEnd, SendPrintsTheAnswerBetweenEchoAndPrompt) {
     SimProcess sim;
     ASSERT_FALSE(sim.path.isEmpty());
     CliResult r =
-        runCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path, QStringLiteral("cfg m 4")});
+        RunCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path, QStringLiteral("cfg m 4")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    r = runCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path, QStringLiteral("cfg")});
+    r = RunCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path, QStringLiteral("cfg")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("4 100 10 30 1\n"));
 }
@@ -94,14 +55,14 @@ TEST(EndToEnd, SendPrintsTheAnswerBetweenEchoAndPrompt) {
 TEST(EndToEnd, SilentDeviceAndMissingPortGiveTheirExitCodes) {
     SimProcess sim({QStringLiteral("--fault"), QStringLiteral("silent")});
     ASSERT_FALSE(sim.path.isEmpty());
-    CliResult r = runCli({QStringLiteral("status"), QStringLiteral("--port"), sim.path});
+    CliResult r = RunCli({QStringLiteral("status"), QStringLiteral("--port"), sim.path});
     EXPECT_EQ(r.code, 3);
-    r = runCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path, QStringLiteral("meas")});
+    r = RunCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path, QStringLiteral("meas")});
     EXPECT_EQ(r.code, 3);
-    r = runCli({QStringLiteral("status"), QStringLiteral("--port"), QStringLiteral("/dev/no-such-port")});
+    r = RunCli({QStringLiteral("status"), QStringLiteral("--port"), QStringLiteral("/dev/no-such-port")});
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.contains(kPortOpenError)) << r.err.toStdString();
-    r = runCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path});
+    r = RunCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path});
     EXPECT_EQ(r.code, 2);
 }
 

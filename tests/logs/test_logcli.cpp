@@ -6,6 +6,7 @@
 
 #include "app/cli/clicommand.h"
 #include "app/cli/streamconvert.h"
+#include "common/programs.h"
 #include "common/testenv.h"
 #include "files/logfile.h"
 #include "sim/demologs.h"
@@ -22,46 +23,6 @@ const QList<CliCommand>& CliRegistry::all() {
 }
 
 namespace {
-
-const QString kSim = QStringLiteral(VUMA_BINARY_DIR "/vuma-sim");
-const QString kCli = QStringLiteral(VUMA_BINARY_DIR "/vuma-cli");
-
-class SimProcess {
-public:
-    explicit SimProcess(QStringList extra = {}) {
-        m_process.start(kSim, QStringList{QStringLiteral("--pty"), QStringLiteral("--status-every"),
-                                          QStringLiteral("0")} +
-                                  extra);
-        if (!m_process.waitForStarted(5000)) return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
-        }
-        path = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    }
-    ~SimProcess() { stop(); }
-    void stop() {
-        if (m_process.state() == QProcess::NotRunning) return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) m_process.kill();
-    }
-    QString path;
-
-private:
-    QProcess m_process;
-};
-
-struct CliResult {
-    int code;
-    QString err;
-    QString out;
-};
-
-CliResult runCli(const QStringList& args, int waitMs = 20000) {
-    QProcess p;
-    p.start(kCli, args);
-    p.waitForFinished(waitMs);
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()),
-            QString::fromLocal8Bit(p.readAllStandardOutput())};
-}
 
 // Sample counts, periods and altitudes of a written file against the device's logs.
 void expectDemoLogs(const QString& path, const std::vector<DeviceLog>& demo, bool whole) {
@@ -87,7 +48,7 @@ TEST(LogCli, DownloadWritesTheDemoLogsTheDumpAndTheArchive) {
     SimProcess sim;
     ASSERT_TRUE(sim.path.startsWith(QStringLiteral("/dev/"))) << sim.path.toStdString();
     const QString out = home.path() + QStringLiteral("/all.vul");
-    const CliResult r = runCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+    const CliResult r = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QStringLiteral("warning"))) << r.err.toStdString();
     const std::vector<DeviceLog> demo = MakeDemoLogs(1);
@@ -117,7 +78,7 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
     {
         SimProcess sim({QStringLiteral("--fault"), QStringLiteral("stall")});
         const QString out = home.path() + QStringLiteral("/part.vuc");
-        const CliResult r = runCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+        const CliResult r = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
         EXPECT_EQ(r.code, 6) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("the transfer ended before its end marker"))) << r.err.toStdString();
         expectDemoLogs(out, MakeDemoLogs(1), false);
@@ -127,7 +88,7 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
         SimProcess sim({QStringLiteral("--pace")});
         const QString out = home.path() + QStringLiteral("/cut.vul");
         QProcess cli;
-        cli.start(kCli, {QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+        cli.start(CliProgram(), {QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
         ASSERT_TRUE(cli.waitForStarted(5000));
         cli.setReadChannel(QProcess::StandardError);
         QByteArray err;
@@ -146,7 +107,7 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
     {
         SimProcess sim({QStringLiteral("--fault"), QStringLiteral("silent")});
         const QString out = home.path() + QStringLiteral("/none.vul");
-        const CliResult r = runCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+        const CliResult r = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
         EXPECT_EQ(r.code, 3) << r.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(out));
     }
@@ -156,7 +117,7 @@ TEST(LogCli, EmptyDeviceAndBadArguments) {
     TestHome home;
     SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none")});
     const QString out = home.path() + QStringLiteral("/none.vul");
-    const CliResult empty = runCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+    const CliResult empty = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
     EXPECT_EQ(empty.code, 4);
     EXPECT_TRUE(empty.err.contains(QStringLiteral("There is no log."))) << empty.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
@@ -167,7 +128,7 @@ TEST(LogCli, EmptyDeviceAndBadArguments) {
         {QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/x.doc"},  // type
         {QStringLiteral("clear"), QStringLiteral("--port"), sim.path},                             // no --yes
     };
-    for (const QStringList& args : bad) EXPECT_EQ(runCli(args).code, 2) << args.join(' ').toStdString();
+    for (const QStringList& args : bad) EXPECT_EQ(RunCli(args).code, 2) << args.join(' ').toStdString();
 
     // An empty device's stream has no log; bytes that are no stream at all write nothing.
     const QString emptyStream = home.path() + QStringLiteral("/empty.bin");
@@ -188,7 +149,7 @@ TEST(LogCli, EmptyDeviceAndBadArguments) {
     EXPECT_EQ(RunConvertStream({QStringLiteral("--stream"), vul, out}), 2);
     EXPECT_EQ(RunConvertStream({QStringLiteral("--stream"), home.path() + "/missing.bin", out}), 2);
     EXPECT_FALSE(QFileInfo::exists(out));
-    const CliResult help = runCli({QStringLiteral("--help")});
+    const CliResult help = RunCli({QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains(
         QStringLiteral("6  the transfer ended before its end marker; what was received is written")))
@@ -200,10 +161,10 @@ TEST(LogCli, ClearErasesTheDevice) {
     TestHome home;
     SimProcess sim({QStringLiteral("--erase-ms"), QStringLiteral("2000")});
     const CliResult cleared =
-        runCli({QStringLiteral("clear"), QStringLiteral("--port"), sim.path, QStringLiteral("--yes")}, 40000);
+        RunCli({QStringLiteral("clear"), QStringLiteral("--port"), sim.path, QStringLiteral("--yes")}, 40000);
     EXPECT_EQ(cleared.code, 0) << cleared.err.toStdString();
     const CliResult after =
-        runCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/after.vul"});
+        RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/after.vul"});
     EXPECT_EQ(after.code, 4) << after.err.toStdString();
 }
 

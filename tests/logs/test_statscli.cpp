@@ -4,28 +4,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "common/programs.h"
 #include "files/logfile.h"
 
 namespace {
 
-struct StatsRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-StatsRun runStats(const QStringList& args, const QString& locale = QStringLiteral("C")) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VUMA_BINARY_DIR "/vuma-cli"), QStringList{QStringLiteral("stats")} + args);
-    StatsRun r;
-    if (!p.waitForFinished(30000)) return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+CliResult runStats(const QStringList& args, const QString& locale = QStringLiteral("C")) {
+    return RunCli(QStringList{QStringLiteral("stats")} + args, 30000, locale);
 }
 
 TMeas logOf(qint32 period, double base, const std::vector<double>& relative) {
@@ -71,7 +56,7 @@ TEST(CliStats, OneBlockPerLogWithItsNumberAndName) {
     QTemporaryDir dir;
     const QString path = writeFlights(dir);
     // A comma locale changes nothing: the output is for programs.
-    const StatsRun r = runStats({path}, QStringLiteral("de_DE.UTF-8"));
+    const CliResult r = runStats({path}, QStringLiteral("de_DE.UTF-8"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("log\t1\nname\tLog 1\n") + kClimbFigures +
                          QStringLiteral("\nlog\t2\nname\tShort\n") + kShortFigures);
@@ -80,7 +65,7 @@ TEST(CliStats, OneBlockPerLogWithItsNumberAndName) {
 TEST(CliStats, OneLogWithHistogramAndHysteresis) {
     QTemporaryDir dir;
     const QString path = writeFlights(dir);
-    StatsRun r =
+    CliResult r =
         runStats({path, QStringLiteral("--histogram"), QStringLiteral("--log"), QStringLiteral("1")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out,
@@ -125,7 +110,7 @@ TEST(CliStats, UnreadableFilesAndBadArgumentsExitWithTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
-        const StatsRun r = runStats(c.args);
+        const CliResult r = runStats(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.errorPart))) << r.err.toStdString();
