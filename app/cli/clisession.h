@@ -5,6 +5,8 @@
 
 #include "link/devicelink.h"
 #include "link/linkobserver.h"
+#include "link/qtserialport.h"
+#include "support/realclock.h"
 
 /// What a headless session needs to know of the link's screen effects.
 class CliObserver : public LinkObserver {
@@ -15,6 +17,14 @@ public:
     bool memReported = false;
     /// Set when the port failed for good during the session.
     QString lostText;
+};
+
+/// A headless session on one real port: the clock, the ports and the link, torn down in order.
+struct CliSession {
+    RealClock clock;
+    QtSerialPortProvider ports;
+    CliObserver observer;
+    DeviceLink link{clock, ports, observer};
 };
 
 /// Opens the named port for a headless session: set up, receive tick running, no live

@@ -28,10 +28,8 @@ int runPorts(const QStringList& args) {
         QTextStream(stderr) << "usage: vuma-cli ports\n";
         return kExitFileOrUsage;
     }
-    QtSerialPortProvider ports;
-    RealClock clock;
-    LinkObserver none;
-    DeviceLink link(clock, ports, none);
+    CliSession session;
+    DeviceLink& link = session.link;
     for (const QString& name : link.ListComPorts()) out << name << "\n";
     return kExitOk;
 }
@@ -44,10 +42,10 @@ int runStatus(const QStringList& args) {
         err << "usage: vuma-cli status --port PORT\n";
         return kExitFileOrUsage;
     }
-    RealClock clock;
-    QtSerialPortProvider ports;
-    CliObserver observer;
-    DeviceLink link(clock, ports, observer);
+    CliSession session;
+    DeviceLink& link = session.link;
+    CliObserver& observer = session.observer;
+    Clock& clock = session.clock;
     if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
 
     RestartAndAwaitStatus(link, observer);
@@ -93,10 +91,8 @@ int runSend(const QStringList& args) {
         err << "usage: vuma-cli send --port PORT \"COMMAND\"\n";
         return kExitFileOrUsage;
     }
-    RealClock clock;
-    QtSerialPortProvider ports;
-    LinkObserver none;
-    DeviceLink link(clock, ports, none);
+    CliSession session;
+    DeviceLink& link = session.link;
     if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
     link.tmCurrMeas.stop();
     const QString reply = link.SendAndWait(rest.first(), kSendTimeoutMs);

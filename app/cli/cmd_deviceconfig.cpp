@@ -156,10 +156,9 @@ int runConfig(const QStringList& args) {
         err << "vuma-cli: " << error << "\n" << kUsage;
         return kExitFileOrUsage;
     }
-    RealClock clock;
-    QtSerialPortProvider ports;
-    CliObserver observer;
-    DeviceLink link(clock, ports, observer);
+    CliSession session;
+    DeviceLink& link = session.link;
+    CliObserver& observer = session.observer;
     if (!OpenCliPort(link, o.port, err)) return kExitFileOrUsage;
     // The name comes only with the status report, after a restart.
     RestartAndAwaitStatus(link, observer);

@@ -92,10 +92,8 @@ int runFlash(const QStringList& args) {
         return kExitFileOrUsage;
     }
 
-    RealClock clock;
-    QtSerialPortProvider ports;
-    CliObserver linkObserver;
-    DeviceLink link(clock, ports, linkObserver);
+    CliSession session;
+    DeviceLink& link = session.link;
     if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
     CliFlashObserver observer(out, err);
     const FlashOutcome outcome = RunFirmwareUpdate(link, file, verifyOnly, observer);

@@ -141,10 +141,9 @@ int runDownload(const QStringList& args) {
         err << outPath << ": " << UnsupportedFormatText() << "\n";
         return kExitFileOrUsage;
     }
-    QtSerialPortProvider ports;
-    RealClock clock;
-    CliObserver observer;
-    DeviceLink link(clock, ports, observer);
+    CliSession session;
+    DeviceLink& link = session.link;
+    CliObserver& observer = session.observer;
     if (!OpenCliPort(link, o.port, err)) return kExitFileOrUsage;
     // As after plugging in: the status report names the device, its serial number (the archive's
     // name) and the used memory (the progress's whole).
@@ -188,10 +187,8 @@ int runClear(const QStringList& args) {
         err << "usage: vuma-cli clear --port PORT --yes\n";
         return kExitFileOrUsage;
     }
-    QtSerialPortProvider ports;
-    RealClock clock;
-    CliObserver observer;
-    DeviceLink link(clock, ports, observer);
+    CliSession session;
+    DeviceLink& link = session.link;
     if (!OpenCliPort(link, o.port, err)) return kExitFileOrUsage;
     waitForQuietLine(link);
     StderrProgress progress(err);
