@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "app/cli/clicommand.h"
+#include "app/cli/logfileinput.h"
 #include "app/cli/streamconvert.h"
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
@@ -13,21 +14,6 @@
 #include "support/textfiles.h"
 
 namespace {
-
-// Reads a log file (plain or compressed, by its header tag) or imports a ".csv" file.
-LogFileResult readAnyLogFile(const QString& path) {
-    if (OpenFormatForPath(path) == OpenFormat::CsvImport) {
-        LogFileResult result;
-        CsvImportResult imported = LoadCsvImport(path, {});
-        result.error = imported.error;
-        if (imported.ok()) {
-            result.content.logs.append(std::move(imported.log));
-            result.content.names.append(imported.name);
-        }
-        return result;
-    }
-    return LoadLogFile(path, LogFileReadContext());
-}
 
 QString tableText(QString text) {
     // A name must not break the table apart.
@@ -51,7 +37,7 @@ int runInfo(const QStringList& args) {
     out << "index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\n";
     int exitCode = kExitOk;
     for (const QString& path : args) {
-        const LogFileResult result = readAnyLogFile(path);
+        const LogFileResult result = ReadAnyLogFile(path);
         if (!result.ok()) {
             out.flush();
             err << path << ": " << result.error << "\n";
@@ -128,7 +114,7 @@ int runConvert(const QStringList& arguments) {
                           ext == QLatin1String("txt");
     if (!knownOut) return fail(outPath, UnsupportedFormatText());
 
-    const LogFileResult in = readAnyLogFile(inPath);
+    const LogFileResult in = ReadAnyLogFile(inPath);
     if (!in.ok()) return fail(inPath, in.error);
     const LogFileContent& content = in.content;
     const NumberSeparators separators = NumberSeparators::fromLocale(QLocale::system());

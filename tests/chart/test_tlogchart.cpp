@@ -407,9 +407,27 @@ TEST(TLogChart, VectorDevicesGetTheSamePictureAsTheScreen) {
     }
     int inPlot = 0, outside = 0;
     const QRect plot = c.chart.plotRect();
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            if (replayed.pixel(x, y) != screen.pixel(x, y)) (plot.contains(x, y) ? inPlot : outside)++;
+    // Vector devices get the line at full precision, so it may round to the neighbouring pixel.
+    auto lineNear = [](const QImage& img, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (img.valid(x + dx, y + dy) && img.pixel(x + dx, y + dy) == kLine) return true;
+        return false;
+    };
+    int linePixels = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (!plot.contains(x, y)) {
+                outside += replayed.pixel(x, y) != screen.pixel(x, y);
+                continue;
+            }
+            if (screen.pixel(x, y) == kLine) ++linePixels;
+            if ((screen.pixel(x, y) == kLine && !lineNear(replayed, x, y)) ||
+                (replayed.pixel(x, y) == kLine && !lineNear(screen, x, y)))
+                ++inPlot;
+        }
+    }
+    EXPECT_GT(linePixels, 200);
     EXPECT_EQ(inPlot, 0);
     // Texts are laid out again by the replaying device, so their edges may fall differently.
     EXPECT_LT(outside, screen.width() * screen.height() / 100);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "files/logfile.h"
+
+/// Reads a log file (plain or compressed, by its header tag) or imports a ".csv" file as one log.
+LogFileResult ReadAnyLogFile(const QString& path);
