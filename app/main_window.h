@@ -13,7 +13,9 @@
 #include "link/terminal.h"
 #include "logs/logmodel.h"
 
+class ChartAppearance;
 class ChartController;
+class ChartReadout;
 class Clock;
 class DeviceLink;
 class QComboBox;
@@ -83,6 +85,8 @@ public:
     /// The list texts, parallel to Logs.
     QStringList LogNames() const;
     ChartController& Chart() { return *m_chart; }
+    ChartReadout& Readout() { return *m_readout; }
+    ChartAppearance& Appearance() { return *m_appearance; }
 
     /// Writes the settings and the communication log; runs once, when the window closes.
     void Shutdown();
@@ -197,6 +201,7 @@ public:
     TStartPanel* paStart = nullptr;
     TTabControl* TabControl1 = nullptr;
     TLogChart* chartGlobal = nullptr;
+    QSlider* TrackBar1 = nullptr;  // brightness of the background picture, in the tab row
     QScrollBar* ScrollBar1 = nullptr;
     QPlainTextEdit* edNotes = nullptr;
 
@@ -247,6 +252,15 @@ public Q_SLOTS:
     void lbMessurementClick();
     void lbMessurementMouseDown(int row);
     void lbMessurementContextPopup(const QPoint& pos);
+    // Log list editing and the chart's looks.
+    void Deletelog1Click();
+    void Splitlog1Click();
+    void Clearsplitlines1Click();
+    void Chagnechartcolor1Click();
+    void Changechartbackgroundcolor1Click();
+    void ToolButton12Click();
+    void Clearbackgroundimage1Click();
+    void TrackBar1Change(int position);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -269,9 +283,12 @@ private:
     void RebuildRecentMenu();
     void AddRecentFile(const QString& path);
     void buildChartController();
+    void connectChartTools();
+    void showBackgroundPicture(const TMeas& log);
+    int validSelection() const;
     void updateLogMenuChecks(const TMeas& log);
     bool loadChartBackground(const TMeas& log);
-    QString chartGlobalGetAxisLabel(const QString& text) const;
+    QString chartGlobalGetAxisLabel(double value) const;
     void showProgress(qint64 done, qint64 total);
     void FirstActivation();
     void PageControl1Change(int index);
@@ -289,5 +306,9 @@ private:
     bool m_terminalAfterCr = false;
     bool m_rememberPort = true;
     ChartController* m_chart = nullptr;
+    ChartReadout* m_readout = nullptr;
+    mutable std::pair<const TLogSample*, size_t> m_autoStopsKey{nullptr, 0};
+    mutable bool m_logHasAutoStops = false;
+    std::unique_ptr<ChartAppearance> m_appearance;
     SaveNameRule m_saveNameRule;  // the last displayed character was a carriage return
 };

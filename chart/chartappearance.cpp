@@ -51,15 +51,21 @@ void ChartAppearance::LoadBackgroundImage(const QString& path, QString* why) {
         ClearBackgroundImage();
         return;
     }
-    PictureResult picture = LoadPictureFile(path);
-    if (!picture.ok()) {
-        ClearBackgroundImage();
-        if (why) *why = picture.error;
-        return;
+    // Every redraw of the log loads its picture; a photo is decoded again only when it changed.
+    const QFileInfo info(path);
+    const PictureKey key{info.absoluteFilePath(), info.lastModified(), info.size()};
+    if (m_loaded.isNull() || !(key == m_loadedKey)) {
+        PictureResult picture = LoadPictureFile(path);
+        if (!picture.ok()) {
+            ClearBackgroundImage();
+            if (why) *why = picture.error;
+            return;
+        }
+        m_loaded = std::move(picture.image);
+        m_loadedKey = key;
     }
     m_chart.series(TLogChart::Series1).setLineWidth(kPictureLineWidth);
     SetAxisStyle(AxisStyleForLevel(kImageLevelAsLoaded));
-    m_loaded = std::move(picture.image);
     m_chart.setBackImage(m_loaded);
 }
 
@@ -68,6 +74,7 @@ void ChartAppearance::ClearBackgroundImage() {
     SetAxisStyle(PlainAxisStyle());
     m_chart.setBackImage(QImage());
     m_loaded = QImage();
+    m_loadedKey = PictureKey();
 }
 
 void ChartAppearance::ApplyImageLevel(int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
@@ -52,6 +53,15 @@ public:
     const QImage& LoadedImage() const { return m_loaded; }
 
 private:
+    struct PictureKey {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(const PictureKey& o) const {
+            return path == o.path && modified == o.modified && size == o.size;
+        }
+    };
     TLogChart& m_chart;
     QImage m_loaded;
+    PictureKey m_loadedKey;
 };
