@@ -40,6 +40,11 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QCoreApplication> application;
     if (command && command->gui) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries the command's own reasons; the toolkit's notes about the
+        // desktop it does not use (no runtime folder, no display) would only bury them.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) QTextStream(stderr) << text << "\n";
+        });
         application = std::make_unique<QApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
