@@ -41,8 +41,14 @@ void ChartAppearance::SetAxisStyle(const AxisStyle& style) {
 
 void ChartAppearance::SetChartBackground(TColor k, int level) {
     m_chart.setChartColor(fromBgr(k));
-    m_chart.setTitleBackColor(fromBgr(k));
+    titleOnBackground();
     SetAxisStyle(AxisStyleFor(k, level));
+}
+
+void ChartAppearance::titleOnBackground() {
+    // The title's box takes the chart colour, where it cannot be seen; over a photo it would be
+    // a dark block hiding the dark title, so there the title stands on the photo like the axes.
+    m_chart.setTitleBackColor(m_loaded.isNull() ? m_chart.chartColor() : QColor());
 }
 
 void ChartAppearance::LoadBackgroundImage(const QString& path, QString* why) {
@@ -67,6 +73,7 @@ void ChartAppearance::LoadBackgroundImage(const QString& path, QString* why) {
     m_chart.series(TLogChart::Series1).setLineWidth(kPictureLineWidth);
     SetAxisStyle(AxisStyleForLevel(kImageLevelAsLoaded));
     m_chart.setBackImage(m_loaded);
+    titleOnBackground();
 }
 
 void ChartAppearance::ClearBackgroundImage() {
@@ -75,6 +82,7 @@ void ChartAppearance::ClearBackgroundImage() {
     m_chart.setBackImage(QImage());
     m_loaded = QImage();
     m_loadedKey = PictureKey();
+    titleOnBackground();
 }
 
 void ChartAppearance::ApplyImageLevel(int level) {

@@ -38,8 +38,8 @@ public:
     explicit ChartAppearance(TLogChart& chart) : m_chart(chart) {}
 
     void SetAxisStyle(const AxisStyle& style);
-    /// Chart colour and title background K; the axis style follows K, or the picture's level
-    /// when one is shown (level >= 0).
+    /// Chart colour K (also behind the title, unless a picture is shown); the axis style follows
+    /// K, or the picture's level when one is shown (level >= 0).
     void SetChartBackground(TColor k, int level);
     /// Shows the picture at path (the altitude line then drawn 2 pixels wide, bold black texts),
     /// or removes any picture when path is empty or names no file. A picture that cannot be
@@ -61,6 +61,8 @@ private:
             return path == o.path && modified == o.modified && size == o.size;
         }
     };
+    void titleOnBackground();
+
     TLogChart& m_chart;
     QImage m_loaded;
     PictureKey m_loadedKey;

@@ -48,7 +48,7 @@ TEST(AxisStyle, KeepsTextsReadableOnTheBackground) {
         {0xFFFFFF, -1, {0x606060, 8, false, 0x000000}},  // mean 255: light
         {0x808080, -1, {0x808080, 8, false, 0xFFFFFF}},  // mean 128 is not above 128
         {0x818181, -1, {0x606060, 8, false, 0x000000}},
-        {0x0000FF, -1, {0x808080, 8, false, 0xFFFFFF}},  // pure red: mean 85
+        {0x0000FF, -1, {0x808080, 8, false, 0xFFFFFF}},   // pure red: mean 85
         {0xFFFFFF, 320, {0x000000, 10, true, 0xFFFFFF}},  // a picture decides, not the colour
         {0x000000, 321, {0x808080, 10, true, 0xFFFFFF}},
         {0x000000, 128, {0x000000, 10, true, 0xFFFFFF}},
@@ -56,7 +56,8 @@ TEST(AxisStyle, KeepsTextsReadableOnTheBackground) {
     for (const Case& c : cases) {
         const AxisStyle s = AxisStyleFor(c.background, c.level);
         EXPECT_TRUE(s == c.style) << std::hex << c.background << std::dec << " level " << c.level << ": text "
-                                  << std::hex << s.text << " size " << std::dec << s.size << " bold " << s.bold;
+                                  << std::hex << s.text << " size " << std::dec << s.size << " bold "
+                                  << s.bold;
     }
 }
 
@@ -70,17 +71,15 @@ TEST(BackgroundPicture, BrightnessMovesColourBytesAndClips) {
         int level;
         int red[4];
     } cases[] = {
-        {256, {0x00, 0x7F, 0x80, 0xFF}},
-        {128, {0x80, 0xFF, 0xFF, 0xFF}},  // +128, capped
-        {129, {0x7F, 0xFE, 0xFF, 0xFF}},
-        {440, {0x00, 0x00, 0x00, 0x47}},  // -184, floored
-        {257, {0x00, 0x7E, 0x7F, 0xFE}},
-        {20, {0x80, 0xFF, 0xFF, 0xFF}},  // out of range: taken as 128
+        {256, {0x00, 0x7F, 0x80, 0xFF}}, {128, {0x80, 0xFF, 0xFF, 0xFF}},  // +128, capped
+        {129, {0x7F, 0xFE, 0xFF, 0xFF}}, {440, {0x00, 0x00, 0x00, 0x47}},  // -184, floored
+        {257, {0x00, 0x7E, 0x7F, 0xFE}}, {20, {0x80, 0xFF, 0xFF, 0xFF}},   // out of range: taken as 128
         {999, {0x00, 0x00, 0x00, 0x47}},
     };
     for (const Case& c : cases) {
         const QImage shown = ImageAtLevel(row, c.level);
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(qRed(shown.pixel(x, 0)), c.red[x]) << "level " << c.level << " x " << x;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(qRed(shown.pixel(x, 0)), c.red[x]) << "level " << c.level << " x " << x;
     }
     EXPECT_EQ(qBlue(ImageAtLevel(row, 128).pixel(3, 0)), 0x80);  // 0x00 + 128
 
@@ -163,6 +162,7 @@ TEST_F(AppearanceTest, APictureIsShownAtItsLevelAndAnUnreadableOneIsAMissingOne)
     EXPECT_EQ(chart.backImage().pixel(0, 0), qRgb(100, 150, 200));
     EXPECT_EQ(chart.series(TLogChart::Series1).lineWidth(), 2);
     EXPECT_EQ(labelColor(), qRgb(0, 0, 0));
+    EXPECT_FALSE(chart.titleBackColor().isValid());  // the black title stands on the photo
     EXPECT_TRUE(chart.leftAxis().labelBold());
 
     look.ApplyImageLevel(321);

@@ -178,6 +178,30 @@ TEST_F(PictureExport, MetafilesAndSvgHoldTheCurveAsALine) {
     EXPECT_TRUE(text.contains(QStringLiteral("Altitude [m]"))) << "axis title missing";
 }
 
+// The log's background photo is the one bitmap of a vector picture; it must not be lost.
+TEST_F(PictureExport, MetafilesKeepTheBackgroundPhoto) {
+    QImage photo(120, 80, QImage::Format_RGB32);
+    photo.fill(qRgb(30, 160, 90));
+    ASSERT_TRUE(photo.save(path(QStringLiteral("photo.png"))));
+    TMeas log = makeClimb(500);
+    log.ImageFile = path(QStringLiteral("photo.png"));
+    log.ImageLevel = 256;
+    ASSERT_TRUE(chart.show(log, 0, kSize).isEmpty());
+
+    const QString fromWmf = path(QStringLiteral("photo-wmf.svg"));
+    ASSERT_EQ(run(QStringLiteral("wmf2svg"), {QStringLiteral("-o"), fromWmf, save(QStringLiteral("p.wmf"))})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(readText(fromWmf).contains(QStringLiteral("<image")));
+    const QString fromEmf = path(QStringLiteral("photo-emf.svg"));
+    ASSERT_EQ(run(QStringLiteral("emf2svg-conv"),
+                  {QStringLiteral("-i"), save(QStringLiteral("p.emf")), QStringLiteral("-o"), fromEmf})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(readText(fromEmf).contains(QStringLiteral("<image")));
+    EXPECT_GT(longestLine(readText(fromEmf)), 300);  // and the curve on it
+}
+
 TEST_F(PictureExport, PdfIsOnePageOfTheChartsSize) {
     const ToolRun r = run(QStringLiteral("pdfinfo"), {save(QStringLiteral("a.pdf"))});
     ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
