@@ -615,3 +615,28 @@ TEST(TLogChartInteraction, MouseWheelAndKeysReachTheProgram) {
     ASSERT_GE(keyUp.count(), 1);
     EXPECT_EQ(keyUp[0][0].toInt(), int(Qt::Key_Down));
 }
+
+// Point labels stay inside the plot: one at the right edge is pushed in, one with no room above
+// its point goes below it, instead of being cut or lost at the edge.
+TEST(TLogChart, PointLabelsStayInsideThePlot) {
+    const QRgb kLabel = qRgb(255, 0, 255);
+    auto labelPixels = [&](const QPointF& point) {
+        LineChart c;
+        c.chart.bottomAxis().setMinMax(0, 100);
+        c.chart.leftAxis().setMinMax(0, 100);
+        TChartSeries& stops = c.chart.series(TLogChart::Series2);
+        stops.setVisible(true);
+        stops.setLabelBackColor(QColor::fromRgb(kLabel));
+        stops.setLabelFrameColor(QColor::fromRgb(kLabel));
+        stops.add(point.x(), point.y(), QStringLiteral("Final auto stop"));
+        const QImage img = c.render();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == kLabel;
+        return n;
+    };
+    const int whole = labelPixels(QPointF(50, 50));
+    ASSERT_GT(whole, 200);
+    for (const QPointF& edge : {QPointF(100, 50), QPointF(50, 100), QPointF(0, 0), QPointF(100, 100)})
+        EXPECT_EQ(labelPixels(edge), whole) << edge.x() << "," << edge.y();
+}
