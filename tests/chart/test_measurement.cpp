@@ -28,16 +28,16 @@ TEST(FindLevelSample, SearchesOutwardForwardFirst) {
         double level;
         int found;
     } cases[] = {
-        {3, 30, 3},   // the start itself
-        {0, 15, 2},   // a crossing returns the sample farther from the start
-        {3, 25, 4},   // both sides cross at the same distance: forward wins
-        {1, 25, 3},   // the nearer backward side never gets there
-        {6, 20, 4},   // equal to the level
-        {3, 50, -1},  // never reached
-        {-1, 10, -1},
-        {7, 10, -1},  // outside the curve
+        {3, 30, 3},                 // the start itself
+        {0, 15, 2},                 // a crossing returns the sample farther from the start
+        {3, 25, 4},                 // both sides cross at the same distance: forward wins
+        {1, 25, 3},                 // the nearer backward side never gets there
+        {6, 20, 4},                 // equal to the level
+        {3, 50, -1},                // never reached
+        {-1, 10, -1}, {7, 10, -1},  // outside the curve
     };
-    for (const Case& c : cases) EXPECT_EQ(FindLevelSample(hill, c.start, c.level), c.found) << c.start << " " << c.level;
+    for (const Case& c : cases)
+        EXPECT_EQ(FindLevelSample(hill, c.start, c.level), c.found) << c.start << " " << c.level;
     EXPECT_EQ(FindLevelSample({5, 0, 0, 0}, 3, 5), 0);  // found only backward, at the far end
     EXPECT_EQ(FindLevelSample({}, 0, 0), -1);
 }
@@ -46,8 +46,8 @@ TEST(NumberText, WritesRoundedValuesWithoutTrailingZeros) {
     EXPECT_EQ(NumberText(RoundTo1(29.96)), "30");
     EXPECT_EQ(NumberText(RoundTo1(0.54)), "0.5");
     EXPECT_EQ(NumberText(RoundTo1(-2.26)), "-2.3");
-    EXPECT_EQ(NumberText(RoundTo1(-0.04)), "0");  // no "-0"
-    EXPECT_EQ(NumberText(RoundTo1(1.25)), "1.2");  // halves to even
+    EXPECT_EQ(NumberText(RoundTo1(-0.04)), "0");    // no "-0"
+    EXPECT_EQ(NumberText(RoundTo1(1.25)), "1.2");   // halves to even
     EXPECT_EQ(NumberText(1234567.5), "1234567.5");  // no digit grouping
 }
 

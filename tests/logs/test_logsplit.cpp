@@ -38,7 +38,8 @@ std::vector<Span> spans(const std::vector<LogPiece>& pieces) {
         if (p.log.Samples.empty()) {
             out.push_back({-1, -1, 0});
         } else {
-            out.push_back({p.log.Samples.front().SampleNo, p.log.Samples.back().SampleNo, p.log.Samples.size()});
+            out.push_back(
+                {p.log.Samples.front().SampleNo, p.log.Samples.back().SampleNo, p.log.Samples.size()});
         }
     }
     return out;
@@ -120,9 +121,12 @@ TEST(SplitPieceName, ContinuesAfterZWithTwoLetters) {
     struct Case {
         int piece;
         const char* letters;
-    } cases[] = {{1, "a"}, {26, "z"}, {27, "aa"}, {28, "ab"}, {52, "az"}, {53, "ba"}, {702, "zz"}, {703, "aaa"}};
-    for (const Case& c : cases) EXPECT_EQ(SplitPieceLetters(c.piece), QString::fromLatin1(c.letters)) << c.piece;
+    } cases[] = {{1, "a"},   {26, "z"},  {27, "aa"},  {28, "ab"},
+                 {52, "az"}, {53, "ba"}, {702, "zz"}, {703, "aaa"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitPieceLetters(c.piece), QString::fromLatin1(c.letters)) << c.piece;
     EXPECT_EQ(SplitPieceName(27, QStringLiteral("Log 1")), "aa - Log 1");
     // Cut to 29 characters: "a - " and the first 25 characters of the name.
-    EXPECT_EQ(SplitPieceName(1, QString(40, QLatin1Char('n'))), QStringLiteral("a - ") + QString(25, QLatin1Char('n')));
+    EXPECT_EQ(SplitPieceName(1, QString(40, QLatin1Char('n'))),
+              QStringLiteral("a - ") + QString(25, QLatin1Char('n')));
 }
