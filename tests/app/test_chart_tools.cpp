@@ -92,7 +92,7 @@ TEST_F(ChartToolsTest, MovingShowsTimeAndAltitudeAndShiftShowsTheCrossHair) {
     EXPECT_TRUE(panel(1).endsWith("m/s"));
 }
 
-// The handbook's Alt measurement: sample 10 (5 m) to sample 70 (35 m) at 1000 ms.
+// An Alt measurement over a steady climb: sample 10 (5 m) to sample 70 (35 m) at 1000 ms.
 TEST_F(ChartToolsTest, AltMeasuresBetweenSamplesOfTheCurve) {
     press(Qt::LeftButton, Qt::AltModifier, at(10, 50));
     EXPECT_FALSE(chart->zoomEnabled());

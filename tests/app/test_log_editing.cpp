@@ -220,7 +220,7 @@ TEST_F(LogEditingTest, AnUnreadablePictureIsToldAndTheLogStillDrawn) {
     EXPECT_EQ(chart()->series(TLogChart::Series1).count(), 70);
     EXPECT_TRUE(chart()->backImage().isNull());
     EXPECT_FALSE(window->TrackBar1->isVisibleTo(window.get()));
-    EXPECT_EQ(window->Logs[1].ImageFile, broken);  // kept: the file may be mended
+    EXPECT_EQ(window->Logs[1].ImageFile, broken);  // kept: the file may be repaired
     EXPECT_TRUE(window->statusPanelText(2).startsWith("Background image not shown: "))
         << window->statusPanelText(2).toStdString();
     EXPECT_EQ(chart()->leftAxis().labelColor(), QColor(0x80, 0x80, 0x80));  // the colour rule applies

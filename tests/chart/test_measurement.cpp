@@ -51,7 +51,7 @@ TEST(NumberText, WritesRoundedValuesWithoutTrailingZeros) {
     EXPECT_EQ(NumberText(1234567.5), "1234567.5");  // no digit grouping
 }
 
-// The Alt measurement of the handbook: sample 10 (5 m) to sample 70 (35 m) at 1000 ms.
+// An Alt measurement over a steady climb: sample 10 (5 m) to sample 70 (35 m) at 1000 ms.
 TEST(MeasureBetween, LabelsTheTrianglesSidesOnEachTab) {
     MeasurementInput in;
     in.p0 = QPointF(10, 5);
