@@ -83,6 +83,13 @@ TEST_F(ChartToolsTest, MovingShowsTimeAndAltitudeAndShiftShowsTheCrossHair) {
     EXPECT_NEAR(cross.y(0), 10, 0.5);    // the horizontal one
     move(Qt::NoButton, Qt::NoModifier, at(30, 10));
     EXPECT_FALSE(cross.isVisible());
+    // Shift alone shows it at once, in the colour opposite to the chart's; letting go hides it.
+    QTest::keyPress(chart, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(cross.isVisible());
+    EXPECT_EQ(cross.color(), QColor(Qt::white));
+    EXPECT_EQ(series(TLogChart::Series10).color(), chart->chartColor());
+    QTest::keyRelease(chart, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_FALSE(cross.isVisible());
 
     // The rate tab reads the rate axis.
     window->TabControl1->setCurrentIndex(1);
@@ -111,6 +118,9 @@ TEST_F(ChartToolsTest, AltMeasuresBetweenSamplesOfTheCurve) {
     // The drawing is in the colour opposite to the chart's (black): white.
     EXPECT_EQ(series(TLogChart::Series8).color(), QColor(Qt::white));
 
+    // Letting go of Alt ends the measurement; the next move with a key starts point 0 again.
+    QTest::keyRelease(chart, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(readout().MeasurePoint, -1);
     release(Qt::LeftButton, Qt::AltModifier, at(70, 0));
     EXPECT_TRUE(chart->zoomEnabled());
     EXPECT_EQ(panel(2), "");
