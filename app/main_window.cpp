@@ -31,6 +31,7 @@
 #include "app/startpanel.h"
 #include "app/statusbar.h"
 #include "app/website.h"
+#include "chart/chartappearance.h"
 #include "chart/chartcontroller.h"
 #include "chart/tlogchart.h"
 #include "link/devicelink.h"
@@ -428,7 +429,6 @@ void TfrmMain::Enableterminal1Click() {
 // formats; until then their buttons do nothing.
 void TfrmMain::miResetTimerClick() { m_link->miResetTimerClick(); }
 void TfrmMain::btnDeviceRestartClick() { m_link->btnDeviceRestartClick(); }
-void TfrmMain::Savecurrentgraphs1Click() {}
 void TfrmMain::btnOpenClick() {
     if (btnOpen->text() != QLatin1String("Close")) {
         cbPort->setEnabled(false);

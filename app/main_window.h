@@ -13,7 +13,9 @@
 #include "link/terminal.h"
 #include "logs/logmodel.h"
 
+class ChartAppearance;
 class ChartController;
+class ChartReadout;
 class Clock;
 class DeviceLink;
 class QComboBox;
@@ -84,6 +86,8 @@ public:
     /// The list texts, parallel to Logs.
     QStringList LogNames() const;
     ChartController& Chart() { return *m_chart; }
+    ChartReadout& Readout() { return *m_readout; }
+    ChartAppearance& Appearance() { return *m_appearance; }
 
     /// Writes the settings and the communication log; runs once, when the window closes.
     void Shutdown();
@@ -208,6 +212,7 @@ public:
     TStartPanel* paStart = nullptr;
     TTabControl* TabControl1 = nullptr;
     TLogChart* chartGlobal = nullptr;
+    QSlider* TrackBar1 = nullptr;  // brightness of the background picture, in the tab row
     QScrollBar* ScrollBar1 = nullptr;
     QPlainTextEdit* edNotes = nullptr;
 
@@ -260,6 +265,15 @@ public Q_SLOTS:
     void lbMessurementContextPopup(const QPoint& pos);
     /// Opens the flight summary of the selected log, or brings it to the front.
     void FlightsummaryClick();
+    // Log list editing and the chart's looks.
+    void Deletelog1Click();
+    void Splitlog1Click();
+    void Clearsplitlines1Click();
+    void Chagnechartcolor1Click();
+    void Changechartbackgroundcolor1Click();
+    void ToolButton12Click();
+    void Clearbackgroundimage1Click();
+    void TrackBar1Change(int position);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -282,9 +296,12 @@ private:
     void RebuildRecentMenu();
     void AddRecentFile(const QString& path);
     void buildChartController();
+    void connectChartTools();
+    void showBackgroundPicture(const TMeas& log);
+    int validSelection() const;
     void updateLogMenuChecks(const TMeas& log);
     bool loadChartBackground(const TMeas& log);
-    QString chartGlobalGetAxisLabel(const QString& text) const;
+    QString chartGlobalGetAxisLabel(double value) const;
     void showProgress(qint64 done, qint64 total);
     void FirstActivation();
     void PageControl1Change(int index);
@@ -304,6 +321,10 @@ private:
     bool m_configCycleRunning = false;
     ChartController* m_chart = nullptr;
     QPointer<TfrmFlightSummary> m_flightSummary;
+    ChartReadout* m_readout = nullptr;
+    mutable std::pair<const TLogSample*, size_t> m_autoStopsKey{nullptr, 0};
+    mutable bool m_logHasAutoStops = false;
+    std::unique_ptr<ChartAppearance> m_appearance;
     SaveNameRule m_saveNameRule;
     bool m_firmwareBusy = false;
     bool m_closeAfterFirmware = false;

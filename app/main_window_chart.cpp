@@ -7,32 +7,66 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "app/cursors.h"
 #include "app/main_window.h"
+#include "app/statusbar.h"
+#include "chart/chartappearance.h"
 #include "chart/chartcontroller.h"
+#include "chart/chartreadout.h"
 #include "chart/charttext.h"
 #include "chart/tlogchart.h"
 #include "support/keystate.h"
-#include "support/lenientparse.h"
 #include "widgets/tcolorlistbox.h"
 #include "widgets/ttabcontrol.h"
 
-namespace {
-QColor fromBgr(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-}  // namespace
-
 void TfrmMain::buildChartController() {
+    m_appearance = std::make_unique<ChartAppearance>(*chartGlobal);
     ChartController::Hooks hooks;
     hooks.selectedIndex = [this] { return lbMessurement->currentRow(); };
     hooks.showAutoStops = [this] { return cbShowAutoStops->isChecked(); };
-    hooks.menuStateChanged = [this](const TMeas& log) { updateLogMenuChecks(log); };
+    hooks.menuStateChanged = [this](const TMeas& log) {
+        m_autoStopsKey = {nullptr, 0};  // drawn anew: ask the log about its auto stops again
+        updateLogMenuChecks(log);
+    };
     hooks.loadBackground = [this](const TMeas& log) { return loadChartBackground(log); };
-    hooks.setChartBackground = [this](TColor color, int) { chartGlobal->setChartColor(fromBgr(color)); };
+    hooks.setChartBackground = [this](TColor color, int level) {
+        m_appearance->SetChartBackground(color, level);
+    };
     hooks.ctrlDown = [] { return IsKeyDown(kVkControl); };
     m_chart = new ChartController(*chartGlobal, *ScrollBar1, *TabControl1, Logs, hooks, this);
 
+    ChartReadout::Hooks readout;
+    readout.selectedIndex = [this] { return lbMessurement->currentRow(); };
+    readout.setPanel = [this](int panel, const QString& text) { StatusBar1->setPanelText(panel, text); };
+    readout.setCursor = [this](ChartReadout::CursorShape shape) {
+        switch (shape) {
+            case ChartReadout::CursorShape::Default:
+                chartGlobal->setCursor(Qt::ArrowCursor);
+                break;
+            case ChartReadout::CursorShape::Split:
+                chartGlobal->setCursor(Qt::SplitHCursor);
+                break;
+            case ChartReadout::CursorShape::DeleteSplit:
+                chartGlobal->setCursor(CustomCursor(kSplitLineCursor));
+                break;
+        }
+    };
+    readout.stepSelection = [this](int step) {
+        const int row = lbMessurement->currentRow() + step;
+        if (row < 0 || row >= lbMessurement->count()) return;
+        {
+            const QSignalBlocker block(lbMessurement);
+            lbMessurement->setCurrentRow(row);
+        }
+        lbMessurementClick();
+    };
+    m_readout = new ChartReadout(*chartGlobal, *m_chart, *TabControl1, Logs, readout, this);
+
     connect(lbMessurement, &TColorListBox::userSelected, this, &TfrmMain::lbMessurementClick);
     connect(lbMessurement, &TColorListBox::rightMouseDown, this, &TfrmMain::lbMessurementMouseDown);
+    connect(lbMessurement, &TColorListBox::deleteRequested, this, [this](int) { Deletelog1Click(); });
     connect(lbMessurement, &QListWidget::currentRowChanged, this, [this] {
+        m_autoStopsKey = {nullptr, 0};
         chartGlobal->refreshLabels();  // the time labels depend on the log and its auto stops
     });
     connect(cbShowAutoStops, &QCheckBox::clicked, this, [this] {
@@ -47,9 +81,8 @@ void TfrmMain::buildChartController() {
         connect(a, &QAction::triggered, this, [this] { m_chart->miLockZoomClick(); });
     }
     chartGlobal->bottomAxis().setLabelCallback(
-        [this](double, const QString& text) { return chartGlobalGetAxisLabel(text); });
-    connect(chartGlobal, &TLogChart::mouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { m_chart->TakeMouseDownAxes(); });
+        [this](double value, const QString&) { return chartGlobalGetAxisLabel(value); });
+    connectChartTools();
 }
 
 void TfrmMain::updateLogMenuChecks(const TMeas& log) {
@@ -63,29 +96,28 @@ void TfrmMain::updateLogMenuChecks(const TMeas& log) {
 }
 
 bool TfrmMain::loadChartBackground(const TMeas& log) {
-    const QString path = log.ImageFile.trimmed();
-    // A picture that has gone missing leaves the plain chart colour; the log still draws.
-    chartGlobal->setBackImage(path.isEmpty() ? QImage() : QImage(path));
-    return true;
+    showBackgroundPicture(log);
+    return true;  // a picture that cannot be shown leaves the plain chart; the log still draws
 }
 
-QString TfrmMain::chartGlobalGetAxisLabel(const QString& text) const {
+QString TfrmMain::chartGlobalGetAxisLabel(double value) const {
     const int row = lbMessurement->currentRow();
-    if (row < 0 || row >= Logs.size()) return text;
+    if (row < 0 || row >= Logs.size()) return TimeAxisLabel(value, 1.0, false);
     const TMeas& log = Logs[row];
-    if (cbShowAutoStops->isChecked()) {
-        // The auto-stop labels stand along the time axis; its own labels would cover them.
-        for (const TLogSample& s : log.Samples) {
-            if (s.AutoStop) return QStringLiteral(" ");
-        }
+    // The auto-stop labels stand along the time axis; its own labels would cover them. Whether
+    // the log has any is asked once per log, not for every label of every repaint.
+    if (m_autoStopsKey != std::make_pair(log.Samples.data(), log.Samples.size())) {
+        m_autoStopsKey = {log.Samples.data(), log.Samples.size()};
+        m_logHasAutoStops = HasAutoStops(log);
     }
-    QString compact = text;
-    compact.remove(QLatin1Char(' '));
-    return TimeText(ParseIntLenient(compact), SamplesPerSecond(log.SamplePeriod));
+    return TimeAxisLabel(value, SamplesPerSecond(log.SamplePeriod),
+                         cbShowAutoStops->isChecked() && m_logHasAutoStops);
 }
 
 void TfrmMain::lbMessurementClick() {
-    if (lbMessurement->currentRow() >= 0) m_chart->lbMessurementClick();
+    if (lbMessurement->currentRow() < 0) return;
+    m_readout->HideReadoutCursor();
+    m_chart->lbMessurementClick();
 }
 
 void TfrmMain::lbMessurementMouseDown(int row) {
@@ -100,6 +132,7 @@ void TfrmMain::lbMessurementMouseDown(int row) {
         }
     }
     chartGlobal->refreshLabels();
+    m_readout->HideReadoutCursor();
     if (row != m_chart->ShownLog) m_chart->DrawLog(false);
     m_chart->ShownLog = row;
 }

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/notice.h"
 #include "chart/chartcontroller.h"
+#include "chart/chartreadout.h"
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
 #include "files/logexport.h"
@@ -93,6 +94,7 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
         }
     }
     m_chart->ShownLog = -1;
+    m_readout->ClearSplitLines();  // they belong to the chart of a log that may be gone
     if (lbMessurement->count() > 0) {
         const QSignalBlocker block(lbMessurement);
         lbMessurement->setCurrentRow(0);

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QGridLayout>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -106,7 +106,8 @@ std::optional<FileDialogResult> runFileDialog(QWidget* parent, const FileDialogR
         });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FileDialogResult{dialog.selectedFiles().first(), filterIndexOf(filters, dialog.selectedNameFilter())};
+    return FileDialogResult{dialog.selectedFiles().first(),
+                            filterIndexOf(filters, dialog.selectedNameFilter())};
 }
 }  // namespace
 
@@ -120,10 +121,10 @@ std::optional<FileDialogResult> QtUserPrompts::saveFile(const FileDialogRequest&
     return runFileDialog(m_parent, request, true);
 }
 
-std::optional<quint32> QtUserPrompts::chooseColor(quint32 initialColor) {
+std::optional<quint32> QtUserPrompts::chooseColor(quint32 initialColor, const QString& caption) {
     if (m_closing) return std::nullopt;
     const QColor initial(initialColor & 0xFF, (initialColor >> 8) & 0xFF, (initialColor >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(initial, m_parent);
+    const QColor c = QColorDialog::getColor(initial, m_parent, caption);
     if (!c.isValid()) return std::nullopt;
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
 }

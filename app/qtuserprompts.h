@@ -23,7 +23,7 @@ public:
                  const QString& title) override;
     std::optional<FileDialogResult> openFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) override;
-    std::optional<quint32> chooseColor(quint32 initialColor) override;
+    std::optional<quint32> chooseColor(quint32 initialColor, const QString& caption = QString()) override;
     bool showNotice(const QString& text) override;
 
 private:

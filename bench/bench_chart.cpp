@@ -1,15 +1,25 @@
-// Repaint cost of the log chart against log length, and the cost of building a log's series.
+// Repaint cost of the log chart against log length, the cost of building a log's series, of the
+// read-out on a mouse move and of saving the chart as a picture.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
+#include <QScrollBar>
 #include <cmath>
 #include <random>
 
+#include "app/statusbar.h"
+#include "chart/chartcontroller.h"
+#include "chart/chartreadout.h"
 #include "chart/charttext.h"
 #include "chart/logseries.h"
+#include "chart/pictureexport.h"
+#include "chart/standalonechart.h"
 #include "chart/tlogchart.h"
+#include "widgets/ttabcontrol.h"
 
 namespace {
 
@@ -49,7 +59,7 @@ void setUpChart(TLogChart& chart, const TMeas& log) {
     chart.leftAxis().setTitle("Altitude [m]");
     const double sps = SamplesPerSecond(log.SamplePeriod);
     chart.bottomAxis().setLabelCallback(
-        [sps](double, const QString& text) { return TimeText(text.toDouble(), sps); });
+        [sps](double value, const QString&) { return TimeAxisLabel(value, sps, false); });
     FillLogSeries(BuildLogSeries(log, false), chart);
     const double n = double(log.Samples.size());
     chart.bottomAxis().setMinMax(0, n - 1);
@@ -124,6 +134,110 @@ void BM_DrawLog(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawLog)->Arg(131000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The window's chart pieces for one log, with the read-out writing into a real status bar.
+struct ReadoutRig {
+    TLogChart chart;
+    QScrollBar scrollBar{Qt::Horizontal};
+    TTabControl tabs;
+    TData logs;
+    TStatusBar status;
+    std::unique_ptr<ChartController> controller;
+    std::unique_ptr<ChartReadout> readout;
+
+    explicit ReadoutRig(const TMeas& log) {
+        logs = TData{log};
+        for (int tab = 0; tab < 3; ++tab) tabs.addTab(ChartTabCaption(tab));
+        tabs.setCurrentIndex(0);
+        chart.resize(kImageSize);
+        ChartController::Hooks hooks;
+        hooks.selectedIndex = [] { return 0; };
+        controller = std::make_unique<ChartController>(chart, scrollBar, tabs, logs, hooks);
+        controller->InitChart();
+        controller->DrawLog(false);
+        ChartReadout::Hooks readoutHooks;
+        readoutHooks.selectedIndex = [] { return 0; };
+        readoutHooks.setPanel = [this](int panel, const QString& text) { status.setPanelText(panel, text); };
+        readout = std::make_unique<ChartReadout>(chart, *controller, tabs, logs, readoutHooks);
+        // Split lines spread over the log: the hover test looks at each of them.
+        const double n = double(log.Samples.size());
+        for (int i = 1; i <= 12; ++i) readout->AddSplitLine(n * i / 13.0);
+    }
+};
+
+// One mouse move over the chart: the time and altitude read-out in the status bar, the
+// cross-hair's place and the split-line hover test. It must not grow with the log.
+void BM_MouseMoveReadout(benchmark::State& state) {
+    ReadoutRig rig(makeFlight(int(state.range(0))));
+    const QRect plot = rig.chart.plotRect();
+    int x = plot.left();
+    for (auto _ : state) {
+        rig.readout->chartGlobalMouseMove(Qt::NoButton, Qt::NoModifier, QPoint(x, plot.center().y()));
+        x = x >= plot.right() ? plot.left() : x + 7;
+    }
+    benchmark::DoNotOptimize(rig.status.panelText(0));
+}
+BENCHMARK(BM_MouseMoveReadout)->Arg(1200)->Arg(131000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same with Shift held and the chart painted after each move, as on screen: the cross-hair
+// moves, the curve comes from the cache.
+void BM_MouseMoveCrossHairRepaint(benchmark::State& state) {
+    ReadoutRig rig(makeFlight(int(state.range(0))));
+    const QRect plot = rig.chart.plotRect();
+    QImage image(kImageSize, QImage::Format_RGB32);
+    int x = plot.left();
+    for (auto _ : state) {
+        rig.readout->chartGlobalMouseMove(Qt::NoButton, Qt::ShiftModifier, QPoint(x, plot.center().y()));
+        QPainter p(&image);
+        rig.chart.render(p, image.size());
+        p.end();
+        x = x >= plot.right() ? plot.left() : x + 7;
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_MouseMoveCrossHairRepaint)->Arg(1200)->Arg(131000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Save picture" as PNG: the chart drawn at its size and encoded, against the encoder alone.
+void BM_RenderPng(benchmark::State& state) {
+    StandaloneChart chart;
+    chart.show(makeFlight(int(state.range(0))), 0, kImageSize);
+    for (auto _ : state) {
+        QString error;
+        const QByteArray png = EncodeChartPicture(chart.chart(), PictureFormat::Png, kImageSize, &error);
+        benchmark::DoNotOptimize(png.size());
+    }
+}
+BENCHMARK(BM_RenderPng)->Arg(131000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EncodePng(benchmark::State& state) {
+    QImage blank(kImageSize, QImage::Format_RGB32);
+    blank.fill(Qt::black);
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(blank);
+        benchmark::DoNotOptimize(bytes.size());
+    }
+}
+BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderMetafiles(benchmark::State& state) {
+    StandaloneChart chart;
+    chart.show(makeFlight(131000), 0, kImageSize);
+    const auto format = PictureFormat(state.range(0));
+    for (auto _ : state) {
+        QString error;
+        benchmark::DoNotOptimize(EncodeChartPicture(chart.chart(), format, kImageSize, &error).size());
+    }
+}
+BENCHMARK(BM_RenderMetafiles)
+    ->Arg(int(PictureFormat::Wmf))
+    ->Arg(int(PictureFormat::Emf))
+    ->Arg(int(PictureFormat::Svg))
+    ->Arg(int(PictureFormat::Gif))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

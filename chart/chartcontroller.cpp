@@ -235,6 +235,17 @@ void ChartController::miLineClick(int chartType) {
 
 void ChartController::cbShowAutoStopsClick() { DrawLog(true); }
 
+void ChartController::ClearChart() {
+    ShownLog = -1;
+    for (int s : {TLogChart::Series1, TLogChart::Series4, TLogChart::Series3, TLogChart::Series2})
+        m_chart.series(s).clear();
+    m_chart.undoZoom();
+    m_chart.bottomAxis().setMinMax(0, 10);
+    m_chart.bottomAxis().setIncrement(1);
+    m_chart.leftAxis().setMinMax(0, 100);
+    m_chart.rightAxis().setMinMax(-1, 1);
+}
+
 void ChartController::UpdateZoomMetrics() {
     const TMeas* log = selectedLog();
     if (!log || log->Samples.empty()) return;
@@ -431,4 +442,25 @@ void ChartController::miLockZoomClick() {
     log->LockZoom = log->LockZoom ? 0 : 1;
     if (m_hooks.menuStateChanged) m_hooks.menuStateChanged(*log);
     StoreView();
+}
+
+void ChartController::ScrollIntoView(double x) {
+    const TChartAxis& bottom = m_chart.bottomAxis();
+    double delta = 0;
+    if (x < bottom.minimum()) {
+        delta = std::floor(x - bottom.minimum());
+    } else if (x > bottom.maximum()) {
+        delta = std::ceil(x - bottom.maximum());
+    } else {
+        return;
+    }
+    if (FreeZoom) {
+        m_chart.bottomAxis().scroll(delta);
+        StoreZoomRect();
+    } else {
+        const int p = trunc32(LastScrollPos + delta);
+        m_scrollBar.setValue(p);
+        ScrollBar1Scroll(p);
+    }
+    PlaceAnchorPoints();
 }

@@ -60,6 +60,9 @@ public:
     void TabControl1Change(int tab);
     void miLineClick(int chartType);
     void cbShowAutoStopsClick();
+    /// No log shown: the four data series emptied, the zoom taken back and the axes at their
+    /// start ranges (time 0..10 with a label a sample, altitude 0..100, rate -1..1).
+    void ClearChart();
 
     // Window and rectangle views.
     void UpdateZoomMetrics();
@@ -77,6 +80,9 @@ public:
     void ScrollBar1Scroll(int position);
     void chartGlobalMouseWheel(int delta, QPoint globalPos, bool* handled);
     void miLockZoomClick();
+    /// Moves the view the least that brings bottom-axis value x into it (window mode: through
+    /// the scroll position, as the scroll bar does; rectangle mode: the rectangle moves).
+    void ScrollIntoView(double x);
 
     // State the main window and tests read.
     int ZoomMinutes = 1;  // -1 = the whole log

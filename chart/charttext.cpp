@@ -10,9 +10,9 @@ constexpr double kMaxSeconds = 1e15;
 
 QString TimeText(double samples, double samplesPerSecond) {
     const double sps = samplesPerSecond > 0 && std::isfinite(samplesPerSecond) ? samplesPerSecond : 1.0;
-    double seconds = samples / sps;
-    if (std::isnan(seconds)) seconds = 0;
-    seconds = std::clamp(seconds, -kMaxSeconds, kMaxSeconds);
+    const double seconds = samples / sps;
+    // A value no log can reach (a runaway axis, a damaged file) reads as no time at all.
+    if (!(std::abs(seconds) <= kMaxSeconds)) return QStringLiteral("0s");
     const std::int64_t total = std::int64_t(std::trunc(seconds));
     // The sign goes in front of the whole text; split per field, -3723 s would read "-3s".
     const std::int64_t secs = total < 0 ? -total : total;
@@ -23,6 +23,18 @@ QString TimeText(double samples, double samplesPerSecond) {
     if (h > 0) text += QString::number(h) + QStringLiteral("h ");
     if (m > 0) text += QString::number(m) + QStringLiteral("m ");
     return text + QString::number(s) + QStringLiteral("s");
+}
+
+bool HasAutoStops(const TMeas& log) {
+    for (const TLogSample& s : log.Samples) {
+        if (s.AutoStop) return true;
+    }
+    return false;
+}
+
+QString TimeAxisLabel(double value, double samplesPerSecond, bool hideForAutoStops) {
+    if (hideForAutoStops) return QStringLiteral(" ");
+    return TimeText(std::isfinite(value) ? std::trunc(value) : value, samplesPerSecond);
 }
 
 double TimeLabelStep(double spanSamples, double samplesPerSecond) {

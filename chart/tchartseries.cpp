@@ -125,8 +125,10 @@ QColor TChartSeries::pointColor(int index) const {
 }
 
 void TChartSeries::setVisible(bool visible) {
+    if (visible == m_visible) return;
     m_visible = visible;
-    changed();
+    ++m_version;
+    if (m_changed) m_changed();
 }
 
 void TChartSeries::setColor(const QColor& color) {
@@ -207,5 +209,6 @@ bool TChartSeries::isXAscending() const {
 
 void TChartSeries::changed() {
     ++m_version;
-    if (m_changed) m_changed();
+    // A hidden series shows nothing: the cross-hair follows every mouse move while switched off.
+    if (m_changed && m_visible) m_changed();
 }

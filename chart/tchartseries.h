@@ -94,7 +94,8 @@ public:
     /// Grows with every change, so drawings made from the series can tell when they are stale.
     quint64 version() const { return m_version; }
 
-    /// Called on every change; the chart coalesces these into one repaint.
+    /// Called on every change that shows (changes of a hidden series only count once it is
+    /// shown again); the chart coalesces these into one repaint.
     void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
 private:

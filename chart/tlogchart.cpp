@@ -354,7 +354,18 @@ void TLogChart::setTitleBackColor(const QColor& color) {
 
 void TLogChart::setBackImage(const QImage& image) {
     m_backImage = image;
+    m_scaledBackImage = QImage();
     layoutChanged();
+}
+
+void TLogChart::setReadoutCursor(bool shown, double x, double y, VerticalAxis axis) {
+    const ReadoutCursor next{shown, x, y, axis};
+    if (next.shown == m_readoutCursor.shown &&
+        (!shown ||
+         (next.x == m_readoutCursor.x && next.y == m_readoutCursor.y && next.axis == m_readoutCursor.axis)))
+        return;
+    m_readoutCursor = next;
+    scheduleRepaint();
 }
 
 void TLogChart::setZoomEnabled(bool enabled) {
@@ -601,6 +612,76 @@ void traceLineSeries(std::vector<QLine>& out, const TChartSeries& s, const AxisM
     }
 }
 
+/// A line series for vector output: polylines through the points in view, at full precision.
+/// Where more points share a pixel column than a vector picture can show, each column keeps its
+/// first, lowest, highest and last point (in their order), which draws the same line at the
+/// chart's size. Lines are clipped to the plot widened by a margin, so no coordinate leaves the
+/// range a metafile can hold.
+std::vector<QPolygonF> vectorLines(const TChartSeries& s, const AxisMap& mx, const AxisMap& my,
+                                   const QRect& plot) {
+    std::vector<QPolygonF> out;
+    const QRectF box = QRectF(plot).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+    const auto [first, last] = visibleRange(s, mx.toValue(box.left()), mx.toValue(box.right()), true);
+    if (first > last) return out;
+    const double* xs = s.xValues().data();
+    const double* ys = s.yValues().data();
+
+    std::vector<QPointF> points;
+    const bool dense = s.isXAscending() && last - first + 1 > 8 * std::max(1, plot.width());
+    if (!dense) {
+        points.reserve(size_t(last - first + 1));
+        for (int i = first; i <= last; ++i) points.emplace_back(mx.toPixel(xs[i]), my.toPixel(ys[i]));
+    } else {
+        int i = first;
+        while (i <= last) {
+            const double px = mx.toPixel(xs[i]);
+            const long long col = std::isfinite(px) ? (long long)std::floor(px) : 0;
+            int end = i + 1;
+            while (end <= last && std::isfinite(mx.toPixel(xs[end])) &&
+                   (long long)std::floor(mx.toPixel(xs[end])) == col)
+                ++end;
+            int lo = i, hi = i;
+            for (int k = i; k < end; ++k) {
+                if (ys[k] < ys[lo]) lo = k;
+                if (ys[k] > ys[hi]) hi = k;
+            }
+            int keep[4] = {i, std::min(lo, hi), std::max(lo, hi), end - 1};
+            int previous = -1;
+            for (int k : keep) {
+                if (k == previous) continue;
+                points.emplace_back(mx.toPixel(xs[k]), my.toPixel(ys[k]));
+                previous = k;
+            }
+            i = end;
+        }
+    }
+
+    QPolygonF current;
+    auto finish = [&] {
+        if (current.size() >= 2) out.push_back(current);
+        current.clear();
+    };
+    for (size_t k = 0; k + 1 < points.size(); ++k) {
+        QPointF a = points[k];
+        QPointF b = points[k + 1];
+        if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+            !std::isfinite(b.y()) || !clipSegment(a, b, box)) {
+            finish();
+            continue;
+        }
+        if (current.isEmpty() || current.back() != a) {
+            finish();
+            current << a;
+        }
+        current << b;
+        if (b != points[k + 1]) finish();  // the line left the box
+    }
+    finish();
+    if (out.empty() && points.size() == 1 && inside(box, points[0]))
+        out.push_back(QPolygonF() << points[0] << points[0]);
+    return out;
+}
+
 void drawMarker(QPainter& p, const TChartSeries& s, const QPoint& c, const QColor& fill) {
     const int w = s.markerWidth();
     const int h = s.markerHeight();
@@ -683,15 +764,26 @@ void drawPointSeries(QPainter& p, const TChartSeries& s, const AxisMap& mx, cons
         if (!labelled) continue;
         const QString text = s.label(i);
         if (text.isEmpty()) continue;
-        int tip = c.y();
-        if (s.connectorLength() > 0) {
-            tip = c.y() - s.markerHeight() / 2 - s.connectorLength();
-            p.setPen(cosmeticPen(s.connectorColor(), 1));
-            p.drawLine(c.x(), c.y() - s.markerHeight() / 2, c.x(), tip);
-        }
         const int tw = fm.horizontalAdvance(text) + 6;
         const int th = fm.height() + 2;
-        const QRect r(c.x() - tw / 2, tip - th, tw, th);
+        // Labels stand above their point; one with no room there goes below it, and one near a
+        // side is pushed inside, so no label of a point in view is cut at the plot's edge.
+        const int stem = s.connectorLength() > 0 ? s.markerHeight() / 2 : 0;
+        const bool inView = plot.contains(c);
+        const bool below = inView && c.y() - stem - s.connectorLength() - th < plot.top();
+        const int dir = below ? 1 : -1;
+        const int tip = c.y() + dir * (stem + s.connectorLength());
+        if (s.connectorLength() > 0) {
+            p.setPen(cosmeticPen(s.connectorColor(), 1));
+            p.drawLine(c.x(), c.y() + dir * stem, c.x(), tip);
+        }
+        QRect r(c.x() - tw / 2, below ? tip : tip - th, tw, th);
+        if (inView) {
+            if (r.right() > plot.right()) r.moveRight(plot.right());
+            if (r.left() < plot.left()) r.moveLeft(plot.left());
+            if (r.bottom() > plot.bottom()) r.moveBottom(plot.bottom());
+            if (r.top() < plot.top()) r.moveTop(plot.top());
+        }
         if (!s.labelTransparent()) {
             p.fillRect(r, s.labelBackColor());
             p.setPen(cosmeticPen(s.labelFrameColor(), 1));
@@ -720,12 +812,25 @@ void drawSegmentSeries(QPainter& p, const TChartSeries& s, const AxisMap& mx, co
 
 }  // namespace
 
-void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& lay) const {
+void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& lay, bool vector) const {
     const QRect& plot = lay.plot;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(QPoint(0, 0), size), m_chartColor);
-    if (!m_backImage.isNull()) p.drawImage(QRect(QPoint(0, 0), size), m_backImage);
+    if (!m_backImage.isNull()) {
+        if (vector) {
+            p.drawImage(QRect(QPoint(0, 0), size), m_backImage);
+        } else {
+            // Stretching a photo is dear and the axes are laid out again on every panning step,
+            // so the stretched copy is kept for the chart's size.
+            if (m_scaledBackImage.size() != size || m_scaledBackKey != m_backImage.cacheKey()) {
+                m_scaledBackImage = m_backImage.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                        .convertToFormat(QImage::Format_RGB32);
+                m_scaledBackKey = m_backImage.cacheKey();
+            }
+            p.drawImage(0, 0, m_scaledBackImage);
+        }
+    }
 
     const QFont tFont = titleFont(font());
     if (!m_title.isEmpty()) {
@@ -850,7 +955,7 @@ void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& l
     p.restore();
 }
 
-void TLogChart::renderSeries(QPainter& p, const QRect& plot) const {
+void TLogChart::renderSeries(QPainter& p, const QRect& plot, bool vector) const {
     const AxisMap mx = horizontalMap(bottomAxis(), plot);
     const AxisMap ml = verticalMap(leftAxis(), plot);
     const AxisMap mr = verticalMap(rightAxis(), plot);
@@ -865,6 +970,13 @@ void TLogChart::renderSeries(QPainter& p, const QRect& plot) const {
         const AxisMap& my = s.verticalAxis() == VerticalAxis::Left ? ml : mr;
         switch (s.kind()) {
             case SeriesKind::FastLine: {
+                if (vector) {
+                    QPen pen = cosmeticPen(s.color(), s.lineWidth());
+                    pen.setJoinStyle(Qt::RoundJoin);
+                    p.setPen(pen);
+                    for (const QPolygonF& line : vectorLines(s, mx, my, plot)) p.drawPolyline(line);
+                    break;
+                }
                 // Tracing a long log is the costly part of a repaint and most repaints (cross-hair,
                 // measurement, exposure) leave the line alone, so its lines are kept until the
                 // series, the axes or the plot change.
@@ -904,6 +1016,23 @@ void TLogChart::renderSeries(QPainter& p, const QRect& plot) const {
                 break;
         }
     }
+    if (m_readoutCursor.shown) {
+        // The keyboard's read-out cursor: a dotted line through the sample and a ring on it, in
+        // the colour that stands out most from the chart's.
+        const QColor c(255 - m_chartColor.red(), 255 - m_chartColor.green(), 255 - m_chartColor.blue());
+        const double x = mx.toPixel(m_readoutCursor.x);
+        const double y = (m_readoutCursor.axis == VerticalAxis::Left ? ml : mr).toPixel(m_readoutCursor.y);
+        if (std::isfinite(x) && x >= plot.left() && x <= plot.right()) {
+            const int px = roundPx(x);
+            p.setPen(cosmeticPen(c, 1, Qt::DotLine));
+            p.drawLine(px, plot.top(), px, plot.bottom());
+            if (std::isfinite(y) && y >= plot.top() && y <= plot.bottom()) {
+                p.setPen(cosmeticPen(c, 1));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPoint(px, roundPx(y)), 4, 4);
+            }
+        }
+    }
     p.restore();
 }
 
@@ -916,8 +1045,8 @@ void TLogChart::render(QPainter& p, const QSize& size) const {
     if (!raster) {
         // Vector devices (metafiles, printers) get every axis, label and line as drawing commands.
         const Layout lay = layoutFor(size);
-        renderBackground(p, size, lay);
-        renderSeries(p, lay.plot);
+        renderBackground(p, size, lay, true);
+        renderSeries(p, lay.plot, true);
         return;
     }
     // Axes, grid, labels and titles change far less often than the series (cross-hair and
@@ -927,14 +1056,14 @@ void TLogChart::render(QPainter& p, const QSize& size) const {
         QPainter bp(&m_background);
         bp.setFont(p.font());
         const Layout lay = layoutFor(size);
-        renderBackground(bp, size, lay);
+        renderBackground(bp, size, lay, false);
         m_backgroundValid = true;
         m_plotCache = lay.plot;
         m_plotCacheSize = size;
         m_plotCacheValid = true;
     }
     p.drawImage(0, 0, m_background);
-    renderSeries(p, plotRectFor(size));
+    renderSeries(p, plotRectFor(size), false);
 }
 
 QImage TLogChart::toImage() const {
@@ -942,6 +1071,32 @@ QImage TLogChart::toImage() const {
     QPainter p(&image);
     render(p, image.size());
     return image;
+}
+
+std::vector<QColor> TLogChart::paletteColors() const {
+    std::vector<QColor> colors{m_chartColor, m_titleColor};
+    if (m_titleBackColor.isValid()) colors.push_back(m_titleBackColor);
+    for (const TChartAxis* a : {&leftAxis(), &rightAxis(), &bottomAxis()}) {
+        if (!a->isVisible()) continue;
+        for (const QColor& c :
+             {a->labelColor(), a->axisColor(), a->titleColor(), a->gridColor(), a->tickColor()})
+            colors.push_back(c);
+    }
+    for (const auto& s : m_series) {
+        if (!s->isVisible() || s->count() == 0) continue;
+        colors.push_back(s->color());
+        if (s->outlineVisible()) colors.push_back(s->outlineColor());
+        if (s->kind() == SeriesKind::LabelPoints) {
+            colors.push_back(s->labelColor());
+            colors.push_back(s->connectorColor());
+            if (!s->labelTransparent()) colors.push_back(s->labelBackColor());
+        }
+    }
+    // The curves come first: they matter most when the palette runs short.
+    std::stable_partition(colors.begin(), colors.end(), [&](const QColor& c) {
+        return c == series(Series1).color() || c == series(Series4).color() || c == series(Series3).color();
+    });
+    return colors;
 }
 
 void TLogChart::scheduleRepaint() {

@@ -78,6 +78,11 @@ public:
     void setBackImage(const QImage& image);
     const QImage& backImage() const { return m_backImage; }
 
+    /// The keyboard's read-out cursor: a dotted line through (x, y) of a vertical axis and a ring
+    /// on the point; hidden when shown is false.
+    void setReadoutCursor(bool shown, double x = 0, double y = 0, VerticalAxis axis = VerticalAxis::Left);
+    bool readoutCursorShown() const { return m_readoutCursor.shown; }
+
     bool zoomEnabled() const { return m_zoomEnabled; }
     /// Switching zoom off also cancels a rubber band being dragged.
     void setZoomEnabled(bool enabled);
@@ -106,6 +111,9 @@ public:
     void render(QPainter& painter, const QSize& size) const;
     /// The chart at its on-screen size as an image.
     QImage toImage() const;
+    /// The colours the chart draws with now (background, title, axes, shown series and their
+    /// labels): a picture with fewer colours must keep these exact.
+    std::vector<QColor> paletteColors() const;
     /// Lays out and paints the axis labels again; call when a label callback would now answer
     /// differently for the same values (the chart notices every other change by itself).
     void refreshLabels();
@@ -146,8 +154,10 @@ private:
     struct Layout;
     struct TextCache;
     Layout layoutFor(const QSize& size) const;
-    void renderBackground(QPainter& p, const QSize& size, const Layout& layout) const;
-    void renderSeries(QPainter& p, const QRect& plot) const;
+    // `vector`: the device keeps drawing commands (metafile, SVG, PDF), so lines go out at full
+    // precision and nothing is cached as pixels.
+    void renderBackground(QPainter& p, const QSize& size, const Layout& layout, bool vector) const;
+    void renderSeries(QPainter& p, const QRect& plot, bool vector) const;
     void scheduleRepaint();
     /// Something that moves the plot edges changed: forget the cached plot rectangle and repaint.
     void layoutChanged();
@@ -181,6 +191,14 @@ private:
     QColor m_titleColor = QColor(0xC0, 0xC0, 0xC0);
     QColor m_titleBackColor;
     QImage m_backImage;
+    mutable QImage m_scaledBackImage;  // m_backImage stretched to the last raster size
+    mutable qint64 m_scaledBackKey = 0;
+    struct ReadoutCursor {
+        bool shown = false;
+        double x = 0, y = 0;
+        VerticalAxis axis = VerticalAxis::Left;
+    };
+    ReadoutCursor m_readoutCursor;
 
     bool m_zoomEnabled = true;
     PanMode m_panMode = PanMode::Horizontal;

@@ -1,5 +1,7 @@
 #include "logs/lognaming.h"
 
+#include <algorithm>
+
 QString NumberedLogName(int position1Based) {
     return QStringLiteral("Log ") + QString::number(position1Based);
 }
@@ -31,7 +33,15 @@ QString ImportedLogName(const QString& filePath, const QStringList& existingName
     }
 }
 
+QString SplitPieceLetters(int piece1Based) {
+    // Letters as spreadsheet columns count: a..z, then aa, ab, ..., az, ba, ...
+    QString letters;
+    for (int k = std::max(piece1Based, 1); k > 0; k = (k - 1) / 26)
+        letters.prepend(QChar(char16_t(u'a' + (k - 1) % 26)));
+    return letters;
+}
+
 QString SplitPieceName(int piece1Based, const QString& sourceName) {
-    const QString name = QChar(char16_t(96 + piece1Based)) + QStringLiteral(" - ") + sourceName;
+    const QString name = SplitPieceLetters(piece1Based) + QStringLiteral(" - ") + sourceName;
     return name.left(kLogNameMaxChars);
 }

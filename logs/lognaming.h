@@ -23,5 +23,7 @@ QString DeviceLogName(int position1Based, int sampleCount);
 /// base + "_1", base + "_2", ...
 QString ImportedLogName(const QString& filePath, const QStringList& existingNames);
 
-/// The name of split piece k (1, 2, ...): "a - source", "b - source", ..., cut to 29 characters.
+/// The letters of split piece k (1, 2, ...): "a" to "z", then "aa", "ab", ... "az", "ba", ...
+QString SplitPieceLetters(int piece1Based);
+/// The name of split piece k: "a - source", "b - source", ..., cut to 29 characters.
 QString SplitPieceName(int piece1Based, const QString& sourceName);

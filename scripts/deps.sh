@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     cabextract libxml2-utils
     gcc-avr avr-libc srecord
+    imagemagick libwmf-bin fonts-urw-base35 emf2svg poppler-utils
     fonts-dejavu-core
     xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl libglib2.0-bin
     dpkg-dev gzip util-linux

@@ -39,8 +39,8 @@ public:
     virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) = 0;
     /// A notice with a "Do not show this message in future" box; returns the box's state.
     virtual bool showNotice(const QString& text) = 0;
-    /// Colours are 0x00BBGGRR as the program stores them.
-    virtual std::optional<quint32> chooseColor(quint32 initialColor) = 0;
+    /// Colours are 0x00BBGGRR as the program stores them; caption is the dialog's window title.
+    virtual std::optional<quint32> chooseColor(quint32 initialColor, const QString& caption = QString()) = 0;
 };
 
 /// A modal two-button box at least 300 pixels wide; true when the accepting button was pressed.

@@ -135,6 +135,12 @@ void TColorListBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TColorListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        event->accept();
+        Q_EMIT deleteRequested(currentRow());
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && state() != QAbstractItemView::EditingState) Q_EMIT userSelected();

@@ -31,6 +31,9 @@ Q_SIGNALS:
     /// The right button went down over the list; row is the item under the mouse, -1 below the
     /// last one. The list changes nothing itself: the program selects.
     void rightMouseDown(int row);
+    /// The Delete key was pressed over the list while no name is being edited; row is the
+    /// selected item (-1 for none). The list deletes nothing itself: the program does.
+    void deleteRequested(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

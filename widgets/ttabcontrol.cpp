@@ -54,8 +54,22 @@ int TTabControl::tabAt(const QPoint& pos) const {
     return -1;
 }
 
+void TTabControl::setCornerWidget(QWidget* widget) {
+    m_corner = widget;
+    if (widget) widget->setParent(this);
+    placeCorner();
+}
+
+void TTabControl::placeCorner() {
+    if (!m_corner) return;
+    const int w = std::max(m_corner->sizeHint().width(), m_corner->minimumWidth());
+    const int h = std::min(m_corner->sizeHint().height(), stripHeight() - 2);
+    m_corner->setGeometry(width() - w - kTabGap, (stripHeight() - h) / 2, w, h);
+}
+
 void TTabControl::resizeEvent(QResizeEvent*) {
     m_page->setGeometry(0, stripHeight(), width(), qMax(0, height() - stripHeight()));
+    placeCorner();
 }
 
 void TTabControl::mousePressEvent(QMouseEvent* event) {

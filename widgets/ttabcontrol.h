@@ -26,6 +26,9 @@ public:
     QRect tabRect(int index) const;
     /// The tab at a point of the strip, or -1.
     int tabAt(const QPoint& pos) const;
+    /// A control kept at the right end of the tab strip (the tab control takes it as a child).
+    void setCornerWidget(QWidget* widget);
+    QWidget* cornerWidget() const { return m_corner; }
 
 Q_SIGNALS:
     /// The user picked another tab.
@@ -41,4 +44,6 @@ private:
     QList<bool> m_enabled;
     int m_current = -1;
     QWidget* m_page;
+    QWidget* m_corner = nullptr;
+    void placeCorner();
 };

@@ -21,6 +21,7 @@ struct CliCommand {
     const char* name;
     const char* usage;                    // one line, shown by --help
     int (*run)(const QStringList& args);  // arguments after the command name
+    bool gui = false;                     // draws pictures: runs under a (never shown) QApplication
 };
 
 class CliRegistry {
@@ -33,3 +34,6 @@ public:
 #define VUMA_CLI_CONCAT(a, b) VUMA_CLI_CONCAT2(a, b)
 #define VUMA_CLI_COMMAND(name, usage, fn) \
     static const bool VUMA_CLI_CONCAT(kRegistered_, __LINE__) = CliRegistry::add(CliCommand{name, usage, fn})
+#define VUMA_CLI_GUI_COMMAND(name, usage, fn)                   \
+    static const bool VUMA_CLI_CONCAT(kRegistered_, __LINE__) = \
+        CliRegistry::add(CliCommand{name, usage, fn, true})

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <memory>
 
 #include "app/cli/clicommand.h"
 
@@ -30,7 +32,24 @@ void printHelp(QTextStream& out) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Commands that draw need the widget toolkit, on the offscreen platform unless one is named:
+    // no display is needed and the pictures do not depend on the desktop's settings.
+    const CliCommand* command = nullptr;
+    for (const CliCommand& c : CliRegistry::all()) {
+        if (argc > 1 && qstrcmp(argv[1], c.name) == 0) command = &c;
+    }
+    std::unique_ptr<QCoreApplication> application;
+    if (command && command->gui) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries the command's own reasons; the toolkit's notes about the
+        // desktop it does not use (no runtime folder, no display) would only bury them.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) QTextStream(stderr) << text << "\n";
+        });
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("vuma"));
     QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);

@@ -31,10 +31,13 @@ TEST(TimeText, SplitsWholeSecondsIntoHoursMinutesSeconds) {
     }
 }
 
-TEST(TimeText, NonFiniteDistancesGiveATextInsteadOfOverflowing) {
-    EXPECT_EQ(TimeText(std::numeric_limits<double>::quiet_NaN(), 1), "0s");
-    EXPECT_TRUE(TimeText(std::numeric_limits<double>::infinity(), 1).endsWith("s"));
-    EXPECT_TRUE(TimeText(-std::numeric_limits<double>::infinity(), 1).startsWith("-"));
+// No log lasts 10^15 seconds: such distances come from a runaway axis and read as no time.
+TEST(TimeText, HugeAndNonFiniteDistancesReadZero) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300, 2e15})
+        EXPECT_EQ(TimeText(v, 1), "0s") << v;
+    EXPECT_EQ(TimeText(1e15, 1), "277777777777h 46m 40s");
+    EXPECT_EQ(TimeText(-90, 1), "-1m 30s");
 }
 
 TEST(SamplesPerSecond, FollowsThePeriodAndFallsBackForDamagedPeriods) {
@@ -66,4 +69,15 @@ TEST(ChartTabTitle, IsTheCaptionWithTheTabsUnit) {
     EXPECT_EQ(ChartTabTitle(1), "Climb / dive rate [m/s]");
     EXPECT_EQ(ChartTabTitle(2), "Altitude / cd rate [m]/[m/s]");
     EXPECT_EQ(ChartTabTitle(3), "");
+}
+
+// Labels come from the tick value itself: a text such as "1 234" (digit grouping) or "1,5" (a
+// decimal comma) can no longer be read as another number.
+TEST(TimeAxisLabel, IsTheTimeOfTheTicksWholeSamples) {
+    EXPECT_EQ(TimeAxisLabel(1234, 1, false), "20m 34s");
+    EXPECT_EQ(TimeAxisLabel(1.5, 1, false), "1s");
+    EXPECT_EQ(TimeAxisLabel(-0.5, 1, false), "0s");
+    EXPECT_EQ(TimeAxisLabel(600, 0.5, false), "20m 0s");
+    EXPECT_EQ(TimeAxisLabel(600, 1, true), " ");  // auto stops shown: the axis stays free
+    EXPECT_EQ(TimeAxisLabel(std::numeric_limits<double>::infinity(), 1, false), "0s");
 }

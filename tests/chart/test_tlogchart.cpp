@@ -407,9 +407,27 @@ TEST(TLogChart, VectorDevicesGetTheSamePictureAsTheScreen) {
     }
     int inPlot = 0, outside = 0;
     const QRect plot = c.chart.plotRect();
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            if (replayed.pixel(x, y) != screen.pixel(x, y)) (plot.contains(x, y) ? inPlot : outside)++;
+    // Vector devices get the line at full precision, so it may round to the neighbouring pixel.
+    auto lineNear = [](const QImage& img, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (img.valid(x + dx, y + dy) && img.pixel(x + dx, y + dy) == kLine) return true;
+        return false;
+    };
+    int linePixels = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (!plot.contains(x, y)) {
+                outside += replayed.pixel(x, y) != screen.pixel(x, y);
+                continue;
+            }
+            if (screen.pixel(x, y) == kLine) ++linePixels;
+            if ((screen.pixel(x, y) == kLine && !lineNear(replayed, x, y)) ||
+                (replayed.pixel(x, y) == kLine && !lineNear(screen, x, y)))
+                ++inPlot;
+        }
+    }
+    EXPECT_GT(linePixels, 200);
     EXPECT_EQ(inPlot, 0);
     // Texts are laid out again by the replaying device, so their edges may fall differently.
     EXPECT_LT(outside, screen.width() * screen.height() / 100);
@@ -596,4 +614,29 @@ TEST(TLogChartInteraction, MouseWheelAndKeysReachTheProgram) {
     EXPECT_EQ(keyDown[1][1].value<Qt::KeyboardModifiers>(), Qt::AltModifier);
     ASSERT_GE(keyUp.count(), 1);
     EXPECT_EQ(keyUp[0][0].toInt(), int(Qt::Key_Down));
+}
+
+// Point labels stay inside the plot: one at the right edge is pushed in, one with no room above
+// its point goes below it, instead of being cut or lost at the edge.
+TEST(TLogChart, PointLabelsStayInsideThePlot) {
+    const QRgb kLabel = qRgb(255, 0, 255);
+    auto labelPixels = [&](const QPointF& point) {
+        LineChart c;
+        c.chart.bottomAxis().setMinMax(0, 100);
+        c.chart.leftAxis().setMinMax(0, 100);
+        TChartSeries& stops = c.chart.series(TLogChart::Series2);
+        stops.setVisible(true);
+        stops.setLabelBackColor(QColor::fromRgb(kLabel));
+        stops.setLabelFrameColor(QColor::fromRgb(kLabel));
+        stops.add(point.x(), point.y(), QStringLiteral("Final auto stop"));
+        const QImage img = c.render();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == kLabel;
+        return n;
+    };
+    const int whole = labelPixels(QPointF(50, 50));
+    ASSERT_GT(whole, 200);
+    for (const QPointF& edge : {QPointF(100, 50), QPointF(50, 100), QPointF(0, 0), QPointF(100, 100)})
+        EXPECT_EQ(labelPixels(edge), whole) << edge.x() << "," << edge.y();
 }

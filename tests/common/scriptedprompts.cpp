@@ -42,8 +42,8 @@ std::optional<FileDialogResult> ScriptedPrompts::saveFile(const FileDialogReques
     return std::nullopt;
 }
 
-std::optional<quint32> ScriptedPrompts::chooseColor(quint32) {
-    m_shown.append({Kind::Color, QString(), {}});
+std::optional<quint32> ScriptedPrompts::chooseColor(quint32, const QString& caption) {
+    m_shown.append({Kind::Color, caption, {}});
     const auto a = nextAnswer(QStringLiteral("colour"));
     if (a && std::holds_alternative<quint32>(*a)) return std::get<quint32>(*a);
     return std::nullopt;

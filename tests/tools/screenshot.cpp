@@ -1,29 +1,107 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "app/main_window.h"
 #include "chart/chartcontroller.h"
+#include "chart/pictureexport.h"
+#include "chart/tlogchart.h"
 #include "common/scriptedprompts.h"
-#include "sim/demologs.h"
-#include "sim/logstreamencoder.h"
-#include "sim/simdevice.h"
 #include "link/simulatedport.h"
 #include "logs/altitude.h"
 #include "logs/lognaming.h"
 #include "logs/logpalette.h"
 #include "logs/logstreamdecoder.h"
+#include "sim/demologs.h"
+#include "sim/logstreamencoder.h"
+#include "sim/simdevice.h"
 #include "support/realclock.h"
 #include "widgets/tcolorlistbox.h"
 #include "widgets/ttabcontrol.h"
 
-// vuma-screenshot OUT.png [--page N] [--logs] [--tab N] [--log N]: the main window on the
-// simulated device, in a throw-away home, after a few seconds of live values; with --logs the
-// demo device's logs are in the list and log N (0, the paraglider flight, unless given) is drawn
-// on chart tab N.
+namespace {
+
+/// A made-up landscape photo: sky, sun, two mountain ridges and a meadow.
+QImage landscape() {
+    QImage img(960, 600, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor(40, 90, 170));
+    sky.setColorAt(0.6, QColor(170, 205, 235));
+    p.fillRect(img.rect(), sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 236, 170));
+    p.drawEllipse(QPointF(760, 110), 45, 45);
+    QPainterPath far;
+    far.moveTo(0, 380);
+    for (int x = 0; x <= 960; x += 40)
+        far.lineTo(x, 330 - 90 * std::sin(x / 130.0) - 40 * std::sin(x / 37.0));
+    far.lineTo(960, 600);
+    far.lineTo(0, 600);
+    p.setBrush(QColor(110, 120, 150));
+    p.drawPath(far);
+    QPainterPath near;
+    near.moveTo(0, 470);
+    for (int x = 0; x <= 960; x += 30) near.lineTo(x, 440 - 50 * std::sin(x / 90.0 + 1));
+    near.lineTo(960, 600);
+    near.lineTo(0, 600);
+    p.setBrush(QColor(70, 120, 60));
+    p.drawPath(near);
+    return img;
+}
+
+void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+           Qt::KeyboardModifiers keys, QPoint pos) {
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, keys);
+    QApplication::sendEvent(w, &e);
+}
+
+/// What a user does to read the chart: two split lines, an Alt measurement over a climb, and
+/// the mouse resting on the curve for the status-bar read-out.
+void useChartTools(TLogChart* chart) {
+    const TChartSeries& curve = chart->series(TLogChart::Series1);
+    const int n = curve.count();
+    if (n < 10) return;
+    auto at = [&](int sample) {
+        return QPoint(int(std::lround(chart->xPixelOf(sample + 0.5))),
+                      int(std::lround(chart->yPixelOf(VerticalAxis::Left, curve.y(sample)))));
+    };
+    for (int sample : {n / 3, 2 * n / 3}) {
+        mouse(chart, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier, at(sample));
+        mouse(chart, QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier,
+              at(sample));
+        mouse(chart, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, Qt::NoModifier, at(sample));
+    }
+    // From the lowest to the highest sample of the second fifth: a climb to measure.
+    int low = n / 5, high = n / 5;
+    for (int i = n / 5; i < 2 * n / 5; ++i) {
+        if (curve.y(i) < curve.y(low)) low = i;
+        if (curve.y(i) > curve.y(high)) high = i;
+    }
+    mouse(chart, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::AltModifier, at(low));
+    mouse(chart, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::AltModifier, at(low));
+    mouse(chart, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::AltModifier, at(high));
+    mouse(chart, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::AltModifier, at(high));
+    mouse(chart, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier, at(3 * n / 4));
+}
+
+}  // namespace
+
+// vuma-screenshot OUT.png [--page N] [--logs] [--tab N] [--log N] [--tools] [--picture]: the main
+// window on the simulated device, in a throw-away home, after a few seconds of live values; with
+// --logs the demo device's logs are in the list and log N (0, the paraglider flight, unless
+// given) is drawn on chart tab N; --picture puts a landscape photo behind it, --tools adds split
+// lines, a measurement and the mouse's read-out; --export FILE (repeatable) saves the chart as a
+// picture by FILE's extension, as "Save picture ..." does.
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -48,6 +126,13 @@ int main(int argc, char* argv[]) {
         args.remove(i, 2);
     }
     const bool withLogs = args.removeAll(QStringLiteral("--logs")) > 0;
+    const bool tools = args.removeAll(QStringLiteral("--tools")) > 0;
+    const bool picture = args.removeAll(QStringLiteral("--picture")) > 0;
+    QStringList exports;  // chart pictures saved as "Save picture ..." does
+    for (qsizetype i; (i = args.indexOf(QStringLiteral("--export"))) >= 0 && i + 1 < args.size();) {
+        exports << args[i + 1];
+        args.remove(i, 2);
+    }
     const QString out = args.value(0, QStringLiteral("screenshot.png"));
 
     RealClock clock;
@@ -75,6 +160,12 @@ int main(int argc, char* argv[]) {
         }
         window.ShowCharts();
         window.cbShowAutoStops->setChecked(true);
+        if (picture && shown >= 0 && shown < window.Logs.size()) {
+            const QString photo = home.path() + QStringLiteral("/landscape.jpg");
+            landscape().save(photo, "JPEG", 90);
+            window.Logs[shown].ImageFile = photo;
+            window.Logs[shown].ImageLevel = 200;
+        }
         window.lbMessurement->setCurrentRow(shown);
         window.lbMessurementClick();
         if (tab > 0) {
@@ -82,6 +173,14 @@ int main(int argc, char* argv[]) {
             window.Chart().TabControl1Change(tab);
         }
     }
+    if (withLogs && tools) {
+        QTest::qWait(200);  // laid out, so pixels map to the chart's values
+        useChartTools(window.chartGlobal);
+    }
     QTest::qWait(3000);
+    for (const QString& path : exports) {
+        const QString error = SaveChartPicture(*window.chartGlobal, path);
+        if (!error.isEmpty()) qWarning("%s: %s", qPrintable(path), qPrintable(error));
+    }
     return window.grab().save(out) ? 0 : 1;
 }

@@ -113,3 +113,24 @@ TEST(TColorListBox, NoLimitWhenMaxEditLengthIsZero) {
     QApplication::processEvents();  // the view commits the editor's text from its event queue
     EXPECT_EQ(s.list.itemText(0), QString(100, QLatin1Char('a')));  // the editor opens with the name selected
 }
+
+// The Delete key asks the program to delete the selected log and removes nothing itself; while a
+// name is being edited it deletes text in the name instead.
+TEST(TColorListBox, DeleteKeyAsksTheProgramUnlessANameIsEdited) {
+    ShownList s;
+    QSignalSpy asked(&s.list, &TColorListBox::deleteRequested);
+    s.list.setCurrentRow(1);
+    QTest::keyClick(&s.list, Qt::Key_Delete);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][0].toInt(), 1);
+    EXPECT_EQ(s.list.count(), 3);
+
+    QTest::keyClick(&s.list, Qt::Key_F2);
+    QLineEdit* edit = s.editor();
+    ASSERT_NE(edit, nullptr);
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "og 2");
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_EQ(s.list.count(), 3);
+}

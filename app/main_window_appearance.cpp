@@ -1,0 +1,173 @@
+// The chart's looks per log: curve and background colours, the background picture with its
+// brightness slider, and saving the chart as a picture. The rules live in chart/.
+#include <QSlider>
+
+#include "app/main_window.h"
+#include "app/statusbar.h"
+#include "chart/backgroundpicture.h"
+#include "chart/chartappearance.h"
+#include "chart/chartcontroller.h"
+#include "chart/chartreadout.h"
+#include "chart/pictureexport.h"
+#include "chart/tlogchart.h"
+#include "support/cp1250.h"
+#include "files/fileformat.h"
+#include "support/userprompts.h"
+#include "widgets/tcolorlistbox.h"
+#include "widgets/ttabcontrol.h"
+
+namespace {
+
+QColor fromBgr(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+const QString kPictureOpenFilter = QStringLiteral(
+    "All files |*.png;*.jpg;*.bmp;*.gif|Portable Network Graphics (*.png)|*.png|Graphics Interchange Format "
+    "(*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap Image File (*.bmp)|*.bmp");
+
+constexpr int kTrackBarWidth = 200;
+
+}  // namespace
+
+void TfrmMain::connectChartTools() {
+    TrackBar1 = new QSlider(Qt::Horizontal);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(kImageLevelMin, kImageLevelMax);
+    TrackBar1->setPageStep(5);
+    TrackBar1->setTickInterval(10);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setValue(kImageLevelAsLoaded);
+    TrackBar1->setFixedWidth(kTrackBarWidth);
+    TrackBar1->setToolTip(QStringLiteral("Brightness of the background image"));
+    TabControl1->setCornerWidget(TrackBar1);
+    TrackBar1->setVisible(false);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TfrmMain::TrackBar1Change);
+
+    auto bind = [this](std::initializer_list<QAction*> actions, void (TfrmMain::*handler)()) {
+        for (QAction* a : actions) connect(a, &QAction::triggered, this, handler);
+    };
+    bind({Deletelog1, Deletelog2}, &TfrmMain::Deletelog1Click);
+    bind({miSplit, Splitlog1}, &TfrmMain::Splitlog1Click);
+    bind({Clearsplitlines1, Clearsplitlines2}, &TfrmMain::Clearsplitlines1Click);
+    bind({Chagnechartcolor1, Chagnechartcolor2}, &TfrmMain::Chagnechartcolor1Click);
+    bind({Changechartbackgroundcolor1, Changechartbackgroundcolor2},
+         &TfrmMain::Changechartbackgroundcolor1Click);
+    bind({Backgroundimage1, Backgroundimage2}, &TfrmMain::ToolButton12Click);
+    bind({Clearbackgroundimage1, Clearbackgroundimage2}, &TfrmMain::Clearbackgroundimage1Click);
+}
+
+void TfrmMain::showBackgroundPicture(const TMeas& log) {
+    QString why;
+    m_appearance->LoadBackgroundImage(log.ImageFile, &why);
+    if (m_appearance->pictureShown()) m_appearance->ApplyImageLevel(log.ImageLevel);
+    TrackBar1->setVisible(m_appearance->pictureShown());
+    {
+        // The level is already applied; the slider only follows. Its handler would write the
+        // level into the log shown before (the list's shown log changes after the drawing).
+        const QSignalBlocker block(TrackBar1);
+        TrackBar1->setValue(log.ImageLevel);
+    }
+    if (!why.isEmpty()) StatusBar1->setPanelText(2, QStringLiteral("Background image not shown: ") + why);
+}
+
+void TfrmMain::Chagnechartcolor1Click() {
+    const int i = validSelection();
+    if (i < 0) return;
+    const std::optional<quint32> color =
+        m_prompts.chooseColor(Logs[i].ChartColor, QStringLiteral("Chart color"));
+    if (!color) return;
+    lbMessurement->setItemColor(i, *color);
+    for (int s : {TLogChart::Series1, TLogChart::Series4, TLogChart::Series2})
+        chartGlobal->series(s).setColor(fromBgr(*color));
+    Logs[i].ChartColor = *color;
+}
+
+void TfrmMain::Changechartbackgroundcolor1Click() {
+    m_chart->HideMeasurement();
+    const int i = validSelection();
+    if (i < 0) return;
+    const std::optional<quint32> color =
+        m_prompts.chooseColor(Logs[i].BackColor, QStringLiteral("Backgroud color"));
+    if (!color) return;
+    m_appearance->SetChartBackground(*color, m_appearance->pictureShown() ? Logs[i].ImageLevel : -1);
+    Logs[i].BackColor = *color;
+}
+
+void TfrmMain::ToolButton12Click() {
+    m_chart->HideMeasurement();
+    const int i = validSelection();
+    if (i < 0) return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Background image");
+    request.filter = kPictureOpenFilter;
+    request.defaultExtension = QStringLiteral("png");
+    const std::optional<FileDialogResult> chosen = m_prompts.openFile(request);
+    if (!chosen) return;
+    const QString& path = chosen->path;
+    // Log files keep the path in a field of 200 single-byte characters: a cut or garbled path
+    // would name another file after saving.
+    if (path.size() > kImageFileMaxChars) {
+        m_prompts.showMessage(
+            QStringLiteral("The path of this image is longer than %1 characters. Move the image "
+                           "to a folder with a shorter path and choose it again.")
+                .arg(kImageFileMaxChars));
+        return;
+    }
+    if (FromCp1250(ToCp1250(path)) != path) {
+        m_prompts.showMessage(
+            QStringLiteral("The path of this image holds characters a log file cannot store. "
+                           "Rename the image or its folder and choose it again."));
+        return;
+    }
+    Logs[i].ImageFile = path;
+    QString why;
+    m_appearance->LoadBackgroundImage(path, &why);
+    TrackBar1->setVisible(m_appearance->pictureShown());
+    Logs[i].ImageLevel = kImageLevelAsLoaded;
+    TrackBar1->setValue(kImageLevelAsLoaded);
+    if (!why.isEmpty()) {
+        StatusBar1->setPanelText(2, QStringLiteral("Background image not shown: ") + why);
+        m_prompts.showError(why);
+    }
+}
+
+void TfrmMain::Clearbackgroundimage1Click() {
+    m_chart->HideMeasurement();
+    const int i = validSelection();
+    if (i < 0) return;
+    Logs[i].ImageFile.clear();
+    m_appearance->LoadBackgroundImage(QString());
+    TrackBar1->setVisible(false);
+}
+
+void TfrmMain::TrackBar1Change(int position) {
+    m_chart->HideMeasurement();
+    const int i = validSelection();
+    if (i < 0) return;
+    Logs[i].ImageLevel = position;
+    if (m_appearance->pictureShown()) {
+        m_appearance->ApplyImageLevel(position);
+    } else {
+        m_appearance->SetAxisStyle(PlainAxisStyle());
+    }
+}
+
+void TfrmMain::Savecurrentgraphs1Click() {
+    ShowCharts();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save picture");
+    request.filter = PictureDialogFilter();
+    request.defaultExtension = QStringLiteral("png");
+    request.fileName = QStringLiteral("chart.png");
+    request.nameForFilter = [](int filterIndex, const QString& currentName) {
+        const QString ext = PictureExtensionForFilter(filterIndex);
+        return ext.isEmpty() ? currentName : ChangeFileExtension(currentName, ext);
+    };
+    const std::optional<FileDialogResult> chosen = m_prompts.saveFile(request);
+    if (!chosen) return;
+    if (PictureFormatForPath(chosen->path) == PictureFormat::Unknown) {
+        m_prompts.showMessage(UnknownPictureExtensionText());
+        return;
+    }
+    const QString error = SaveChartPicture(*chartGlobal, chosen->path);
+    if (!error.isEmpty()) m_prompts.showError(error);
+}

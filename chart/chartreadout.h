@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPoint>
+#include <functional>
+#include <vector>
+
+#include "logs/logmodel.h"
+
+class ChartController;
+class TLogChart;
+class TTabControl;
+
+/// The chart's mouse and keyboard beyond zooming and panning: the status-bar read-out of the
+/// time and altitude (or rate) under the mouse, the cross-hair with Shift, the two-point
+/// measurement with Shift, Alt or Ctrl and the left button, the split lines (middle button
+/// places, left drags, Alt + left removes), Up and Down to step through the logs, and a
+/// keyboard read-out cursor (Left and Right, with Shift ten samples at a time).
+///
+/// It connects the chart's mouse, key and click signals itself; the main window answers
+/// through Hooks.
+class ChartReadout : public QObject {
+    Q_OBJECT
+public:
+    enum class CursorShape { Default, Split, DeleteSplit };
+
+    struct Hooks {
+        /// The selected list item, -1 for none.
+        std::function<int()> selectedIndex;
+        /// Text of status panel 0 (time), 1 (altitude or rate) or 2 (drag and measurement).
+        std::function<void(int panel, const QString& text)> setPanel;
+        /// The mouse cursor over the chart: over a split line, over one with Alt held, elsewhere.
+        std::function<void(CursorShape shape)> setCursor;
+        /// Up (-1) and Down (+1): select the neighbouring log and draw it as a list click does.
+        std::function<void(int step)> stepSelection;
+    };
+
+    /// A split line is within this many pixels of the mouse when it counts as under it.
+    static constexpr int kSplitHoverPixels = 5;
+    /// Split lines run from -10000 to 10000 m, beyond any altitude.
+    static constexpr double kSplitLineReach = 10000;
+
+    ChartReadout(TLogChart& chart, ChartController& controller, TTabControl& tabs, TData& logs, Hooks hooks,
+                 QObject* parent = nullptr);
+
+    void chartGlobalMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void chartGlobalMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void chartGlobalKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void chartGlobalKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void chartGlobalClick();
+
+    /// Colour of the two anchor points and of their fill.
+    void SetAnchorColor(const QColor& color);
+
+    /// Adds a split line at x, in its place in ascending order; returns its index.
+    int AddSplitLine(double x);
+    /// Removes split line i when there is one.
+    void DeleteSplitLine(int index);
+    /// Removes every split line and forgets any line being dragged.
+    void ClearSplitLines();
+    /// The split lines' x positions in their order.
+    std::vector<double> SplitPositions() const;
+
+    /// Hides the keyboard read-out cursor.
+    void HideReadoutCursor();
+
+    // Gesture state (-1: none); tests read it.
+    int HoverSplit = -1;
+    int DragSplit = -1;
+    int DeleteSplit = -1;
+    int MeasurePoint = -1;  // the measurement point that follows the mouse
+    double DownX = 0;
+    double DownAltitude = 0;
+    double StartRate = 0;
+    int ReadoutSample = -1;  // sample under the keyboard read-out cursor
+
+private:
+    int validIndex() const;
+    double samplesPerSecond() const;  // of the selected log; 0 without one
+    int tab() const;
+    /// Relative altitude of sample i of the altitude curve.
+    double altitudeAt(int i) const;
+    int curveCount() const;
+    void setPanel(int panel, const QString& text);
+    void showReadout(double x, double altitude, double rate, int tabIndex);
+    void moveMeasurementPoint(Qt::KeyboardModifiers modifiers, QPoint pos);
+    void drawMeasurement(QPoint pos);
+    void stepReadoutCursor(int step);
+    void dropStaleSplitIndexes();
+
+    TLogChart& m_chart;
+    ChartController& m_controller;
+    TTabControl& m_tabs;
+    TData& m_logs;
+    Hooks m_hooks;
+    int m_readoutLog = -1;  // the log the keyboard cursor belongs to
+    QPoint m_lastMouse{-1, -1};
+};

@@ -1,0 +1,96 @@
+#include "chart/measurement.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "chart/charttext.h"
+
+double RoundTo1(double v) {
+    if (!std::isfinite(v)) return v;
+    // nearbyint follows the default rounding mode: to nearest, halves to even.
+    return std::nearbyint(v / 0.1) * 0.1;
+}
+
+QString NumberText(double v) {
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v + 0.0, 'g', 15);  // + 0.0 turns -0 into 0
+}
+
+double ClimbRate(double samples, double metres, double samplesPerSecond) {
+    if (!(samples >= 1) || !(samplesPerSecond > 0)) return 0;
+    const double seconds = samples / samplesPerSecond;
+    return seconds > 0 ? metres / seconds : 0;
+}
+
+int FindLevelSample(const std::vector<double>& ys, int start, double level) {
+    const int n = int(ys.size());
+    if (start < 0 || start > n - 1) return -1;
+    double forward = ys[size_t(start)];
+    double backward = forward;
+    if (forward == level) return start;
+    auto reaches = [level](double from, double to) {
+        return to == level || (from < level && level < to) || (from > level && level > to);
+    };
+    const int reach = std::max(start, n - 1 - start);
+    for (int i = 1; i <= reach; ++i) {
+        if (start + i <= n - 1) {
+            const double v = ys[size_t(start + i)];
+            if (reaches(forward, v)) return start + i;
+            forward = v;
+        }
+        if (start - i >= 0) {
+            const double u = ys[size_t(start - i)];
+            if (reaches(backward, u)) return start - i;
+            backward = u;
+        }
+    }
+    return -1;
+}
+
+QString DragReadoutText(const QString& time, double metres, double rate) {
+    return QStringLiteral("Time: ") + time + QStringLiteral(" - Altitude: ") + NumberText(RoundTo1(metres)) +
+           QStringLiteral(" m ") + QStringLiteral(" - Climb/dive rate: ") + NumberText(RoundTo1(rate)) +
+           QStringLiteral(" m/s");
+}
+
+MeasurementText MeasureBetween(const MeasurementInput& in) {
+    const QPointF& p0 = in.p0;
+    const QPointF& p1 = in.p1;
+    double hx, dx;
+    if (p0.x() > p1.x()) {
+        hx = 20 * in.pixelX;
+        dx = -20 * in.pixelX;
+    } else {
+        hx = -20 * in.pixelX;
+        dx = 20 * in.pixelX;
+    }
+    double dy = 0;
+    if (!(p0.y() > p1.y())) {
+        dy = 20 * in.pixelY;
+        dx = std::ceil(dx);
+    }
+    MeasurementText out;
+    const double midX = p0.x() + (p1.x() - p0.x()) / 2;
+    const double midY = p0.y() + (p1.y() - p0.y()) / 2;
+    out.places[0] = QPointF(midX, p1.y());
+    out.places[1] = QPointF(p0.x() + hx, midY);
+    out.places[2] = QPointF(midX + dx, midY + dy);
+
+    const double t = std::abs(RoundTo1(p1.x() - p0.x()));
+    const double h = std::abs(RoundTo1(p1.y() - p0.y()));
+    double r = ClimbRate(t, h, in.samplesPerSecond);
+    const QString time = TimeText(t, in.samplesPerSecond);
+    out.labels[0] = time;
+    if (in.tab == 1) {
+        r = std::abs(RoundTo1(in.startRate - in.mouseRate));
+        out.labels[1] = NumberText(r) + QStringLiteral(" m/s");
+        out.labels[2] = QStringLiteral(" ");
+    } else {
+        out.labels[1] = NumberText(h) + QStringLiteral(" m");
+        out.labels[2] = NumberText(RoundTo1(r)) + QStringLiteral(" m/s");
+    }
+    out.panel = DragReadoutText(time, h, r);
+    return out;
+}
