@@ -122,14 +122,32 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
     PageControl1->setCurrentIndex(page);
     restartTimers();
 
+    // The transcript is on the terminal page, which the window has just left: the outcome is
+    // told where the user looks, success and failure alike.
+    const QString summary = FlashSummaryText(outcome.imagesDone, outcome.imagesTotal, verifyOnly);
+    auto told = [&](const QString& what) { return what.isEmpty() ? summary : what + QLatin1Char('\n') + summary; };
     switch (outcome.result) {
-        case FlashResult::FileError:
+        case FlashResult::Ok:
+            m_prompts.showMessage(summary);
+            break;
+        case FlashResult::NotFirmware:
+            break;
+        case FlashResult::NotConnected:
+            m_prompts.showError(told(kNotConnectedText));
+            break;
+        case FlashResult::FlashFailed:
+            m_prompts.showError(
+                told(outcome.problem.isEmpty() ? kFlashFailedText : kFlashFailedText + QStringLiteral(": ") + outcome.problem));
+            break;
+        case FlashResult::VerifyFailed:
+            m_prompts.showError(told(outcome.error.isEmpty() ? kVerificationFailedText : outcome.error));
+            break;
+        case FlashResult::FileError:  // nothing was sent: the file's fault alone
+            m_prompts.showError(outcome.error);
+            break;
         case FlashResult::DeviceError:
         case FlashResult::LostConnection:
-        case FlashResult::VerifyFailed:
-            if (!outcome.error.isEmpty()) m_prompts.showError(outcome.error);
-            break;
-        default:
+            m_prompts.showError(told(outcome.error));
             break;
     }
     if (m_closeAfterFirmware) QTimer::singleShot(0, this, &QWidget::close);

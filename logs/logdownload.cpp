@@ -52,6 +52,12 @@ QString archiveDownload(const QString& folder, const QString& name, const QByteA
 
 }  // namespace
 
+QString IncompleteDownloadText(const QString& archivePath) {
+    QString text = QStringLiteral("The transfer ended before its end marker: the logs shown may be incomplete.");
+    if (!archivePath.isEmpty()) text += QStringLiteral("\nEverything received is kept in %1").arg(archivePath);
+    return text;
+}
+
 QString DownloadInfoLine(const QString& hwText, const QString& deviceName) {
     return hwText.mid(3) + QStringLiteral(" [") + deviceName + QLatin1Char(']');
 }

@@ -35,6 +35,10 @@ constexpr quint32 kProgressStartDelayMs = 100;
 
 inline const QString kNoLogText = QStringLiteral("There is no log.");
 
+/// Told after a transfer that ended without its end marker (a stalled or lost line): the logs
+/// are listed, but they may be incomplete, and where the received bytes are kept.
+QString IncompleteDownloadText(const QString& archivePath);
+
 /// "2.1 [VUMA 42]": the hardware line without its "HW:" key and the device name.
 QString DownloadInfoLine(const QString& hwText, const QString& deviceName);
 /// "Reading log (n / ss)".

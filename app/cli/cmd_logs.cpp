@@ -1,4 +1,5 @@
 // vuma-cli download / clear, and convert --stream: the device's logs without the window.
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -24,6 +25,7 @@ struct OutputOptions {
     bool yes = false;
     bool excel = false;
     int logNumber = 1;
+    bool logGiven = false;
     QStringList paths;
 };
 
@@ -36,6 +38,7 @@ bool parseOptions(const QStringList& args, OutputOptions* o) {
         } else if (a == QLatin1String("--log") && i + 1 < args.size()) {
             bool ok = false;
             o->logNumber = args[++i].toInt(&ok);
+            o->logGiven = true;
             if (!ok) return false;
         } else if (a == QLatin1String("--excel")) {
             o->excel = true;
@@ -50,6 +53,12 @@ bool parseOptions(const QStringList& args, OutputOptions* o) {
         }
     }
     return true;
+}
+
+// "day.vul" -> "day.partial.vul", in the same folder.
+QString PartialOutputPath(const QString& path) {
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".partial.") + info.suffix());
 }
 
 bool knownOutput(const QString& path) {
@@ -79,6 +88,11 @@ int writeLogs(const QString& outPath, const DownloadedLogs& logs, const OutputOp
         const QByteArray csv =
             ExportCsv(logs.logs[o.logNumber - 1], o.excel ? CsvStyle::Excel : CsvStyle::Plain, separators);
         SaveStringToFile(outPath, csv, &error);
+        // A CSV holds one log: say which, so the others are not taken for lost.
+        if (error.isEmpty() && !o.logGiven && logs.logs.size() > 1) {
+            err << "vuma-cli: " << outPath << ": log " << o.logNumber << " of " << logs.logs.size()
+                << " written (choose another with --log N)\n";
+        }
     }
     if (!error.isEmpty()) {
         err << outPath << ": " << error << "\n";
@@ -141,6 +155,12 @@ int runDownload(const QStringList& args) {
         err << outPath << ": " << UnsupportedFormatText() << "\n";
         return kExitFileOrUsage;
     }
+    // Known before the device is asked: a download that could not be written would be for nothing.
+    const QFileInfo outFolder(QFileInfo(outPath).absolutePath());
+    if (!outFolder.isDir() || !outFolder.isWritable()) {
+        err << "vuma-cli: " << outPath << ": cannot write into " << outFolder.filePath() << "\n";
+        return kExitFileOrUsage;
+    }
     CliSession session;
     DeviceLink& link = session.link;
     CliObserver& observer = session.observer;
@@ -169,12 +189,15 @@ int runDownload(const QStringList& args) {
         err << kNoLogText << "\n";
         return kExitNoLogs;
     }
-    const int written = writeLogs(outPath, result.decoded, o, err);
+    // What a cut transfer brought never replaces a file that is already there (an earlier,
+    // complete download): it goes beside it.
+    const QString target = result.timedOut && QFileInfo::exists(outPath) ? PartialOutputPath(outPath) : outPath;
+    const int written = writeLogs(target, result.decoded, o, err);
     if (written != kExitOk) return written;
     if (result.timedOut) {
         // What came is kept, but a script must not take it for the whole device (and clear it).
         err << "vuma-cli: " << kTransferCutText << "; " << result.decoded.logs.size()
-            << " log(s) received so far are written to " << outPath << "\n";
+            << " log(s) received so far are written to " << target << "\n";
         return kExitTransferCut;
     }
     return kExitOk;

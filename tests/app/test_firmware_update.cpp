@@ -96,7 +96,8 @@ TEST_F(FirmwareUpdateTest, WritesAndVerifiesOnTheTerminalPageAndPutsEverythingBa
     EXPECT_TRUE(window->IsCommandEnabled(QStringLiteral("PageControl1")));
     EXPECT_TRUE(window->Link().Timer1.isActive());
     EXPECT_TRUE(window->Link().tmCurrMeas.isActive());
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(';').toStdString();
+    // The outcome is told where the user looks, not only on the terminal page it left.
+    EXPECT_EQ(prompts.messages(), QStringList{"1 of 1 images flashed and verified"});
     // The device runs its application again and answers the live measurement.
     Delay(clock, 3000);
     EXPECT_TRUE(window->Link().DeviceConnected);
@@ -111,6 +112,15 @@ TEST_F(FirmwareUpdateTest, VerifyButtonOnlyVerifies) {
     window->btnVerify->click();  // tag 1
     EXPECT_FALSE(device->bootloader().commands().contains(0x04));
     EXPECT_TRUE(terminalLines().contains(QStringLiteral("1 of 1 images verified")));
+
+    // A flash that differs fails the verify, and the box says so.
+    device->bootloader().setFlash(QByteArray(300, char(0x11)));
+    prompts.answerFile(writeHex(image));
+    startUpdate();
+    window->btnVerify->click();
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages().last().endsWith(QStringLiteral("\n0 of 1 images verified")))
+        << prompts.messages().last().toStdString();
 }
 
 TEST_F(FirmwareUpdateTest, NoPortCancelAndAnErrorEachEndCleanly) {

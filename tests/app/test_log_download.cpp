@@ -85,7 +85,10 @@ TEST_F(LogCommandsTest, StalledTransferListsWhatCame) {
     start(options, MakeDemoLogs(2));
     window->btnReadLogClick();
     EXPECT_FALSE(window->Logs.isEmpty());
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    // Listed, but not passed off as the whole device.
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith(
+        QStringLiteral("The transfer ended before its end marker: the logs shown may be incomplete.")));
 }
 
 TEST_F(LogCommandsTest, ClearAnsweredNoSendsNothing) {

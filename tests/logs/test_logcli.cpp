@@ -87,6 +87,7 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
         // The device goes away half-way through a transfer at the wire rate.
         SimProcess sim({QStringLiteral("--pace")});
         const QString out = home.path() + QStringLiteral("/cut.vul");
+        ASSERT_TRUE(SaveStringToFile(out, "an earlier, complete download"));
         QProcess cli;
         cli.start(CliProgram(), {QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
         ASSERT_TRUE(cli.waitForStarted(5000));
@@ -102,7 +103,9 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
         err += cli.readAllStandardError();
         EXPECT_EQ(cli.exitCode(), 6) << err.constData();
         EXPECT_TRUE(err.contains("was lost")) << err.constData();
-        expectDemoLogs(out, MakeDemoLogs(1), false);
+        // The partial result goes beside the file that was there; that one stays whole.
+        EXPECT_EQ(LoadStringFromFile(out).value_or(QByteArray()), QByteArray("an earlier, complete download"));
+        expectDemoLogs(home.path() + QStringLiteral("/cut.partial.vul"), MakeDemoLogs(1), false);
     }
     {
         SimProcess sim({QStringLiteral("--fault"), QStringLiteral("silent")});
@@ -127,6 +130,7 @@ TEST(LogCli, EmptyDeviceAndBadArguments) {
         {QStringLiteral("download"), QStringLiteral("--port"), sim.path},                          // no OUT
         {QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/x.doc"},  // type
         {QStringLiteral("clear"), QStringLiteral("--port"), sim.path},                             // no --yes
+        {QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/no/such/x.vul"},  // folder
     };
     for (const QStringList& args : bad) EXPECT_EQ(RunCli(args).code, 2) << args.join(' ').toStdString();
 
