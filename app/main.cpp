@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -17,6 +18,23 @@ int main(int argc, char* argv[]) {
     // "register" (exactly so; "Register" is a file name) registers the file types without
     // starting the desktop at all.
     if (argc > 1 && std::strcmp(argv[1], "register") == 0) return RunRegisterCommand(argc, argv);
+    // Asked from a terminal, possibly without a display: answered without starting the desktop.
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(
+            "usage: vuma [--demo] [FILE]\n"
+            "       vuma register\n"
+            "\n"
+            "The desktop program of the VUMA altitude logger. FILE (.vul, .vuc or .csv) opens at\n"
+            "start; --demo runs against a built-in simulated device; register ties the .vul and\n"
+            ".vuc file types to this program for the current user. vuma-cli does the same work\n"
+            "without a window (vuma-cli --help).\n",
+            stdout);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("vuma " VUMA_VERSION "\n", stdout);
+        return 0;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vuma"));

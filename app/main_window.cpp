@@ -93,6 +93,8 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Altitude Logger"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/logo_small.svg")));
+    // Below this the tool bar captions and the live values overlap.
+    setMinimumSize(900, 600);
 
     buildMenus();
     buildToolBar();
@@ -421,6 +423,7 @@ void TfrmMain::Copyall1Click() {
 void TfrmMain::Enableterminal1Click() {
     edTerminal->setEnabled(true);
     edCommand->setEnabled(true);
+    edCommand->setPlaceholderText(QStringLiteral("Type a command for the device and press Enter"));
     btnClear->setEnabled(true);
     edCommand->setFocus();
 }

@@ -379,6 +379,8 @@ void TfrmMain::buildTerminalPage(QWidget* page) {
     edCommand->setFixedHeight(21);
     edCommand->setFrame(true);
     edCommand->setEnabled(false);
+    // The way in is a hidden command: say it where the user looks for it.
+    edCommand->setPlaceholderText(QStringLiteral("Typing to the device is off: Ctrl+Alt+T turns it on"));
     edCommand->installEventFilter(this);
     edTerminal->installEventFilter(this);
     leftLayout->addWidget(edCommand);

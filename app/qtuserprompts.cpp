@@ -11,6 +11,7 @@
 
 #include "app/messagedialog.h"
 #include "app/titlewidth.h"
+#include "support/paths.h"
 
 namespace {
 constexpr int kConfirmBoxMinWidthPx = 300;
@@ -93,7 +94,14 @@ std::optional<FileDialogResult> runFileDialog(QWidget* parent, const FileDialogR
     dialog.setNameFilters(filters);
     if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[r.filterIndex - 1]);
-    if (!r.initialFolder.isEmpty()) dialog.setDirectory(r.initialFolder);
+    // Without a folder of its own the dialog opens where the last one was left, as the system's
+    // dialogs do, and first in the documents folder (not wherever the program was started).
+    static QString lastFolder;
+    if (!r.initialFolder.isEmpty()) {
+        dialog.setDirectory(r.initialFolder);
+    } else {
+        dialog.setDirectory(lastFolder.isEmpty() ? DocumentsFolder() : lastFolder);
+    }
     if (!r.defaultExtension.isEmpty()) dialog.setDefaultSuffix(r.defaultExtension);
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     if (r.nameForFilter) {
@@ -106,6 +114,7 @@ std::optional<FileDialogResult> runFileDialog(QWidget* parent, const FileDialogR
         });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    lastFolder = QFileInfo(dialog.selectedFiles().first()).absolutePath();
     return FileDialogResult{dialog.selectedFiles().first(),
                             filterIndexOf(filters, dialog.selectedNameFilter())};
 }

@@ -72,11 +72,12 @@ int runStatus(const QStringList& args) {
         {"pressure_hpa", measured ? link.MeasPress.trimmed() : QString()},
         {"altitude_m", measured ? link.MeasAlt.trimmed() : QString()},
     };
-    for (const auto& [key, value] : rows) out << key << "\t" << value << "\n";
+    // A device that said nothing gives no table of empty values, only the reason.
     if (!answered) {
         err << "vuma-cli: the device on " << portName << " did not answer\n";
         return kExitNoAnswer;
     }
+    for (const auto& [key, value] : rows) out << key << "\t" << value << "\n";
     return kExitOk;
 }
 

@@ -25,8 +25,14 @@ int runInfo(const QStringList& args) {
         return kExitFileOrUsage;
     }
     const bool withFile = args.size() > 1;
-    if (withFile) out << "file\t";
-    out << "index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\n";
+    // The header comes with the first file read: one that cannot be read prints only its reason.
+    bool headerDone = false;
+    auto header = [&] {
+        if (headerDone) return;
+        headerDone = true;
+        if (withFile) out << "file\t";
+        out << "index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\n";
+    };
     int exitCode = kExitOk;
     for (const QString& path : args) {
         const LogFileResult result = ReadAnyLogFile(path);
@@ -37,6 +43,7 @@ int runInfo(const QStringList& args) {
             exitCode = kExitFileOrUsage;
             continue;
         }
+        header();
         const LogFileContent& c = result.content;
         for (qsizetype i = 0; i < c.logs.size(); ++i) {
             const TMeas& log = c.logs[i];

@@ -3,6 +3,7 @@
 
 #include "app/cli/clicommand.h"
 #include "app/cli/clisession.h"
+#include "app/cli/progressline.h"
 #include "firmware/flashprocedure.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
@@ -15,38 +16,26 @@ namespace {
 
 class CliFlashObserver : public FlashObserver {
 public:
-    CliFlashObserver(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
+    CliFlashObserver(QTextStream& out, QTextStream& err) : m_out(out), m_line(err) {}
     void appendLine(const QString& line) override {
-        endProgress();
+        m_line.end();
         m_out << line << "\n";
         m_out.flush();
     }
     void transferStarted(bool verify) override {
-        endProgress();
+        m_line.end();
         m_verb = verify ? "verifying" : "writing";
-        m_percent = -1;
     }
     void progress(qint64 position, qint64 total) override {
         const int percent = total > 0 ? int(position * 100 / total) : 100;
-        if (percent == m_percent) return;
-        m_percent = percent;
-        m_err << "\r" << m_verb << " " << position << " of " << total << " bytes (" << percent << "%)";
-        m_err.flush();
-        m_open = true;
+        m_line.show(QStringLiteral("%1 %2 of %3 bytes (%4%)").arg(QLatin1String(m_verb)).arg(position).arg(total).arg(percent),
+                    percent);
     }
 
 private:
-    void endProgress() {
-        if (!m_open) return;
-        m_err << "\n";
-        m_err.flush();
-        m_open = false;
-    }
     QTextStream& m_out;
-    QTextStream& m_err;
+    ProgressLine m_line;
     const char* m_verb = "writing";
-    int m_percent = -1;
-    bool m_open = false;
 };
 
 int exitCodeFor(FlashResult result) {

@@ -6,6 +6,7 @@
 
 #include "app/cli/clicommand.h"
 #include "app/cli/clisession.h"
+#include "app/cli/progressline.h"
 #include "app/cli/streamconvert.h"
 #include "files/fileerrors.h"
 #include "files/logexport.h"
@@ -122,22 +123,23 @@ void waitForQuietLine(DeviceLink& link) {
 
 class StderrProgress : public DownloadObserver, public DeletionObserver {
 public:
-    explicit StderrProgress(QTextStream& err) : m_err(err) {}
+    explicit StderrProgress(QTextStream& err) : m_err(err), m_line(err) {}
     void downloadStarted(const QString& infoLine, qint32) override { m_err << infoLine << "\n" << Qt::flush; }
     void downloadProgress(const QString& status, qint64, const QString& percent) override {
-        const QString line = status + QLatin1Char(' ') + percent;
-        if (line == m_last) return;
-        m_last = line;
-        m_err << '\r' << line << Qt::flush;
+        m_line.show(status + QLatin1Char(' ') + percent, percentOf(percent));
     }
-    void downloadFinished() override { m_err << "\n" << Qt::flush; }
+    void downloadFinished() override { m_line.end(); }
     void deletionStarted(int) override { m_err << "Delete in progress.\n" << Qt::flush; }
-    void deletionTick(int, const QString& percent) override { m_err << '\r' << percent << Qt::flush; }
-    void deletionChecking() override { m_err << "\nWaiting for the device...\n" << Qt::flush; }
+    void deletionTick(int, const QString& percent) override { m_line.show(percent, percentOf(percent)); }
+    void deletionChecking() override {
+        m_line.end();
+        m_err << "Waiting for the device...\n" << Qt::flush;
+    }
 
 private:
+    static int percentOf(const QString& text) { return QString(text).remove(QLatin1Char('%')).toInt(); }
     QTextStream& m_err;
-    QString m_last;
+    ProgressLine m_line;
 };
 
 QString plainLines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }

@@ -97,6 +97,24 @@ TEST(Program, RegisterIntoAReadOnlyDataFolderFailsAndSaysWhere) {
     EXPECT_FALSE(out.contains("successfully"));
 }
 
+TEST(Program, HelpAndVersionAnswerWithoutStartingTheDesktop) {
+    for (const char* option : {"--help", "--version"}) {
+        ProgramRun run;
+        QProcessEnvironment env = run.process().processEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        run.process().setProcessEnvironment(env);  // no display at all
+        run.process().setArguments({QString::fromLatin1(option)});
+        run.process().start();
+        ASSERT_TRUE(run.process().waitForFinished(10000)) << option;
+        EXPECT_EQ(run.process().exitCode(), 0) << option;
+        const QString out = QString::fromUtf8(run.process().readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith(QString::fromLatin1(option) == QLatin1String("--help") ? "usage: vuma" : "vuma 1.0.0.93"))
+            << out.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(run.settingsFile())) << option;  // no window ran
+    }
+}
+
 TEST(Program, TerminationSignalsCloseTheWindowAndSaveItsState) {
     for (int signal : {SIGTERM, SIGINT}) {
         ProgramRun run;

@@ -57,6 +57,7 @@ TEST(EndToEnd, SilentDeviceAndMissingPortGiveTheirExitCodes) {
     ASSERT_FALSE(sim.path.isEmpty());
     CliResult r = RunCli({QStringLiteral("status"), QStringLiteral("--port"), sim.path});
     EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.out.isEmpty()) << "no table of empty values: " << r.out.toStdString();
     r = RunCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path, QStringLiteral("meas")});
     EXPECT_EQ(r.code, 3);
     r = RunCli({QStringLiteral("status"), QStringLiteral("--port"), QStringLiteral("/dev/no-such-port")});
