@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QTextStream>
 #include <QUrl>
 
@@ -74,7 +75,17 @@ int runDoctor(const QStringList& args) {
     }
     const DoctorReport report = RunPortDoctor(extra);
     out << DoctorReportText(report);
-    return report.anyUsable() ? kExitOk : kExitNoUsablePort;
+    if (extra.isEmpty()) return report.anyUsable() ? kExitOk : kExitNoUsablePort;
+    // Ports the user named are the question: another usable port does not answer it.
+    for (const QString& path : extra) {
+        bool usable = false;
+        for (const PortFinding& f : report.findings) {
+            if (f.path == path || QFileInfo(f.path).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+                usable = usable || f.usable;
+        }
+        if (!usable) return kExitNoUsablePort;
+    }
+    return kExitOk;
 }
 
 }  // namespace

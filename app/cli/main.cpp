@@ -22,7 +22,7 @@ void printHelp(QTextStream& out) {
     for (const CliCommand& c : CliRegistry::all()) out << "  " << c.usage << "\n";
     out << "\nExit status:\n"
            "  0  success\n"
-           "  1  doctor: no serial port that this user can open\n"
+           "  1  doctor: no serial port that this user can open (with --port: not every port named)\n"
            "  2  a file or usage error (the reason on standard error)\n"
            "  3  the device, or the maker's web site, did not answer\n"
            "  4  the device answered but holds no log\n"

@@ -162,8 +162,11 @@ TEST(PortDoctor, ServicesThatGrabNewPortsAreNamedWithTheirFix) {
 TEST(PortDoctor, APseudoTerminalIsAPortAndDevNullIsNot) {
     PseudoTerminal pty;
     ASSERT_FALSE(pty.path().isEmpty());
+    // The ports named are the question: one of them cannot serve, so the answer is no, however
+    // many other ports would.
     const DoctorRun run = runDoctor({}, {pty.path(), QStringLiteral("/dev/null")});
-    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_EQ(runDoctor({}, {pty.path()}).exitCode, 0);
     const QString port = section(run.out, pty.path());
     EXPECT_TRUE(port.contains(QStringLiteral("this user may open it: yes"))) << run.out.toStdString();
     EXPECT_TRUE(port.contains(QStringLiteral("busy: no"))) << port.toStdString();
