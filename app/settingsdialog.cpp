@@ -99,7 +99,9 @@ void TfrmSettings::Button2Click() {
     // A fresh installation has no settings folder yet; the file manager needs one to open.
     const QString folder = SettingsFolder();
     ForceFolder(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    // Without a file manager nothing would happen at all: then the path is told instead.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        m_prompts.showMessage(QStringLiteral("The settings are kept in %1").arg(folder + QStringLiteral("vu.ini")));
 }
 
 void TfrmSettings::Button3Click() {
