@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
+#include <limits>
 #include <QTest>
 
 #include "chart/chartcontroller.h"
@@ -328,4 +330,23 @@ TEST(ChartController, UndoZoomGivesTheRateAxisTheShownLogsRange) {
     v.rubberBand(plot.topLeft() + QPoint(400, 200), plot.topLeft() + QPoint(100, 50));
     EXPECT_EQ(v.chart.rightAxis().minimum(), rateMin);
     EXPECT_EQ(v.chart.rightAxis().maximum(), rateMax);
+}
+
+// A damaged stream can decode to altitudes that are no numbers (deltas before any absolute
+// pressure): the log must still draw, on every tab, without hanging or running off its arrays.
+TEST(ChartController, ALogWithAltitudesThatAreNoNumbersStillDraws) {
+    View v;
+    TMeas log = makeLog(400);
+    for (int i = 0; i < 400; i += 3) log.Samples[size_t(i)].Altitude = std::numeric_limits<double>::quiet_NaN();
+    log.Samples[7].Altitude = std::numeric_limits<double>::infinity();
+    log.BaseAlt = std::numeric_limits<double>::quiet_NaN();
+    v.logs.append(log);
+    v.chart.resize(800, 400);
+    for (int tab = 0; tab < 3; ++tab) {
+        v.tabs.setCurrentIndex(tab);
+        v.ctl.ShownLog = -1;
+        v.ctl.DrawLog(false);
+        const QImage picture = v.chart.grab().toImage();
+        EXPECT_EQ(picture.size(), QSize(800, 400)) << "tab " << tab;
+    }
 }
