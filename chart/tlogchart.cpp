@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "chart/segmentclip.h"
+
 namespace {
 
 QColor bgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
@@ -71,34 +73,6 @@ inline int roundPx(double v) { return v >= 0 ? int(v + 0.5) : -int(0.5 - v); }
 
 bool inside(const QRectF& r, const QPointF& p) {
     return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
-}
-
-/// Liang-Barsky: clips the segment a-b to r; false when nothing of it lies inside.
-bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    double t0 = 0;
-    double t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-    }
-    const QPointF start = a;
-    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
-    return true;
 }
 
 /// Draws a stream of pixel points as a line with one vertical span per pixel column (the
@@ -529,7 +503,7 @@ public:
         } else {
             QPointF a = m_prev;
             QPointF b = pt;
-            if (clipSegment(a, b, m_box)) {
+            if (ClipSegment(a, b, m_box)) {
                 if (!m_prevInside) m_env.moveTo(a);
                 m_env.lineTo(b);
             }
@@ -665,7 +639,7 @@ std::vector<QPolygonF> vectorLines(const TChartSeries& s, const AxisMap& mx, con
         QPointF a = points[k];
         QPointF b = points[k + 1];
         if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
-            !std::isfinite(b.y()) || !clipSegment(a, b, box)) {
+            !std::isfinite(b.y()) || !ClipSegment(a, b, box)) {
             finish();
             continue;
         }
@@ -804,7 +778,7 @@ void drawSegmentSeries(QPainter& p, const TChartSeries& s, const AxisMap& mx, co
         QPointF b(mx.toPixel(s.x1(i)), my.toPixel(s.y1(i)));
         if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
             continue;
-        if (!clipSegment(a, b, box)) continue;
+        if (!ClipSegment(a, b, box)) continue;
         p.drawLine(QPoint(int(std::lround(a.x())), int(std::lround(a.y()))),
                    QPoint(int(std::lround(b.x())), int(std::lround(b.y()))));
     }
