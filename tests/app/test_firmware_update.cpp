@@ -12,29 +12,12 @@
 #include "mainwindowfixture.h"
 #include "sim/simdevice.h"
 #include "support/delay.h"
+#include "firmware/firmwaretestsupport.h"
 #include "support/textfiles.h"
 #include "widgets/tblockprogressbar.h"
 
 // "Update firmware" in the window, against the device model and its bootloader in virtual time.
 namespace {
-
-QByteArray hexText(const QByteArray& image) {
-    QByteArray text;
-    for (int at = 0; at < image.size(); at += 16) {
-        QByteArray bytes;
-        const QByteArray chunk = image.mid(at, 16);
-        bytes += char(chunk.size());
-        bytes += char(at >> 8);
-        bytes += char(at & 0xFF);
-        bytes += char(0);
-        bytes += chunk;
-        quint8 sum = 0;
-        for (char c : bytes) sum = quint8(sum + quint8(c));
-        bytes += char(quint8(-sum));
-        text += ':' + bytes.toHex().toUpper() + "\r\n";
-    }
-    return text + ":00000001FF\r\n";
-}
 
 class FirmwareUpdateTest : public MainWindowTest {
 protected:
@@ -54,7 +37,7 @@ protected:
     }
     QString writeHex(const QByteArray& image) {
         const QString path = home.path() + QStringLiteral("/fw.hex");
-        EXPECT_TRUE(SaveStringToFile(path, hexText(image)));
+        EXPECT_TRUE(SaveStringToFile(path, HexText(image)));
         return path;
     }
     static void startUpdate() {
