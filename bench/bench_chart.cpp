@@ -12,6 +12,7 @@
 #include <random>
 
 #include "app/statusbar.h"
+#include "bench/benchlogs.h"
 #include "chart/chartcontroller.h"
 #include "chart/chartreadout.h"
 #include "chart/charttext.h"
@@ -24,30 +25,6 @@
 namespace {
 
 constexpr QSize kImageSize(1200, 600);
-
-/// A flight-like altitude profile: climbs and descents with sensor noise, 1 s per sample.
-TMeas makeFlight(int samples) {
-    TMeas log;
-    log.SamplePeriod = 1000;
-    log.Samples.resize(size_t(samples));
-    std::mt19937 rng(42);
-    std::normal_distribution<double> noise(0.0, 0.4);
-    double altitude = 300;
-    double climb = 0;
-    for (int i = 0; i < samples; ++i) {
-        if (i % 600 == 0) climb = std::uniform_real_distribution<double>(-1.5, 2.0)(rng);
-        altitude = std::max(0.0, altitude + climb + noise(rng));
-        log.Samples[size_t(i)].Altitude = altitude;
-        if (i % 5000 == 4999) {
-            log.Samples[size_t(i)].AutoStop = 1;
-            log.Samples[size_t(i)].AutoStopTime = 30;
-        }
-    }
-    double lowest = 2147483647.0;
-    for (const auto& s : log.Samples) lowest = std::min(lowest, s.Altitude);
-    log.BaseAlt = lowest;
-    return log;
-}
 
 void setUpChart(TLogChart& chart, const TMeas& log) {
     chart.resize(kImageSize);
@@ -67,7 +44,7 @@ void setUpChart(TLogChart& chart, const TMeas& log) {
 }
 
 void BM_ChartRepaint(benchmark::State& state) {
-    const TMeas log = makeFlight(int(state.range(0)));
+    const TMeas log = MakeBenchFlight(int(state.range(0)));
     TLogChart chart;
     setUpChart(chart, log);
     QImage image(kImageSize, QImage::Format_RGB32);
@@ -82,7 +59,7 @@ BENCHMARK(BM_ChartRepaint)->Arg(1200)->Arg(131000)->Unit(benchmark::kMillisecond
 
 // A repaint after each panning step: axes, labels and the line are all laid out again.
 void BM_ChartRepaintPanned(benchmark::State& state) {
-    const TMeas log = makeFlight(int(state.range(0)));
+    const TMeas log = MakeBenchFlight(int(state.range(0)));
     TLogChart chart;
     setUpChart(chart, log);
     QImage image(kImageSize, QImage::Format_RGB32);
@@ -99,7 +76,7 @@ void BM_ChartRepaintPanned(benchmark::State& state) {
 BENCHMARK(BM_ChartRepaintPanned)->Arg(1200)->Arg(131000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NaivePolyline(benchmark::State& state) {
-    const TMeas log = makeFlight(int(state.range(0)));
+    const TMeas log = MakeBenchFlight(int(state.range(0)));
     TLogChart chart;
     setUpChart(chart, log);
     const TChartSeries& line = chart.series(TLogChart::Series1);
@@ -125,7 +102,7 @@ void BM_NaivePolyline(benchmark::State& state) {
 BENCHMARK(BM_NaivePolyline)->Arg(131000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DrawLog(benchmark::State& state) {
-    const TMeas log = makeFlight(int(state.range(0)));
+    const TMeas log = MakeBenchFlight(int(state.range(0)));
     TLogChart chart;
     chart.resize(kImageSize);
     for (auto _ : state) {
@@ -168,7 +145,7 @@ struct ReadoutRig {
 // One mouse move over the chart: the time and altitude read-out in the status bar, the
 // cross-hair's place and the split-line hover test. It must not grow with the log.
 void BM_MouseMoveReadout(benchmark::State& state) {
-    ReadoutRig rig(makeFlight(int(state.range(0))));
+    ReadoutRig rig(MakeBenchFlight(int(state.range(0))));
     const QRect plot = rig.chart.plotRect();
     int x = plot.left();
     for (auto _ : state) {
@@ -182,7 +159,7 @@ BENCHMARK(BM_MouseMoveReadout)->Arg(1200)->Arg(131000)->Unit(benchmark::kMicrose
 // The same with Shift held and the chart painted after each move, as on screen: the cross-hair
 // moves, the curve comes from the cache.
 void BM_MouseMoveCrossHairRepaint(benchmark::State& state) {
-    ReadoutRig rig(makeFlight(int(state.range(0))));
+    ReadoutRig rig(MakeBenchFlight(int(state.range(0))));
     const QRect plot = rig.chart.plotRect();
     QImage image(kImageSize, QImage::Format_RGB32);
     int x = plot.left();
@@ -200,7 +177,7 @@ BENCHMARK(BM_MouseMoveCrossHairRepaint)->Arg(1200)->Arg(131000)->Unit(benchmark:
 // "Save picture" as PNG: the chart drawn at its size and encoded, against the encoder alone.
 void BM_RenderPng(benchmark::State& state) {
     StandaloneChart chart;
-    chart.show(makeFlight(int(state.range(0))), 0, kImageSize);
+    chart.show(MakeBenchFlight(int(state.range(0))), 0, kImageSize);
     for (auto _ : state) {
         QString error;
         const QByteArray png = EncodeChartPicture(chart.chart(), PictureFormat::Png, kImageSize, &error);
@@ -224,7 +201,7 @@ BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderMetafiles(benchmark::State& state) {
     StandaloneChart chart;
-    chart.show(makeFlight(131000), 0, kImageSize);
+    chart.show(MakeBenchFlight(131000), 0, kImageSize);
     const auto format = PictureFormat(state.range(0));
     for (auto _ : state) {
         QString error;

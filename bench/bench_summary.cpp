@@ -5,36 +5,13 @@
 #include <algorithm>
 #include <random>
 
+#include "bench/benchlogs.h"
 #include "logs/logsummary.h"
 
 namespace {
 
-/// A flight-like altitude profile: climbs and descents with sensor noise, 1 s per sample.
-TMeas makeFlight(int samples) {
-    TMeas log;
-    log.SamplePeriod = 1000;
-    log.Samples.resize(size_t(samples));
-    std::mt19937 rng(42);
-    std::normal_distribution<double> noise(0.0, 0.4);
-    double altitude = 300;
-    double climb = 0;
-    for (int i = 0; i < samples; ++i) {
-        if (i % 600 == 0) climb = std::uniform_real_distribution<double>(-1.5, 2.0)(rng);
-        altitude = std::max(0.0, altitude + climb + noise(rng));
-        log.Samples[size_t(i)].Altitude = altitude;
-        if (i % 5000 == 4999) {
-            log.Samples[size_t(i)].AutoStop = 1;
-            log.Samples[size_t(i)].AutoStopTime = 30;
-        }
-    }
-    double lowest = 2147483647.0;
-    for (const auto& s : log.Samples) lowest = std::min(lowest, s.Altitude);
-    log.BaseAlt = lowest;
-    return log;
-}
-
 void BM_SummarizeLog(benchmark::State& state) {
-    const TMeas log = makeFlight(int(state.range(0)));
+    const TMeas log = MakeBenchFlight(int(state.range(0)));
     for (auto _ : state) {
         LogSummary s = SummarizeLog(log);
         benchmark::DoNotOptimize(s);
