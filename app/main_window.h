@@ -87,7 +87,6 @@ public:
     QStringList LogNames() const;
     ChartController& Chart() { return *m_chart; }
     ChartReadout& Readout() { return *m_readout; }
-    ChartAppearance& Appearance() { return *m_appearance; }
 
     /// Writes the settings and the communication log; runs once, when the window closes.
     void Shutdown();

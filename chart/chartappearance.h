@@ -50,7 +50,6 @@ public:
     void ApplyImageLevel(int level);
     /// Whether a picture is shown now.
     bool pictureShown() const { return !m_loaded.isNull(); }
-    const QImage& LoadedImage() const { return m_loaded; }
 
 private:
     struct PictureKey {
