@@ -106,17 +106,13 @@ public:
 
     /// Selects a pen, brush or font described by `key`, creating it when it differs from the
     /// one selected; the replaced object is deleted once it is no longer selected.
-    void select(int slot, const QString& key, const std::function<Record(quint32 handle)>& create) {
-        if (m_selectedKey[slot] == key && m_selected[slot]) return;
-        const quint32 handle = takeHandle();
-        add(create(handle));
-        add(Record(kEmrSelectObject).u32(handle));
-        if (m_selected[slot]) {
-            add(Record(kEmrDeleteObject).u32(m_selected[slot]));
-            m_used[m_selected[slot]] = false;
-        }
-        m_selected[slot] = handle;
-        m_selectedKey[slot] = key;
+    void select(MetafileObjectTable::Kind kind, const QString& key,
+                const std::function<Record(quint32 handle)>& create) {
+        const MetafileObjectTable::Change change = m_objects.select(kind, key);
+        if (change.created < 0) return;
+        add(create(quint32(change.created)));
+        add(Record(kEmrSelectObject).u32(quint32(change.created)));
+        if (change.deleted >= 0) add(Record(kEmrDeleteObject).u32(quint32(change.deleted)));
     }
 
     QByteArray finish(const QSize& size) {
@@ -133,7 +129,7 @@ public:
         header.u32(kSignature).u32(0x10000);
         const int headerSize = 108;
         const qsizetype total = headerSize + description.size() + m_records.size();
-        header.u32(quint32(total)).u32(quint32(m_count + 1)).u16(quint16(m_used.size()));
+        header.u32(quint32(total)).u32(quint32(m_count + 1)).u16(quint16(m_objects.size()));
         header.u16(0);                                // reserved
         header.u32(quint32(description.size() / 2));  // characters
         header.u32(headerSize);                       // where the description starts
@@ -147,38 +143,24 @@ public:
     }
 
 private:
-    quint32 takeHandle() {
-        for (size_t i = 1; i < m_used.size(); ++i) {
-            if (!m_used[i]) {
-                m_used[i] = true;
-                return quint32(i);
-            }
-        }
-        m_used.push_back(true);
-        return quint32(m_used.size() - 1);
-    }
-
     QByteArray m_records;
     quint32 m_count = 0;
-    std::vector<bool> m_used{true};  // handle 0 is the metafile itself
-    quint32 m_selected[3] = {0, 0, 0};
-    QString m_selectedKey[3];
+    MetafileObjectTable m_objects{1};  // handle 0 is the metafile itself
 };
-
-enum Slot { PenSlot = 0, BrushSlot = 1, FontSlot = 2 };
 
 void selectPen(EmfBuilder& b, const VectorOp& op) {
     const bool none = !op.penColor.isValid();
     const quint32 style = none ? kPsNull : PenStyleCode(op.penStyle);
     const quint32 color = none ? 0 : ColorRef(op.penColor);
-    b.select(PenSlot, QStringLiteral("%1/%2/%3").arg(style).arg(op.penWidth).arg(color), [&](quint32 handle) {
-        return Record(kEmrCreatePen).u32(handle).u32(style).s32(op.penWidth).s32(0).u32(color);
-    });
+    b.select(MetafileObjectTable::Pen, QStringLiteral("%1/%2/%3").arg(style).arg(op.penWidth).arg(color),
+             [&](quint32 handle) {
+                 return Record(kEmrCreatePen).u32(handle).u32(style).s32(op.penWidth).s32(0).u32(color);
+             });
 }
 
 void selectBrush(EmfBuilder& b, const QColor& color) {
     const bool none = !color.isValid();
-    b.select(BrushSlot, none ? QStringLiteral("none") : QString::number(ColorRef(color)),
+    b.select(MetafileObjectTable::Brush, none ? QStringLiteral("none") : QString::number(ColorRef(color)),
              [&](quint32 handle) {
                  return Record(kEmrCreateBrushIndirect)
                      .u32(handle)
@@ -247,7 +229,7 @@ QByteArray EncodeEmf(const VectorRecording& recording, QString* error) {
                                         .arg(op.fontPixels)
                                         .arg(op.bold)
                                         .arg(escapement);
-                b.select(FontSlot, key, [&](quint32 handle) {
+                b.select(MetafileObjectTable::Font, key, [&](quint32 handle) {
                     Record r(kEmrExtCreateFontIndirectW);
                     r.u32(handle)
                         .s32(-op.fontPixels)

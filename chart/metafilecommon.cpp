@@ -29,3 +29,16 @@ QByteArray Dib24(const QImage& source) {
     }
     return out;
 }
+
+MetafileObjectTable::Change MetafileObjectTable::select(Kind kind, const QString& key) {
+    if (m_selected[kind] >= 0 && m_key[kind] == key) return {};
+    size_t slot = 0;
+    while (slot < m_used.size() && m_used[slot]) ++slot;
+    if (slot == m_used.size()) m_used.push_back(true);
+    m_used[slot] = true;
+    const Change change{int(slot), m_selected[kind]};
+    if (change.deleted >= 0) m_used[size_t(change.deleted)] = false;
+    m_selected[kind] = change.created;
+    m_key[kind] = key;
+    return change;
+}

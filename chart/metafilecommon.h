@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
+#include <vector>
 
 /// Values and helpers the Windows and enhanced metafile writers share: GDI's constants and
 /// its colour and bitmap layouts.
@@ -60,3 +62,26 @@ inline QRect PixelRect(const QRectF& r) {
 QByteArray Dib24(const QImage& image);
 /// Size of the header part of Dib24's result.
 constexpr int kDibHeaderBytes = 40;
+
+/// The object table of a metafile. A new object takes the lowest free slot (as GDI fills its
+/// table), and a pen, brush or font is created only when it differs from the one selected of its
+/// kind; the one it replaces is deleted and its slot freed.
+class MetafileObjectTable {
+public:
+    enum Kind { Pen = 0, Brush = 1, Font = 2 };
+    /// Slots below firstSlot stay taken (the enhanced metafile's handle 0 is the file itself).
+    explicit MetafileObjectTable(int firstSlot = 0) : m_used(size_t(firstSlot), true) {}
+
+    struct Change {
+        int created = -1;  // the new object's slot; -1: the wanted object is selected already
+        int deleted = -1;  // the slot of the object it replaces, -1 for none
+    };
+    Change select(Kind kind, const QString& key);
+    /// How many slots were ever in use: the table size the file's header declares.
+    int size() const { return int(m_used.size()); }
+
+private:
+    std::vector<bool> m_used;
+    int m_selected[3] = {-1, -1, -1};
+    QString m_key[3];
+};

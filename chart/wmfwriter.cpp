@@ -87,17 +87,12 @@ public:
 
     /// Selects a pen, brush or font described by `key`, creating it when it differs from the
     /// one selected; the replaced object is deleted once it is no longer selected.
-    void select(int slot, const QString& key, const Record& create) {
-        if (m_selectedKey[slot] == key) return;
-        add(create);
-        const int index = takeIndex();
-        add(Record(kSelectObject).u16(quint16(index)));
-        if (m_selectedIndex[slot] >= 0) {
-            add(Record(kDeleteObject).u16(quint16(m_selectedIndex[slot])));
-            m_used[size_t(m_selectedIndex[slot])] = false;
-        }
-        m_selectedIndex[slot] = index;
-        m_selectedKey[slot] = key;
+    void select(MetafileObjectTable::Kind kind, const QString& key, const Record& create) {
+        const MetafileObjectTable::Change change = m_objects.select(kind, key);
+        if (change.created < 0) return;
+        add(create);  // a Windows metafile's new object takes the lowest free slot by itself
+        add(Record(kSelectObject).u16(quint16(change.created)));
+        if (change.deleted >= 0) add(Record(kDeleteObject).u16(quint16(change.deleted)));
     }
 
     QByteArray finish(const QSize& size) {
@@ -134,7 +129,7 @@ public:
         put16(header, 9);       // header words
         put16(header, 0x0300);  // version
         put32(header, quint32((18 + m_records.size()) / 2));
-        put16(header, quint16(m_objectCount));
+        put16(header, quint16(m_objects.size()));
         put32(header, m_maxRecordWords);
         put16(header, 0);
         out.append(header);
@@ -143,34 +138,17 @@ public:
     }
 
 private:
-    int takeIndex() {
-        for (size_t i = 0; i < m_used.size(); ++i) {
-            if (!m_used[i]) {
-                m_used[i] = true;
-                return int(i);
-            }
-        }
-        m_used.push_back(true);
-        m_objectCount = std::max(m_objectCount, int(m_used.size()));
-        return int(m_used.size()) - 1;
-    }
-
     QByteArray m_records;
     quint32 m_maxRecordWords = 0;
-    std::vector<bool> m_used;
-    int m_objectCount = 0;
-    int m_selectedIndex[3] = {-1, -1, -1};
-    QString m_selectedKey[3];
+    MetafileObjectTable m_objects;
 };
-
-enum Slot { PenSlot = 0, BrushSlot = 1, FontSlot = 2 };
 
 void selectPen(WmfBuilder& b, const VectorOp& op) {
     const bool none = !op.penColor.isValid();
     const quint16 style = none ? kPsNull : PenStyleCode(op.penStyle);
     const QString key = QStringLiteral("%1/%2/%3").arg(style).arg(op.penWidth).arg(ColorRef(op.penColor));
     b.select(
-        PenSlot, key,
+        MetafileObjectTable::Pen, key,
         Record(kCreatePenIndirect).u16(style).s16(op.penWidth).s16(0).u32(none ? 0 : ColorRef(op.penColor)));
 }
 
@@ -178,7 +156,7 @@ void selectBrush(WmfBuilder& b, const QColor& color) {
     const bool none = !color.isValid();
     const QString key = none ? QStringLiteral("none") : QString::number(ColorRef(color));
     b.select(
-        BrushSlot, key,
+        MetafileObjectTable::Brush, key,
         Record(kCreateBrushIndirect).u16(none ? kBsNull : kBsSolid).u32(none ? 0 : ColorRef(color)).u16(0));
 }
 
@@ -249,7 +227,7 @@ QByteArray EncodeWmf(const VectorRecording& recording) {
                 font.bytes(QByteArray("\0\0\0", 3) + char(kEastEuropeCharset) + QByteArray("\0\0", 2) +
                            char(kAntialiasedQuality) + char(0));
                 font.bytes(face + QByteArray(32 - face.size(), '\0'));
-                b.select(FontSlot, key, font);
+                b.select(MetafileObjectTable::Font, key, font);
                 const QByteArray text = ToCp1250(op.text).left(32767);
                 b.add(Record(kExtTextOut)
                           .s16(px(op.at.y()))
