@@ -24,13 +24,35 @@ void TBootLoader::raise(const QString& text) {
 
 quint32 TBootLoader::logTime() const { return m_clock.tickCount() - m_logStart; }
 
+// The wire time of a run, 25/96 ms a byte; the part of a millisecond left over is within the
+// tick counter's own resolution.
+static quint32 wireMs(qint64 bytes) { return quint32(bytes * 1000 / kWireBytesPerSecond); }
+
+void TBootLoader::noteWritten(qint64 bytes) {
+    const quint32 now = m_clock.tickCount();
+    // A write after the line has fallen idle starts a new run.
+    if (m_runBytes == 0 || qint32(now - (m_runStart + wireMs(m_runBytes))) > 0) {
+        m_runStart = now;
+        m_runBytes = 0;
+    }
+    m_runBytes += bytes;
+}
+
+quint32 TBootLoader::waitStart() const {
+    const quint32 now = m_clock.tickCount();
+    if (m_runBytes == 0) return now;
+    const quint32 lastByteGone = m_runStart + wireMs(m_runBytes);
+    return qint32(lastByteGone - now) > 0 ? lastByteGone : now;
+}
+
 bool TBootLoader::ReadByte(int timeoutMs, quint8* byte) {
-    if (!m_error.isEmpty()) return false;
-    const quint32 start = m_clock.tickCount();
+    if (m_portLost) return false;
+    const quint32 start = waitStart();
     for (;;) {
         char c = 0;
         const qint64 n = m_port.read(&c, 1);
         if (n < 0) {
+            m_portLost = true;
             raise(kBootLostConnectionText);
             return false;
         }
@@ -39,21 +61,23 @@ bool TBootLoader::ReadByte(int timeoutMs, quint8* byte) {
             return true;
         }
         m_clock.pumpEvents(0);
-        if (m_clock.tickCount() - start >= quint32(timeoutMs)) return false;
+        if (qint32(m_clock.tickCount() - start) >= timeoutMs) return false;
     }
 }
 
 bool TBootLoader::SendByte(quint8 byte) {
-    if (!m_error.isEmpty()) return false;
+    if (m_portLost) return false;
     ByteLogEntry* entry = m_logging ? m_log.add() : nullptr;
     if (entry) {
         entry->sent = byte;
         entry->before = logTime();
     }
     if (m_port.write(QByteArray(1, char(byte))) != 1) {
+        m_portLost = true;
         raise(kBootLostConnectionText);
         return false;
     }
+    noteWritten(1);
     ++PendingEchoes;
     if (entry) entry->afterWrite = logTime();
     bool matched = true;
@@ -66,10 +90,14 @@ bool TBootLoader::SendByte(quint8 byte) {
             }
             --PendingEchoes;
             matched = echo == byte;
+            if (!matched) ++m_echoMismatches;
         } else {
             matched = false;
+            if (m_position == 0)
+                ++m_echoMismatches;
+            else if (m_missingEchoAt == 0)
+                m_missingEchoAt = m_position;
         }
-        if (!matched) ++m_echoMismatches;
     }
     if (entry) entry->end = logTime();
     return matched;
@@ -184,6 +212,7 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
     m_logging = true;
     m_logStart = m_clock.tickCount();
     m_echoMismatches = 0;
+    m_missingEchoAt = 0;
 
     if (verify) {
         SendCommand(kCmdVerify);
@@ -201,7 +230,14 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
     const qint64 total = image.size();
     quint32 counter = BufferSize;
     for (qint64 i = 0; i < total && m_error.isEmpty(); ++i) {
+        m_position = i + 1;
         SendDataByte(quint8(image[i]));
+        if (m_missingEchoAt != 0) {
+            // The device has stopped listening: waiting 300 ms for every further byte would take
+            // hours, and nothing sent now can succeed.
+            m_problem = QStringLiteral("no echo for byte %1").arg(m_missingEchoAt);
+            break;
+        }
         // Each image byte counts once, escaped or not. A buffer size of 0 awaits nothing.
         if (BufferSize != 0 && --counter == 0) {
             if (!verify) {
@@ -217,14 +253,17 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
         if (OnProgress) OnProgress(i + 1, total);
         m_clock.pumpEvents(0);
     }
+    m_position = 0;
 
     // Also after a missing acknowledgement: the device must leave its data phase.
     SendCommand(kCmdEnd);
     quint8 final = 0;
     const bool answered = ReadByte(kBlockWaitMs, &final);
 
-    ForceFolder(ByteLogPath.section(QLatin1Char('/'), 0, -2));
-    SaveStringToFile(ByteLogPath, m_log.text());  // a diagnostic: a failed write changes nothing
+    if (!ByteLogPath.isEmpty()) {
+        ForceFolder(ByteLogPath.section(QLatin1Char('/'), 0, -2));
+        SaveStringToFile(ByteLogPath, m_log.text());  // a diagnostic: a failed write changes nothing
+    }
     m_logging = false;
 
     if (!m_error.isEmpty()) return false;
@@ -233,7 +272,7 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
     if (m_problem.isEmpty() && !answered) m_problem = QStringLiteral("no final answer");
     if (m_problem.isEmpty() && final != kSuccess)
         m_problem = QStringLiteral("final answer 0x%1").arg(QString::number(final, 16).toUpper());
-    return acknowledged && m_echoMismatches == 0 && answered && final == kSuccess;
+    return acknowledged && m_missingEchoAt == 0 && m_echoMismatches == 0 && answered && final == kSuccess;
 }
 
 void TBootLoader::Leave() {

@@ -10,8 +10,14 @@
 //
 // Raised errors (a vanished port, an unreadable answer, an image too large, verify missing) end
 // the current operation: it returns false or nothing and error() holds the text. A transfer that
-// merely fails (a missing acknowledgement, a wrong echo, a final answer other than 0xAA) returns
-// false with error() empty. One object serves one image and restores the port's read time-out.
+// merely fails (a missing acknowledgement or echo, a wrong echo, a final answer other than 0xAA)
+// returns false with error() empty. Leave still works after a raised error, unless the port was
+// lost. One object serves one image and restores the port's read time-out.
+//
+// Every wait that follows a write counts from the moment the written bytes can have left the
+// wire, not from the moment the system took them: a pseudo-terminal, Bluetooth serial or a USB
+// adapter with a large buffer takes a whole image at once, and the device sees it only at
+// 38400 baud.
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +25,7 @@
 #include <optional>
 
 #include "firmware/bytelog.h"
+#include "firmware/hexfile.h"
 
 class Clock;
 class SerialPort;
@@ -28,7 +35,6 @@ inline const QString kRevisionUnreadableText = QStringLiteral("Revision could no
 inline const QString kSignatureUnreadableText = QStringLiteral("Signature could not be read.");
 inline const QString kBufferSizeUnreadableText = QStringLiteral("Buffer size could not be read.");
 inline const QString kFlashSizeUnreadableText = QStringLiteral("Flash Size available could not be read.");
-inline const QString kNotEnoughSpaceText = QStringLiteral("There is not enought space.");
 inline const QString kVerifyNotAvailableText = QStringLiteral("Verify is not available.");
 
 namespace Boot {
@@ -60,6 +66,8 @@ constexpr quint32 kDrainLimitMs = 3000;
 constexpr int kLeavePauseMs = 10;
 /// A single-byte read returns after about 20 ms at most (10 ms per byte plus 10 ms).
 constexpr int kPortReadTimeoutMs = 10;
+/// 38400 baud with a start and a stop bit: 3840 bytes a second leave the wire.
+constexpr qint64 kWireBytesPerSecond = 3840;
 }  // namespace Boot
 
 class TBootLoader {
@@ -71,7 +79,7 @@ public:
 
     /// Called after each image byte with (position, total).
     std::function<void(qint64, qint64)> OnProgress;
-    /// Where Transfer writes its byte log ("vu.log" in the documents folder).
+    /// Where Transfer writes its byte log ("vu.log" in the documents folder); empty: nowhere.
     QString ByteLogPath = DefaultByteLogPath();
 
     /// The entry handshake; false when no 0xA6 came within 20 rounds (or on an error).
@@ -82,8 +90,11 @@ public:
     /// Sends the image in write or verify mode. True only when every block was acknowledged (write
     /// mode), every echo matched (echo mode) and the final answer was 0xAA.
     bool Transfer(const QByteArray& image, bool verify);
-    /// Ends the data phase and starts the application.
+    /// Ends the data phase and starts the application; also after a raised error, so the device
+    /// is not left in its bootloader (nothing is sent on a lost port).
     void Leave();
+    /// The port failed for good (a write or read reported it).
+    bool portLost() const { return m_portLost; }
 
     /// The raised error's text; empty when none was raised.
     const QString& error() const { return m_error; }
@@ -109,6 +120,8 @@ private:
     std::optional<quint32> askValue(quint8 command, const QString& failureText);
     void raise(const QString& text);
     quint32 logTime() const;
+    void noteWritten(qint64 bytes);
+    quint32 waitStart() const;
 
     SerialPort& m_port;
     Clock& m_clock;
@@ -118,4 +131,10 @@ private:
     bool m_logging = false;
     quint32 m_logStart = 0;
     int m_echoMismatches = 0;
+    qint64 m_missingEchoAt = 0;  // the image position of the first byte whose echo never came
+    qint64 m_position = 0;       // the image byte being sent, 0 outside the data
+    bool m_portLost = false;
+    // The current run of writes: when its first byte was written, and how many bytes it holds.
+    quint32 m_runStart = 0;
+    qint64 m_runBytes = 0;
 };

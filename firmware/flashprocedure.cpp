@@ -95,7 +95,34 @@ void appendInfo(FlashObserver& observer, const QString& info) {
 
 enum class Step { Done, Failed, Raised };
 
-// One image: connect, information, transfers, leave. Raised errors end it without Leave.
+// The bootloader's part of one image once it answered: information, transfers.
+Step talkToBootloader(TBootLoader& boot, const Image& image, bool verifyOnly, FlashObserver& observer,
+                      FlashOutcome* outcome) {
+    auto failed = [&](FlashResult result) {
+        outcome->result = result;
+        outcome->file = image.path;
+        outcome->problem = boot.transferProblem();
+        return Step::Failed;
+    };
+    const std::optional<QString> info = boot.ReadInfo();
+    if (!info) return Step::Raised;
+    appendInfo(observer, *info);
+
+    if (!verifyOnly) {
+        observer.transferStarted(false);
+        const bool written = boot.Transfer(image.bytes, false);
+        if (!boot.error().isEmpty()) return Step::Raised;
+        observer.appendLine(written ? kFlashedText : kFlashFailedText);
+        if (!written) return failed(FlashResult::FlashFailed);
+    }
+    observer.transferStarted(true);
+    const bool verified = boot.Transfer(image.bytes, true);
+    if (!boot.error().isEmpty()) return Step::Raised;
+    observer.appendLine(verified ? kVerifiedText : kVerificationFailedText);
+    return verified ? Step::Done : failed(FlashResult::VerifyFailed);
+}
+
+// One image: connect, then the bootloader's part, then leave. A raised error ends the list.
 Step flashImage(DeviceLink& link, const Image& image, bool verifyOnly, FlashObserver& observer,
                 FlashOutcome* outcome) {
     TBootLoader boot(*link.ComHandle, link.clock());
@@ -103,46 +130,26 @@ Step flashImage(DeviceLink& link, const Image& image, bool verifyOnly, FlashObse
     auto raised = [&]() {
         outcome->result = boot.error() == kBootLostConnectionText   ? FlashResult::LostConnection
                           : boot.error() == kVerifyNotAvailableText ? FlashResult::VerifyFailed
-                          : boot.error() == kNotEnoughSpaceText     ? FlashResult::FileError
+                          : boot.error() == kNotEnoughSpaceText     ? FlashResult::DoesNotFit
                                                                     : FlashResult::DeviceError;
         outcome->error = boot.error();
         outcome->file = image.path;
         return Step::Raised;
     };
-    auto failed = [&](FlashResult result) {
-        outcome->result = result;
-        outcome->file = image.path;
-        outcome->problem = boot.transferProblem();
-        return Step::Failed;
-    };
 
     if (!boot.Connect()) {
         if (!boot.error().isEmpty()) return raised();
         observer.appendLine(kNotConnectedText);
-        return failed(FlashResult::NotConnected);
+        outcome->result = FlashResult::NotConnected;
+        outcome->file = image.path;
+        return Step::Failed;
     }
     observer.appendLine(kConnectedText);
-    const std::optional<QString> info = boot.ReadInfo();
-    if (!info) return raised();
-    appendInfo(observer, *info);
-
-    Step step = Step::Done;
-    if (!verifyOnly) {
-        observer.transferStarted(false);
-        const bool written = boot.Transfer(image.bytes, false);
-        if (!boot.error().isEmpty()) return raised();
-        observer.appendLine(written ? kFlashedText : kFlashFailedText);
-        if (!written) step = failed(FlashResult::FlashFailed);
-    }
-    if (step == Step::Done) {
-        observer.transferStarted(true);
-        const bool verified = boot.Transfer(image.bytes, true);
-        if (!boot.error().isEmpty()) return raised();
-        observer.appendLine(verified ? kVerifiedText : kVerificationFailedText);
-        if (!verified) step = failed(FlashResult::VerifyFailed);
-    }
-    boot.Leave();
-    if (!boot.error().isEmpty()) return raised();
+    // The device now runs its bootloader: it is left on every way out, also when nothing was
+    // written (an unreadable answer, an image too large for the part, verify not available).
+    const Step step = talkToBootloader(boot, image, verifyOnly, observer, outcome);
+    boot.Leave();  // sends nothing on a lost port
+    if (step == Step::Raised || !boot.error().isEmpty()) return raised();
     return step;
 }
 
@@ -179,11 +186,13 @@ FlashOutcome RunFirmwareUpdate(DeviceLink& link, const QString& path, bool verif
             break;
         }
         const Step step = flashImage(link, image, verifyOnly, observer, &outcome);
-        if (step == Step::Raised) break;
         // The reset starts the new firmware, and the next image meets a freshly started device.
-        link.RestartDevice();
-        Delay(link.clock(), kAfterRestartMs);
-        if (step == Step::Failed) break;
+        // After a failure it brings the device back to its application whatever happened.
+        if (outcome.result != FlashResult::LostConnection) {
+            link.RestartDevice();
+            Delay(link.clock(), kAfterRestartMs);
+        }
+        if (step != Step::Done) break;
         ++outcome.imagesDone;
     }
     observer.appendLine(FlashSummaryText(outcome.imagesDone, outcome.imagesTotal, verifyOnly));

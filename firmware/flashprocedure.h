@@ -34,7 +34,8 @@ enum class FlashResult {
     NotFirmware,   // neither ".hex" nor ".vuf": nothing was done
     FileError,     // a file or package that cannot be read, or an image that is not valid
     NotConnected,  // the bootloader did not answer the entry sequence
-    DeviceError,   // an answer could not be read, or the image does not fit the device
+    DeviceError,   // an answer of the bootloader could not be read
+    DoesNotFit,    // the image is larger than the connected part's application space
     LostConnection,
     FlashFailed,
     VerifyFailed,  // also when the bootloader cannot verify
@@ -44,7 +45,7 @@ struct FlashOutcome {
     FlashResult result = FlashResult::Ok;
     int imagesDone = 0;
     int imagesTotal = 0;
-    /// The text to show for FileError, DeviceError and LostConnection.
+    /// The text to show for FileError, DeviceError, DoesNotFit and LostConnection.
     QString error;
     /// The file the failure concerns.
     QString file;

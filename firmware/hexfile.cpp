@@ -36,11 +36,13 @@ bool decodeRecord(QByteArrayView line, std::vector<quint8>* bytes) {
     return true;
 }
 
-bool isBlank(QByteArrayView line) {
-    for (char c : line) {
-        if (c != ' ' && c != '\t') return false;
-    }
-    return true;
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Editors and other tools leave spaces or tabs after a record.
+QByteArrayView withoutTrailingBlanks(QByteArrayView line) {
+    qsizetype n = line.size();
+    while (n > 0 && isBlank(line[n - 1])) --n;
+    return line.first(n);
 }
 
 }  // namespace
@@ -54,6 +56,7 @@ std::optional<QByteArray> ParseHexImage(QByteArrayView text, qint64 maxImageByte
     std::vector<bool> written;  // which addresses a record has filled, to find overlaps
     quint32 base = 0;
     bool anyData = false;
+    bool beyondSpace = false;  // known only once the whole file proved well-formed
     std::vector<quint8> record;
 
     qsizetype pos = 0;
@@ -61,12 +64,12 @@ std::optional<QByteArray> ParseHexImage(QByteArrayView text, qint64 maxImageByte
         // A line ends at LF, CR LF or a lone CR.
         qsizetype end = pos;
         while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const QByteArrayView line = text.sliced(pos, end - pos);
+        const QByteArrayView line = withoutTrailingBlanks(text.sliced(pos, end - pos));
         pos = end;
         if (pos < text.size() && text[pos] == '\r') ++pos;
         if (pos < text.size() && text[pos] == '\n' && (pos == end || text[pos - 1] == '\r')) ++pos;
 
-        if (isBlank(line)) continue;
+        if (line.isEmpty()) continue;
         if (line[0] != ':' || !decodeRecord(line, &record) || record.size() < 5) return wrong();
         const quint8 count = record[0];
         if (record.size() != size_t(count) + 5) return wrong();  // truncated or overlong line
@@ -81,7 +84,11 @@ std::optional<QByteArray> ParseHexImage(QByteArrayView text, qint64 maxImageByte
             case kData: {
                 const qint64 first = qint64(base) + offset;
                 const qint64 last = first + count;  // one past the record's last byte
-                if (last > maxImageBytes) return wrong();
+                anyData = anyData || count > 0;
+                if (last > maxImageBytes) {
+                    beyondSpace = true;  // nothing of it is kept: the address may be far away
+                    break;
+                }
                 if (last > image.size()) {
                     image.append(QByteArray(last - image.size(), char(0xFF)));
                     written.resize(size_t(last), false);
@@ -91,12 +98,15 @@ std::optional<QByteArray> ParseHexImage(QByteArrayView text, qint64 maxImageByte
                     written[size_t(first + i)] = true;
                     image[first + i] = char(data[i]);
                 }
-                anyData = anyData || count > 0;
                 break;
             }
             case kEndOfFile:
                 if (count != 0) return wrong();
                 if (!anyData) return wrong();
+                if (beyondSpace) {
+                    if (error) *error = kNotEnoughSpaceText;
+                    return std::nullopt;
+                }
                 return image;
             case kExtendedSegment:
                 if (count != 2) return wrong();

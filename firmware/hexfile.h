@@ -8,13 +8,17 @@
 // Intel HEX firmware images. Pure: text in, image bytes or an error out.
 
 inline const QString kWrongHexFileText = QStringLiteral("Wrong HEX file.");
+/// A well-formed image that does not fit: beyond the largest part's space, or the connected part's.
+inline const QString kNotEnoughSpaceText = QStringLiteral("There is not enought space.");
 
 /// Reads an Intel HEX file into a flat image that starts at address 0, gaps filled with 0xFF.
 ///
-/// Lines end at LF, CR LF or CR; blank lines are skipped. Every record is checked: ":" first,
-/// hexadecimal digits only, a length that matches its byte count, and its checksum. Data records
-/// are placed by address (extended segment, type 2, and extended linear, type 4, records move
-/// the base). The image ends at the highest address written. Refused, with "Wrong HEX file.":
-/// a file without an end record (type 1), records that overlap, a truncated line, and data at or
-/// beyond maxImageBytes. Start-address records (types 3 and 5) are read and ignored.
+/// Lines end at LF, CR LF or CR; blank lines are skipped, blanks after a record ignored. Every
+/// record is checked: ":" first, hexadecimal digits only, a length that matches its byte count,
+/// and its checksum. Data records are placed by address (extended segment, type 2, and extended
+/// linear, type 4, records move the base). The image ends at the highest address written.
+/// Refused, with "Wrong HEX file.": a file without an end record (type 1), records that overlap
+/// and a truncated line. A well-formed file with data at or beyond maxImageBytes is refused with
+/// "There is not enought space." (a bootloader, or an image for another part). Start-address
+/// records (types 3 and 5) are read and ignored.
 std::optional<QByteArray> ParseHexImage(QByteArrayView text, qint64 maxImageBytes, QString* error = nullptr);

@@ -385,6 +385,12 @@ DeviceLog shortLog(DemoRandom& random) {
 
 qint32 AltitudeToPressurePa(double altitudeM) { return recordPressurePa(standardPressurePa(altitudeM)); }
 
+qint32 AltitudeToPressurePa(double altitudeM, bool* clamped) {
+    const double pa = std::round(standardPressurePa(altitudeM));
+    *clamped = !(pa >= kMinRecordPressurePa && pa <= kMaxRecordPressurePa);
+    return recordPressurePa(pa);
+}
+
 std::vector<DeviceLog> MakeDemoLogs(quint32 seed) {
     // Each log draws from its own sequence, so that one changes without moving the others.
     DemoRandom seeds(seed);

@@ -40,7 +40,8 @@ const char kUsage[] =
     "  --pace          send at the 38400-baud wire rate\n"
     "  --boot-echo     the bootloader echoes every byte\n"
     "  --boot-fault    no-entry, drop-echo, garble-echo, no-ack, wrong-final, bad-frame,\n"
-    "                  no-verify, chatter, or vanish (the simulator quits mid-write)\n"
+    "                  no-verify, chatter, vanish (the simulator quits mid-write), or\n"
+    "                  fall-silent (nothing echoed or answered from byte 100 of a transfer)\n"
     "  --flash FILE    keep the bootloader's flash in FILE (read at start, written after a write)\n";
 
 }  // namespace
@@ -119,11 +120,12 @@ int main(int argc, char* argv[]) {
         demo == 1 || (demo < 0 && traces.isEmpty()) ? MakeDemoLogs(options.seed) : std::vector<DeviceLog>();
     for (const QString& path : traces) {
         DeviceLog log;
-        QString error;
-        if (!LoadTraceLog(path, &log, &error)) {
+        QString error, warning;
+        if (!LoadTraceLog(path, &log, &error, &warning)) {
             err << "vuma-sim: " << error << "\n";
             return 2;
         }
+        if (!warning.isEmpty()) err << "vuma-sim: " << warning << "\n";
         logs.push_back(std::move(log));
     }
     QString error;

@@ -35,11 +35,17 @@ QByteArray valueFrame(quint32 value, bool malformed) {
 
 bool ParseBootFault(const QString& text, BootFault* fault) {
     static const std::pair<const char*, BootFault> kNames[] = {
-        {"none", BootFault::None},          {"no-entry", BootFault::NoEntryAnswer},
-        {"drop-echo", BootFault::DropEcho}, {"garble-echo", BootFault::GarbleEcho},
-        {"no-ack", BootFault::NoAck},       {"wrong-final", BootFault::WrongFinal},
-        {"bad-frame", BootFault::BadFrame}, {"no-verify", BootFault::NoVerify},
-        {"chatter", BootFault::Chatter},    {"vanish", BootFault::Vanish},
+        {"none", BootFault::None},
+        {"no-entry", BootFault::NoEntryAnswer},
+        {"drop-echo", BootFault::DropEcho},
+        {"garble-echo", BootFault::GarbleEcho},
+        {"no-ack", BootFault::NoAck},
+        {"wrong-final", BootFault::WrongFinal},
+        {"bad-frame", BootFault::BadFrame},
+        {"no-verify", BootFault::NoVerify},
+        {"chatter", BootFault::Chatter},
+        {"vanish", BootFault::Vanish},
+        {"fall-silent", BootFault::FallSilent},
     };
     for (const auto& [name, value] : kNames) {
         if (text == QLatin1String(name)) {
@@ -73,6 +79,7 @@ void SimBootloader::setLink(SimulatedLink* link) {
 
 void SimBootloader::reset() {
     m_active = false;
+    m_silent = false;
     m_mode = Mode::Idle;
     m_escape = false;
     m_entryMatched = 0;
@@ -136,6 +143,12 @@ QByteArray SimBootloader::fromHost(const QByteArray& bytes) {
 }
 
 void SimBootloader::bootByte(quint8 byte, double at) {
+    if (m_silent) return;
+    if (m_options.fault == BootFault::FallSilent && m_mode != Mode::Idle &&
+        m_position + 1 == m_options.faultAtByte) {
+        m_silent = true;  // a device that hung: it stays so until it is reset
+        return;
+    }
     if (m_options.echo) {
         QByteArray echo(1, char(byte));
         // The echo faults strike on the wire byte that starts the chosen image byte.

@@ -22,6 +22,7 @@ enum class BootFault {
     NoVerify,       // verify is not available (0xA7)
     Chatter,        // the line keeps sending noise
     Vanish,         // the port vanishes at the fault byte of a write
+    FallSilent,     // from the fault byte of a transfer on, nothing is echoed or answered
 };
 
 struct SimBootOptions {
@@ -32,7 +33,7 @@ struct SimBootOptions {
     quint32 flashAvailable = 32256;
     qint64 applicationSpace = 32254;
     BootFault fault = BootFault::None;
-    /// The image byte (from 1) at which DropEcho, GarbleEcho, NoAck and Vanish strike.
+    /// The image byte (from 1) at which DropEcho, GarbleEcho, NoAck, Vanish and FallSilent strike.
     qint64 faultAtByte = 100;
 };
 
@@ -98,6 +99,7 @@ private:
     bool m_dataFault = false;   // an echo fault has struck in this data phase
     bool m_blockError = false;  // the image did not go in as sent
     bool m_vanished = false;
+    bool m_silent = false;
     QByteArray m_flash;
     QList<quint8> m_commands;
     qint64 m_lastWriteBytes = 0;
@@ -117,7 +119,8 @@ private:
 };
 
 /// Parses a "--boot-fault" name ("no-entry", "drop-echo", "garble-echo", "no-ack",
-/// "wrong-final", "bad-frame", "no-verify", "chatter", "vanish"); false for an unknown name.
+/// "wrong-final", "bad-frame", "no-verify", "chatter", "vanish", "fall-silent"); false for an
+/// unknown name.
 bool ParseBootFault(const QString& text, BootFault* fault);
 
 /// Keeps the bootloader's flash in a file: loads it now when the file exists and saves it after

@@ -3,14 +3,22 @@
 #include <QFile>
 #include <QList>
 #include <QtNumeric>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "sim/demologs.h"
 
 namespace {
 
 constexpr qint64 kMaxStepMs = 65535;  // the period field of a log is 16 bits
+constexpr qint64 kDayMs = 86400 * 1000;
+
+struct Fix {
+    qint64 timeMs;
+    double altitudeM;
+};
 
 bool fail(QString* error, const QString& text) {
     if (error) *error = text;
@@ -18,15 +26,91 @@ bool fail(QString* error, const QString& text) {
 }
 
 // Times come from the file: any 64-bit values. A difference too large for 64 bits is far
-// outside the periods a log can have, so it stands for "too large".
+// outside the periods a log can have, so it stands for "too large" either way.
 qint64 stepBetween(qint64 earlier, qint64 later) {
     qint64 step = 0;
-    return qSubOverflow(later, earlier, &step) ? std::numeric_limits<qint64>::max() : step;
+    if (!qSubOverflow(later, earlier, &step)) return step;
+    return later > earlier ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
-bool parseCsv(const QList<QByteArray>& lines, DeviceLog* log, QString* error) {
-    QList<qint64> times;
+// The step most of the trace was recorded at: the median, which a few short or long steps
+// (a missed fix, a landing) do not move.
+qint64 typicalStep(const std::vector<Fix>& fixes) {
+    if (fixes.size() < 2) return 1000;
+    std::vector<qint64> steps;
+    steps.reserve(fixes.size() - 1);
+    for (size_t i = 1; i < fixes.size(); ++i)
+        steps.push_back(stepBetween(fixes[i - 1].timeMs, fixes[i].timeMs));
+    const auto middle = steps.begin() + qsizetype(steps.size() - 1) / 2;
+    std::nth_element(steps.begin(), middle, steps.end());
+    return *middle;
+}
+
+// The altitude at sample k of the period grid that starts at the first fix; fixes are in
+// increasing time and `at` walks forward with k.
+double altitudeAt(const std::vector<Fix>& fixes, qint64 offsetMs, size_t* at) {
+    while (*at + 1 < fixes.size() && stepBetween(fixes[0].timeMs, fixes[*at + 1].timeMs) <= offsetMs) ++*at;
+    const Fix& a = fixes[*at];
+    if (*at + 1 >= fixes.size()) return a.altitudeM;
+    const Fix& b = fixes[*at + 1];
+    const long double from = static_cast<long double>(stepBetween(fixes[0].timeMs, a.timeMs));
+    const long double span = static_cast<long double>(stepBetween(a.timeMs, b.timeMs));
+    const long double f = (static_cast<long double>(offsetMs) - from) / span;
+    return static_cast<double>(a.altitudeM + (b.altitudeM - a.altitudeM) * f);
+}
+
+// Fixes in increasing time to a log at the period: as they are when every step is the period,
+// resampled otherwise.
+bool makeLog(const std::vector<Fix>& fixes, qint64 periodMs, DeviceLog* log, QString* error,
+             QString* warning) {
+    const qint64 span = stepBetween(fixes.front().timeMs, fixes.back().timeMs);
+    if (span / periodMs >= kMaxTraceSamples)
+        return fail(error,
+                    QStringLiteral("The trace lasts too long for its step of %1 ms (more than %2 samples).")
+                        .arg(periodMs)
+                        .arg(kMaxTraceSamples));
+    bool regular = true;
+    for (size_t i = 1; i < fixes.size() && regular; ++i)
+        regular = stepBetween(fixes[i - 1].timeMs, fixes[i].timeMs) == periodMs;
+
+    std::vector<double> altitudes;
+    if (regular) {
+        for (const Fix& f : fixes) altitudes.push_back(f.altitudeM);
+    } else {
+        size_t at = 0;
+        for (qint64 offset = 0; offset <= span; offset += periodMs)
+            altitudes.push_back(altitudeAt(fixes, offset, &at));
+    }
     std::vector<DeviceLogSample> samples;
+    samples.reserve(altitudes.size());
+    qint64 clamped = 0;
+    for (const double a : altitudes) {
+        bool outside = false;
+        samples.push_back({AltitudeToPressurePa(a, &outside), 0});
+        clamped += outside ? 1 : 0;
+    }
+    QStringList notes;
+    if (!regular)
+        notes << QStringLiteral("The trace's steps differ: %1 fixes resampled to %2 samples at %3 ms.")
+                     .arg(fixes.size())
+                     .arg(samples.size())
+                     .arg(periodMs);
+    if (clamped > 0)
+        notes << QStringLiteral(
+                     "%1 of %2 samples lie beyond the pressures a log can carry (%3 to %4 Pa) and were "
+                     "limited to them.")
+                     .arg(clamped)
+                     .arg(samples.size())
+                     .arg(kMinRecordPressurePa)
+                     .arg(kMaxRecordPressurePa);
+    if (warning) *warning = notes.join(QLatin1Char('\n'));
+    log->periodMs = static_cast<quint16>(periodMs);
+    log->samples = std::move(samples);
+    return true;
+}
+
+bool parseCsv(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QString* warning) {
+    std::vector<Fix> fixes;
     for (int i = 0; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
         if (line.isEmpty()) continue;
@@ -35,27 +119,26 @@ bool parseCsv(const QList<QByteArray>& lines, DeviceLog* log, QString* error) {
         const qint64 t = f.value(0).trimmed().toLongLong(&okT);
         const double a = f.value(1).trimmed().toDouble(&okA);
         if (f.size() != 2 || !okT || !okA || !std::isfinite(a)) {
-            if (times.isEmpty() && i == 0) continue;  // a header line
+            if (fixes.empty() && i == 0) continue;  // a header line
             return fail(error, QStringLiteral("Line %1 is not \"time_ms,altitude_m\".").arg(i + 1));
         }
-        times.append(t);
-        samples.push_back({AltitudeToPressurePa(a), 0});
+        if (!fixes.empty() && stepBetween(fixes.back().timeMs, t) <= 0)
+            return fail(error,
+                        QStringLiteral("Line %1: the time step must be 1 to %2 ms; times must increase.")
+                            .arg(i + 1)
+                            .arg(kMaxStepMs));
+        fixes.push_back({t, a});
     }
-    if (samples.empty()) return fail(error, QStringLiteral("The trace holds no samples."));
-    const qint64 step = times.size() > 1 ? stepBetween(times[0], times[1]) : 1000;
+    if (fixes.empty()) return fail(error, QStringLiteral("The trace holds no samples."));
+    const qint64 step = typicalStep(fixes);
     if (step < 1 || step > kMaxStepMs)
         return fail(error, QStringLiteral("The time step must be 1 to %1 ms.").arg(kMaxStepMs));
-    for (int i = 2; i < times.size(); ++i)
-        if (stepBetween(times[i - 1], times[i]) != step)
-            return fail(error, QStringLiteral("The time step changes at sample %1.").arg(i + 1));
-    log->periodMs = static_cast<quint16>(step);
-    log->samples = std::move(samples);
-    return true;
+    return makeLog(fixes, step, log, error, warning);
 }
 
-bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error) {
-    QList<int> seconds;
-    std::vector<DeviceLogSample> samples;
+bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QString* warning) {
+    std::vector<Fix> fixes;
+    qint64 dayStartMs = 0;
     for (const QByteArray& raw : lines) {
         const QByteArray line = raw.trimmed();
         // B record: time HHMMSS at 1, pressure altitude (5 characters) at 25.
@@ -63,33 +146,37 @@ bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error) {
         bool okT = false, okA = false;
         const int hms = line.mid(1, 6).toInt(&okT);
         const int alt = line.mid(25, 5).toInt(&okA);
-        if (!okT || !okA) continue;
-        seconds.append(hms / 10000 * 3600 + hms / 100 % 100 * 60 + hms % 100);
-        samples.push_back({AltitudeToPressurePa(alt), 0});
+        if (!okT || !okA || hms < 0) continue;
+        qint64 t = dayStartMs + qint64(hms / 10000 * 3600 + hms / 100 % 100 * 60 + hms % 100) * 1000;
+        if (!fixes.empty() && t < fixes.back().timeMs) {
+            // A flight over midnight starts the clock again.
+            dayStartMs += kDayMs;
+            t += kDayMs;
+        }
+        if (!fixes.empty() && t == fixes.back().timeMs) continue;  // two fixes in one second
+        fixes.push_back({t, double(alt)});
     }
-    if (samples.empty()) return fail(error, QStringLiteral("The IGC file holds no fixes."));
-    int step = 1;
-    if (seconds.size() > 1) step = (seconds[1] - seconds[0] + 86400) % 86400;
-    if (step < 1 || step > 65) step = 1;
-    log->periodMs = static_cast<quint16>(step * 1000);
-    log->samples = std::move(samples);
-    return true;
+    if (fixes.empty()) return fail(error, QStringLiteral("The IGC file holds no fixes."));
+    const qint64 step = std::clamp<qint64>(typicalStep(fixes), 1000, 65000);
+    return makeLog(fixes, step, log, error, warning);
 }
 
 }  // namespace
 
-bool ParseTraceLog(const QByteArray& text, bool igc, DeviceLog* log, QString* error) {
+bool ParseTraceLog(const QByteArray& text, bool igc, DeviceLog* log, QString* error, QString* warning) {
+    if (warning) warning->clear();
     const QList<QByteArray> lines = text.split('\n');
-    return igc ? parseIgc(lines, log, error) : parseCsv(lines, log, error);
+    return igc ? parseIgc(lines, log, error, warning) : parseCsv(lines, log, error, warning);
 }
 
-bool LoadTraceLog(const QString& path, DeviceLog* log, QString* error) {
+bool LoadTraceLog(const QString& path, DeviceLog* log, QString* error, QString* warning) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.read(64 * 1024 * 1024);
     const bool igc = path.endsWith(QLatin1String(".igc"), Qt::CaseInsensitive) || bytes.startsWith('A');
-    const bool ok = ParseTraceLog(bytes, igc, log, error);
+    const bool ok = ParseTraceLog(bytes, igc, log, error, warning);
     if (!ok && error) *error = path + QStringLiteral(": ") + *error;
+    if (ok && warning && !warning->isEmpty()) *warning = path + QStringLiteral(": ") + *warning;
     return ok;
 }

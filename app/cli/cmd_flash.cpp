@@ -28,7 +28,11 @@ public:
     }
     void progress(qint64 position, qint64 total) override {
         const int percent = total > 0 ? int(position * 100 / total) : 100;
-        m_line.show(QStringLiteral("%1 %2 of %3 bytes (%4%)").arg(QLatin1String(m_verb)).arg(position).arg(total).arg(percent),
+        m_line.show(QStringLiteral("%1 %2 of %3 bytes (%4%)")
+                        .arg(QLatin1String(m_verb))
+                        .arg(position)
+                        .arg(total)
+                        .arg(percent),
                     percent);
     }
 
@@ -44,6 +48,7 @@ int exitCodeFor(FlashResult result) {
             return kExitOk;
         case FlashResult::NotFirmware:
         case FlashResult::FileError:
+        case FlashResult::DoesNotFit:  // the file's image is too large for this device
             return kExitFileOrUsage;
         case FlashResult::NotConnected:
         case FlashResult::DeviceError:

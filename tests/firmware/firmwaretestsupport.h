@@ -30,9 +30,12 @@ struct BootRig {
     std::unique_ptr<SerialPort> port;
 };
 
-inline SimDeviceOptions BootOptions(SimBootOptions boot) {
+/// With pace, every byte takes its 38400-baud wire time in both directions, behind a buffer
+/// that takes any write at once (as a pseudo-terminal or a USB adapter does).
+inline SimDeviceOptions BootOptions(SimBootOptions boot, bool pace = false) {
     SimDeviceOptions o;
     o.boot = boot;
+    o.pace = pace;
     return o;
 }
 

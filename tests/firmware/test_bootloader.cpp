@@ -110,10 +110,10 @@ TEST(BootLoader, NoAnswerToTheEntrySequenceGivesUpAfterTwentyRounds) {
 
 class TransferTest : public ::testing::Test {
 protected:
-    void start(SimBootOptions options) {
+    void start(SimBootOptions options, bool pace = false) {
         boot.reset();  // it holds the old rig's port
         rig.reset();   // its temporary home first
-        rig = std::make_unique<BootRig>(BootOptions(options));
+        rig = std::make_unique<BootRig>(BootOptions(options, pace));
         boot = std::make_unique<TBootLoader>(*rig->port, rig->clock);
         boot->OnProgress = [this](qint64 position, qint64 total) { progress.append({position, total}); };
         ASSERT_TRUE(boot->Connect());
@@ -227,7 +227,7 @@ TEST_F(TransferTest, DeviceFaults) {
         {"dropped echo",
          {.echo = true, .fault = BootFault::DropEcho},
          false,
-         QStringLiteral("1 echoes did not match"),
+         QStringLiteral("no echo for byte 100"),
          {}},
         {"garbled echo",
          {.echo = true, .fault = BootFault::GarbleEcho},
@@ -253,6 +253,47 @@ TEST_F(TransferTest, DeviceFaults) {
     start({.echo = true, .fault = BootFault::GarbleEcho});
     EXPECT_FALSE(boot->Transfer(TestImage(200), false));
     EXPECT_EQ(rig->boot().flash().left(200), TestImage(200));
+}
+
+TEST_F(TransferTest, ALargeImageBehindABufferedLineIsWrittenAndVerified) {
+    // The line takes each write at once and delivers it at 38400 baud. Verify sends the whole
+    // image without acknowledgements: its final answer comes 8.4 s after the last byte was
+    // handed over, which must not count against the 4 s the answer is given.
+    start({.bufferSize = 128}, true);
+    const QByteArray image = TestImage(32254);
+    const quint64 t0 = rig->clock.now();
+    ASSERT_TRUE(boot->Transfer(image, false)) << boot->transferProblem().toStdString();
+    const qint64 sentForWrite = qint64(boot->byteLog().entries().size());
+    ASSERT_TRUE(boot->Transfer(image, true)) << boot->transferProblem().toStdString();
+    const qint64 sent = sentForWrite + qint64(boot->byteLog().entries().size());
+    EXPECT_EQ(rig->boot().flash(), image);
+    // Little beyond the bytes' own wire time: two drains, the verify command's answer wait and
+    // the acknowledgement round trips.
+    const double wireMs = double(sent) * 1000.0 / 3840.0;
+    EXPECT_LE(double(rig->clock.now() - t0), wireMs * 1.10);
+}
+
+TEST_F(TransferTest, ADeviceThatFallsSilentEndsTheTransferAtOnce) {
+    // Echo mode waits for each byte's echo; after the first one that never comes, nothing more
+    // can succeed. Without acknowledgements (verify, or a buffer size of 0) only the echo
+    // tells, and 300 ms for each of 30,000 further bytes would be hours.
+    struct Case {
+        bool verify;
+        quint32 bufferSize;
+    };
+    for (const Case c : {Case{true, 128}, Case{false, 0}, Case{false, 128}}) {
+        SCOPED_TRACE(c.verify ? "verify" : "write");
+        start({.echo = true, .bufferSize = c.bufferSize, .fault = BootFault::FallSilent, .faultAtByte = 100});
+        const quint64 t0 = rig->clock.now();
+        EXPECT_FALSE(boot->Transfer(TestImage(30000), c.verify));
+        EXPECT_LT(rig->clock.now() - t0, 10000u);
+        EXPECT_EQ(boot->transferProblem(), QStringLiteral("no echo for byte 100"));
+        EXPECT_TRUE(boot->error().isEmpty());
+        // No data after the silent byte; the end command still went.
+        const QByteArray sent = sentBytes(*boot);
+        EXPECT_TRUE(sent.endsWith(QByteArray("\xA5\x80", 2)));
+        EXPECT_LT(sent.size(), 110);
+    }
 }
 
 TEST(BootLoader, AChatteringLineIsGivenUpOn) {

@@ -65,7 +65,9 @@ TEST(AvrImage, OurPackageReadsWithCabextract) {
     EXPECT_EQ(members->size(), 2);
 }
 
-CliResult flash(const QStringList& args) { return RunCli(QStringList{QStringLiteral("flash")} + args, 60000); }
+CliResult flash(const QStringList& args) {
+    return RunCli(QStringList{QStringLiteral("flash")} + args, 60000);
+}
 
 TEST(FlashEndToEnd, FlashThenVerifyTheAvrImage) {
     REQUIRE_AVR_IMAGES();
@@ -111,6 +113,11 @@ TEST(FlashEndToEnd, ExitCodes) {
     CliResult r = flash({QStringLiteral("--port"), sim.path, bad});
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Wrong HEX file."))) << r.err.toStdString();
+    // Well-formed, but for a bootloader at 0x7E00: it does not fit the largest part.
+    SaveStringToFile(bad, ":027E00000C94E0  \r\n:00000001FF\r\n");
+    r = flash({QStringLiteral("--port"), sim.path, bad});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("There is not enought space."))) << r.err.toStdString();
     r = flash({QStringLiteral("--port"), sim.path});
     EXPECT_EQ(r.code, 2);
 }

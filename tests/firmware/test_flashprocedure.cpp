@@ -149,7 +149,7 @@ TEST_F(FlashProcedureTest, NothingIsFlashedFromAPackageWithABadEntry) {
     const Case cases[] = {
         {"climbing name", {{"a.hex", hex}, {"../x.hex", hex}}, {}},
         {"not a HEX file", {{"a.hex", hex}, {"readme.txt", "Version 2\r\n"}}, kWrongHexFileText},
-        {"image too large", {{"a.hex", HexText(TestImage(32255))}}, kWrongHexFileText},
+        {"image too large", {{"a.hex", HexText(TestImage(32255))}}, kNotEnoughSpaceText},
         {"same name twice", {{"a.hex", hex}, {"A.HEX", hex}}, {}},
     };
     for (const Case& c : cases) {
@@ -165,6 +165,54 @@ TEST_F(FlashProcedureTest, NothingIsFlashedFromAPackageWithABadEntry) {
         EXPECT_TRUE(rig->boot().commands().isEmpty());  // the bootloader was never woken
         EXPECT_EQ(lines.lines.filter(QStringLiteral("Flashing file ")).size(), 0);
         EXPECT_EQ(tempEntries(), before);
+    }
+}
+
+TEST_F(FlashProcedureTest, TheDeviceLeavesItsBootloaderOnEveryWayOut) {
+    // Once the bootloader answered, the device is taken out of it and restarted, also when
+    // nothing was written: otherwise it sits in its bootloader until someone pulls its battery.
+    struct Case {
+        const char* name;
+        SimBootOptions options;
+        bool verifyOnly;
+        FlashResult result;
+        QString error;
+    };
+    const Case cases[] = {
+        {"image larger than the part",
+         {.signature = 0x1E9406},
+         false,
+         FlashResult::DoesNotFit,
+         kNotEnoughSpaceText},
+        {"information unreadable",
+         {.fault = BootFault::BadFrame},
+         false,
+         FlashResult::DeviceError,
+         kRevisionUnreadableText},
+        {"verify not available",
+         {.fault = BootFault::NoVerify},
+         true,
+         FlashResult::VerifyFailed,
+         kVerifyNotAvailableText},
+        {"verify not available after the write",
+         {.fault = BootFault::NoVerify},
+         false,
+         FlashResult::VerifyFailed,
+         kVerifyNotAvailableText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.options);
+        lines.lines.clear();
+        const FlashOutcome outcome =
+            run(writeFile(QStringLiteral("fw.hex"), HexText(TestImage(8000))), c.verifyOnly);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_FALSE(rig->boot().active());
+        const QList<quint8> commands = rig->boot().commands();
+        ASSERT_GE(commands.size(), 3);
+        EXPECT_EQ(commands.mid(commands.size() - 3), (QList<quint8>{0x80, 0xA5, 0x05}));
+        EXPECT_EQ(lines.lines.last(), FlashSummaryText(0, 1, c.verifyOnly));
     }
 }
 

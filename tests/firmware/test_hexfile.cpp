@@ -22,17 +22,19 @@ QByteArray record(int type, quint16 address, const QByteArray& data) {
 QByteArray data(quint16 address, const QByteArray& bytes) { return record(0, address, bytes); }
 const QByteArray kEnd = ":00000001FF";
 
-std::optional<QByteArray> parse(const QByteArray& text, qint64 limit = kLargestApplicationSpace) {
+std::optional<QByteArray> parse(const QByteArray& text, qint64 limit = kLargestApplicationSpace,
+                                const QString& expectedError = kWrongHexFileText) {
     QString error;
     const auto image = ParseHexImage(text, limit, &error);
-    if (!image) EXPECT_EQ(error, kWrongHexFileText);
+    if (!image) EXPECT_EQ(error, expectedError);
     return image;
 }
 
 struct Case {
     const char* name;
     QByteArray text;
-    std::optional<QByteArray> image;  // nothing: "Wrong HEX file."
+    std::optional<QByteArray> image;  // nothing: refused with the error
+    QString error = kWrongHexFileText;
 };
 
 TEST(HexFile, ReadsRecordsByAddressAndRefusesWhatIsWrong) {
@@ -59,8 +61,21 @@ TEST(HexFile, ReadsRecordsByAddressAndRefusesWhatIsWrong) {
          QByteArray(16, char(0xFF)) + "\x09"},
         {"linear record 0", record(4, 0, QByteArray(2, 0)) + "\n" + ab + "\n" + kEnd,
          QByteArray("\x01\x02", 2)},
+        {"blanks after records", ab + " \t\n" + cd + "\t\r\n" + kEnd + "  \r\n", image4},
+        // Well-formed files for something else do not fit: a bootloader at 0x7E00, an image for a
+        // part whose flash starts at 0x08000000. Nothing is allocated for the far addresses.
         {"linear record 1: beyond the space",
-         record(4, 0, QByteArray("\x00\x01", 2)) + "\n" + ab + "\n" + kEnd, std::nullopt},
+         record(4, 0, QByteArray("\x00\x01", 2)) + "\n" + ab + "\n" + kEnd, std::nullopt,
+         kNotEnoughSpaceText},
+        {"bootloader at 0x7E00", data(0x7E00, "\x0C\x94") + "\n" + kEnd, std::nullopt, kNotEnoughSpaceText},
+        {"an application and a bootloader", ab + "\n" + data(0x7E00, "\x0C\x94") + "\n" + kEnd, std::nullopt,
+         kNotEnoughSpaceText},
+        {"flash at 0x08000000", record(4, 0, QByteArray("\x08\x00", 2)) + "\n" + ab + "\n" + kEnd,
+         std::nullopt, kNotEnoughSpaceText},
+        // Beyond the space is told only for a file that is right in every other way.
+        {"beyond the space, then a bad checksum", data(0x7E00, "\x0C") + "\n" + badSum + "\n" + kEnd,
+         std::nullopt},
+        {"beyond the space, no end record", data(0x7E00, "\x0C") + "\n", std::nullopt},
         {"bad digit", badDigit + "\n" + kEnd, std::nullopt},
         {"bad checksum", badSum + "\n" + kEnd, std::nullopt},
         {"no end record", ab + "\n" + cd + "\n", std::nullopt},
@@ -75,7 +90,7 @@ TEST(HexFile, ReadsRecordsByAddressAndRefusesWhatIsWrong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto image = parse(c.text);
+        const auto image = parse(c.text, kLargestApplicationSpace, c.error);
         EXPECT_EQ(image.has_value(), c.image.has_value());
         if (image && c.image) EXPECT_EQ(image->toHex(), c.image->toHex());
     }
@@ -101,9 +116,9 @@ TEST(HexFile, TheLargestSpaceIsTheLimit) {
     const auto fits = parse(build(32254));
     ASSERT_TRUE(fits);
     EXPECT_EQ(fits->size(), 32254);
-    EXPECT_FALSE(parse(build(32255)));
+    EXPECT_FALSE(parse(build(32255), kLargestApplicationSpace, kNotEnoughSpaceText));
     // The limit is the caller's.
-    EXPECT_FALSE(parse(data(0, "\x01\x02") + "\n" + kEnd, 1));
+    EXPECT_FALSE(parse(data(0, "\x01\x02") + "\n" + kEnd, 1, kNotEnoughSpaceText));
 }
 
 }  // namespace

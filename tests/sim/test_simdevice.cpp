@@ -229,8 +229,12 @@ TEST(DemoLogs, TraceFilesBecomeLogs) {
     ASSERT_EQ(log.samples.size(), 3u);
     EXPECT_NEAR(PressureToAltitude(log.samples[1].pressurePa / 100.0), 101.5, 0.1);
 
-    EXPECT_FALSE(LoadTraceLog(write("b.csv", "0,100\n1000,100\n1500,100\n"), &log, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("step"))) << error.toStdString();
+    QString warning;
+    ASSERT_TRUE(LoadTraceLog(write("b.csv", "0,100\n1000,110\n1500,100\n"), &log, &error, &warning));
+    EXPECT_EQ(log.periodMs, 500);  // resampled: 100, 105, 110, 100
+    ASSERT_EQ(log.samples.size(), 4u);
+    EXPECT_NEAR(PressureToAltitude(log.samples[1].pressurePa / 100.0), 105, 0.1);
+    EXPECT_TRUE(warning.contains(QStringLiteral("resampled"))) << warning.toStdString();
     EXPECT_FALSE(LoadTraceLog(write("c.csv", "0,100\nnot a number\n"), &log, &error));
     EXPECT_FALSE(LoadTraceLog(dir.filePath(QStringLiteral("missing.csv")), &log, &error));
 
@@ -256,11 +260,11 @@ TEST(DemoLogs, TraceTimesOutsideAPeriodAreRefused) {
         {"9223372036854775807,100\n-9223372036854775808,100\n", "must be 1 to 65535 ms", 0},
         {"-9223372036854775808,100\n9223372036854775807,100\n", "must be 1 to 65535 ms", 0},
         {"-1,100\n9223372036854775807,100\n", "must be 1 to 65535 ms", 0},
-        {"0,100\n1000,100\n-9223372036854775808,100\n", "changes at sample 3", 0},
-        {"-9223372036854775808,100\n-9223372036854774808,100\n9223372036854775807,100\n",
-         "changes at sample 3", 0},
-        {"9223372036854774807,100\n9223372036854775807,100\n-9223372036854775808,100\n",
-         "changes at sample 3", 0},
+        {"0,100\n1000,100\n-9223372036854775808,100\n", "Line 3", 0},
+        {"-9223372036854775808,100\n-9223372036854774808,100\n9223372036854775807,100\n", "lasts too long",
+         0},
+        {"9223372036854774807,100\n9223372036854775807,100\n-9223372036854775808,100\n", "Line 3", 0},
+        {"0,100\n1,100\n1048577,100\n", "lasts too long", 0},
         {"0,100\n9223372036854775807,100\n", "must be 1 to 65535 ms", 0},
         {"0,100\n65536,100\n", "must be 1 to 65535 ms", 0},
         {"0,100\n0,100\n", "must be 1 to 65535 ms", 0},
@@ -292,6 +296,73 @@ TEST(DemoLogs, TraceTimesOutsideAPeriodAreRefused) {
             EXPECT_FALSE(EncodeLogStream({log}).isEmpty());
         }
     }
+}
+
+// An IGC file as loggers write it: a B record per fix, HHMMSS and the pressure altitude.
+QByteArray igcFixes(const QList<std::pair<int, int>>& secondsAndAltitudes) {
+    QByteArray text = "AXXX001\r\nHFDTE101226\r\n";
+    for (const auto& [t, alt] : secondsAndAltitudes) {
+        const int s = t % 86400;
+        text += QStringLiteral("B%1%2%3")
+                    .arg(s / 3600, 2, 10, QLatin1Char('0'))
+                    .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                    .arg(s % 60, 2, 10, QLatin1Char('0'))
+                    .toLatin1() +
+                "4612345N01234567EA" + QByteArray::number(alt).rightJustified(5, '0') + "01550\r\n";
+    }
+    return text;
+}
+
+double altitudeOf(const DeviceLogSample& s) { return PressureToAltitude(s.pressurePa / 100.0); }
+
+// A flight keeps its length in time, whatever steps its fixes came at: the period is the
+// common step, and the rest is resampled rather than squeezed onto it.
+TEST(DemoLogs, IrregularFlightTracesKeepTheirTime) {
+    struct Case {
+        const char* name;
+        QList<std::pair<int, int>> fixes;
+        quint16 periodMs;
+        size_t samples;
+    };
+    QList<std::pair<int, int>> every3s{{36000, 1000}, {36001, 1001}};  // the logger's first fix a second late
+    for (int t = 36004; t <= 36001 + 3 * 1200; t += 3) every3s.append({t, 1000 + (t - 36000) / 3});
+    QList<std::pair<int, int>> landing;  // an hour on the ground between two flights
+    for (int t = 0; t < 600; ++t) landing.append({50000 + t, 800 - t});
+    for (int t = 0; t < 600; ++t) landing.append({50000 + 4200 + t, 1200 - t});
+    QList<std::pair<int, int>> midnight;
+    for (int t = 86400 - 300; t < 86400 + 300; t += 2) midnight.append({t, 500});
+    const Case cases[] = {
+        {"3 s fixes", every3s, 3000, 1201},
+        {"a landing in the middle", landing, 1000, 4800},
+        {"over midnight", midnight, 2000, 300},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceLog log;
+        QString error;
+        ASSERT_TRUE(ParseTraceLog(igcFixes(c.fixes), true, &log, &error)) << error.toStdString();
+        EXPECT_EQ(log.periodMs, c.periodMs);
+        EXPECT_EQ(log.samples.size(), c.samples);
+        // No step between two samples is a climb the trace never had.
+        double steepest = 0;
+        for (size_t i = 1; i < log.samples.size(); ++i)
+            steepest =
+                std::max(steepest, std::abs(altitudeOf(log.samples[i]) - altitudeOf(log.samples[i - 1])) /
+                                       (log.periodMs / 1000.0));
+        EXPECT_LT(steepest, 1.5);
+        EXPECT_FALSE(EncodeLogStream({log}).isEmpty());
+    }
+}
+
+TEST(DemoLogs, AltitudesBeyondARecordAreToldNotHidden) {
+    DeviceLog log;
+    QString error, warning;
+    ASSERT_TRUE(
+        ParseTraceLog(igcFixes({{0, 3000}, {1, 5000}, {2, 5200}, {3, 3000}}), true, &log, &error, &warning));
+    EXPECT_TRUE(warning.contains(QStringLiteral("2 of 4 samples"))) << warning.toStdString();
+    ASSERT_TRUE(ParseTraceLog(igcFixes({{0, 3000}, {1, 3100}}), true, &log, &error, &warning));
+    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
 }
 
 }  // namespace
