@@ -12,10 +12,11 @@
 #include "support/realclock.h"
 #include "support/virtualclock.h"
 
-// A full-size image (32254 bytes) written to a device whose line runs at 38400 baud, in write
-// mode without echo and with the bootloader's 128-byte blocks. The figure that matters is how
-// long the transfer takes against the wire time of every byte that crossed the line both ways:
-// the program must keep the line busy, and lose little at each block's acknowledgement.
+// A full-size image (32254 bytes) written and then verified on a device whose line runs at
+// 38400 baud, without echo and with the bootloader's 128-byte blocks. The figure that matters is
+// how long the two transfers take against the wire time of every byte that crossed the line both
+// ways: the program must keep the line busy, lose little at each block's acknowledgement, and
+// wait for the verify's answer until the image has reached the device.
 //   ratio      transfer time / wire time of the bytes exchanged (at most 1.10)
 //   wire_ms    that wire time; transfer_ms the transfer as measured
 
@@ -30,11 +31,21 @@ QByteArray fullImage() {
     return image;
 }
 
-// Bytes the program sent (from its byte log) and received (acknowledgements and the final answer).
-double wireMs(const TBootLoader& boot, quint32 bufferSize, qint64 imageBytes) {
+// Bytes the program sent in the last transfer (from its byte log) and received (the write's
+// acknowledgements and the final answer).
+double wireMs(const TBootLoader& boot, bool verify, qint64 imageBytes) {
     const qint64 sent = qint64(boot.byteLog().entries().size());
-    const qint64 received = (bufferSize ? imageBytes / bufferSize : 0) + 1;
+    const qint64 received = (!verify && boot.BufferSize ? imageBytes / boot.BufferSize : 0) + 1;
     return double(sent + received) * kByteMs;
+}
+
+// Write, then verify; the wire time of both. False when either failed.
+bool writeAndVerify(TBootLoader& boot, const QByteArray& image, double* wire) {
+    if (!boot.Transfer(image, false)) return false;
+    *wire = wireMs(boot, false, image.size());
+    if (!boot.Transfer(image, true)) return false;
+    *wire += wireMs(boot, true, image.size());
+    return true;
 }
 
 void report(benchmark::State& state, double transferMs, double wire) {
@@ -62,9 +73,8 @@ void BM_PacedTransferVirtualTime(benchmark::State& state) {
             boot.ByteLogPath = QStringLiteral("/dev/null");
             if (!boot.Connect() || !boot.ReadInfo()) state.SkipWithError("no bootloader");
             const quint64 t0 = clock.now();
-            if (!boot.Transfer(image, false)) state.SkipWithError("the transfer failed");
+            if (!writeAndVerify(boot, image, &wire)) state.SkipWithError("the transfer failed");
             transferMs = double(clock.now() - t0);
-            wire = wireMs(boot, boot.BufferSize, image.size());
             if (device.bootloader().flash() != image) state.SkipWithError("the flash differs");
         }
         port.reset();
@@ -100,10 +110,11 @@ void BM_PacedTransferPseudoTerminal(benchmark::State& state) {
             boot.ByteLogPath = QStringLiteral("/dev/null");
             if (!boot.Connect() || !boot.ReadInfo()) state.SkipWithError("no bootloader");
             const quint32 t0 = clock.tickCount();
-            if (!boot.Transfer(image, false)) state.SkipWithError("the transfer failed");
+            double wire = 0;
+            if (!writeAndVerify(boot, image, &wire)) state.SkipWithError("the transfer failed");
             const double transferMs = double(clock.tickCount() - t0);
             state.SetIterationTime(transferMs / 1000.0);
-            report(state, transferMs, wireMs(boot, boot.BufferSize, image.size()));
+            report(state, transferMs, wire);
         }
         port.close();
         process.terminate();
