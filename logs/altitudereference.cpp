@@ -1,0 +1,138 @@
+#include "logs/altitudereference.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "logs/altitude.h"
+#include "logs/altituderange.h"
+
+namespace {
+
+constexpr long double kStandardHpa = 1013.25L;
+constexpr long double kExponent = 0.19L;
+constexpr long double kPerMetre = 0.000022558L;
+constexpr int kNameChars = 29;
+
+bool refuse(QString* whyNot, const QString& text) {
+    if (whyNot) *whyNot = text;
+    return false;
+}
+
+// The chart draws against the lower of BaseAlt and the highest altitude (never below 0).
+bool chartCanShow(const TMeas& log, double baseAlt, QString* whyNot) {
+    const double highest = ComputeAltitudeRange(log).max;
+    if (!std::isfinite(baseAlt))
+        return refuse(whyNot, QStringLiteral("The elevation gives no altitude reference."));
+    if (baseAlt > highest)
+        return refuse(whyNot,
+                      QStringLiteral("The elevation is too low: it would put the log's highest point below "
+                                     "sea level (%1 m), and a log keeps no reference above its highest "
+                                     "point.")
+                          .arg(QString::number(highest - baseAlt, 'f', 1)));
+    return true;
+}
+
+}  // namespace
+
+bool HasAltitudeReference(const TMeas& log) {
+    return !log.Samples.empty() && log.BaseAlt != LowestAltitude(log);
+}
+
+std::optional<double> ReferenceForElevation(const TMeas& log, qsizetype sample, double elevationM,
+                                            QString* whyNot) {
+    if (sample < 0 || sample >= qsizetype(log.Samples.size())) {
+        refuse(whyNot, QStringLiteral("The log has no sample %1.").arg(sample + 1));
+        return std::nullopt;
+    }
+    if (!std::isfinite(elevationM)) {
+        refuse(whyNot, QStringLiteral("The elevation is not a number."));
+        return std::nullopt;
+    }
+    const double baseAlt = log.Samples[size_t(sample)].Altitude - elevationM;
+    if (!chartCanShow(log, baseAlt, whyNot)) return std::nullopt;
+    return baseAlt;
+}
+
+std::optional<double> PressureOfAltitude(double altitudeM) {
+    const long double base = 1.0L - static_cast<long double>(altitudeM) * kPerMetre;
+    if (!(base > 0)) return std::nullopt;
+    return static_cast<double>(kStandardHpa * std::pow(base, 1.0L / kExponent));
+}
+
+double AltitudeAtQnh(double pressureHpa, double qnhHpa) {
+    const long double ratio = static_cast<long double>(pressureHpa) / static_cast<long double>(qnhHpa);
+    return static_cast<double>((1.0L - std::pow(ratio, kExponent)) / kPerMetre);
+}
+
+std::optional<QnhReference> ReferenceForQnh(const TMeas& log, double qnhHpa, QString* whyNot) {
+    if (log.Samples.empty()) {
+        refuse(whyNot, QStringLiteral("The log has no samples."));
+        return std::nullopt;
+    }
+    // Sea-level pressures ever seen lie between about 870 and 1085 hPa.
+    if (!(qnhHpa >= 800 && qnhHpa <= 1100)) {
+        refuse(whyNot, QStringLiteral("A QNH lies between 800 and 1100 hPa."));
+        return std::nullopt;
+    }
+    const double first = log.Samples.front().Altitude;
+    const std::optional<double> firstPressure = PressureOfAltitude(first);
+    if (!firstPressure) {
+        refuse(whyNot, QStringLiteral("The first sample's altitude gives no pressure."));
+        return std::nullopt;
+    }
+    QnhReference r;
+    r.firstElevationM = AltitudeAtQnh(*firstPressure, qnhHpa);
+    r.baseAlt = first - r.firstElevationM;
+    if (!chartCanShow(log, r.baseAlt, whyNot)) return std::nullopt;
+    for (const TLogSample& s : log.Samples) {
+        const std::optional<double> p = PressureOfAltitude(s.Altitude);
+        if (!p) continue;
+        r.largestDifferenceM =
+            std::max(r.largestDifferenceM, std::abs(AltitudeAtQnh(*p, qnhHpa) - (s.Altitude - r.baseAlt)));
+    }
+    return r;
+}
+
+std::optional<TMeas> CorrectDrift(const TMeas& log, KnownPoint first, KnownPoint second, QString* whyNot) {
+    const qsizetype n = qsizetype(log.Samples.size());
+    for (const KnownPoint& p : {first, second}) {
+        if (p.sample < 0 || p.sample >= n) {
+            refuse(whyNot, QStringLiteral("The log has no sample %1.").arg(p.sample + 1));
+            return std::nullopt;
+        }
+        if (!std::isfinite(p.elevationM)) {
+            refuse(whyNot, QStringLiteral("The elevation is not a number."));
+            return std::nullopt;
+        }
+    }
+    if (first.sample == second.sample) {
+        refuse(whyNot, QStringLiteral("The two points must be different samples."));
+        return std::nullopt;
+    }
+    if (first.sample > second.sample) std::swap(first, second);
+    const double a1 = log.Samples[size_t(first.sample)].Altitude;
+    const double a2 = log.Samples[size_t(second.sample)].Altitude;
+    // The weather's share of the change between the two points: what the barometer saw beyond
+    // the true change of elevation.
+    const double drift = (second.elevationM - first.elevationM) - (a2 - a1);
+    TMeas corrected = log;
+    const double span = double(second.sample - first.sample);
+    for (qsizetype i = 0; i < n; ++i) {
+        const double f = std::clamp(double(i - first.sample) / span, 0.0, 1.0);
+        corrected.Samples[size_t(i)].Altitude += drift * f;
+    }
+    const std::optional<double> base =
+        ReferenceForElevation(corrected, first.sample, first.elevationM, whyNot);
+    if (!base) return std::nullopt;
+    corrected.BaseAlt = *base;
+    // A new log: it opens on its whole length.
+    corrected.ZoomLevel = -1;
+    std::fill(std::begin(corrected.ZoomRect), std::end(corrected.ZoomRect), 0);
+    corrected.ViewFirst = 0;
+    corrected.ViewLast = qMax(0, int(n) - 1);
+    return corrected;
+}
+
+QString CorrectedLogName(const QString& sourceName) {
+    return (QStringLiteral("c - ") + sourceName).left(kNameChars);
+}
