@@ -13,6 +13,14 @@
 namespace {
 
 constexpr Qt::KeyboardModifiers kMeasureKeys = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
+
+// Ctrl + Shift stands for Alt, which many window managers keep for moving windows.
+Qt::KeyboardModifiers measureKeys(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+    if ((modifiers & both) == both && !(modifiers & Qt::AltModifier))
+        return (modifiers & ~both) | Qt::AltModifier;
+    return modifiers;
+}
 constexpr int kReadoutBigStep = 10;
 
 int trunc32(double v) {
@@ -38,6 +46,7 @@ ChartReadout::ChartReadout(TLogChart& chart, ChartController& controller, TTabCo
     connect(&m_chart, &TLogChart::keyDown, this, &ChartReadout::chartGlobalKeyDown);
     connect(&m_chart, &TLogChart::keyUp, this, &ChartReadout::chartGlobalKeyUp);
     connect(&m_chart, &TLogChart::clicked, this, [this] { chartGlobalClick(); });
+    connect(&m_chart, &TLogChart::doubleClicked, this, &ChartReadout::chartGlobalDoubleClick);
     // The cursor reads the altitude or the rate by the tab: a new tab starts it afresh.
     connect(&m_tabs, &TTabControl::currentChanged, this, [this] { HideReadoutCursor(); });
 }
@@ -123,7 +132,8 @@ void ChartReadout::HideReadoutCursor() {
     m_chart.setReadoutCursor(false);
 }
 
-void ChartReadout::chartGlobalMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
+void ChartReadout::chartGlobalMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint pos) {
+    const Qt::KeyboardModifiers modifiers = measureKeys(keys);
     m_controller.HideMeasurement();
     dropStaleSplitIndexes();
     const double x = m_chart.xValueAt(pos.x());
@@ -179,28 +189,19 @@ void ChartReadout::chartGlobalMouseDown(Qt::MouseButton button, Qt::KeyboardModi
     m_controller.TakeMouseDownAxes();
 }
 
-void ChartReadout::chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                                        QPoint pos) {
+void ChartReadout::chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint pos) {
     m_lastMouse = pos;
     if (ReadoutSample >= 0) HideReadoutCursor();  // the mouse takes over the read-out
-    const bool shift = modifiers & Qt::ShiftModifier;
     TChartSeries& cross = m_chart.series(TLogChart::Series5);
-    cross.setVisible(shift);
+    cross.setVisible(keys & Qt::ShiftModifier);
+    const Qt::KeyboardModifiers modifiers = measureKeys(keys);
+    const bool shift = modifiers & Qt::ShiftModifier;
 
     const double x = m_chart.xValueAt(pos.x());
     const double y = m_chart.yValueAt(VerticalAxis::Left, pos.y());
     const double rate = m_chart.yValueAt(VerticalAxis::Right, pos.y());
     if (m_hooks.selectedIndex && m_hooks.selectedIndex() >= 0) {
-        HoverSplit = -1;
-        const double from = m_chart.xValueAt(pos.x() - kSplitHoverPixels);
-        const double to = m_chart.xValueAt(pos.x() + kSplitHoverPixels);
-        const TChartSeries& split = m_chart.series(TLogChart::Series6);
-        for (int i = 0; i < split.count(); ++i) {
-            if (from < split.x(i) && split.x(i) < to) {
-                HoverSplit = i;
-                break;
-            }
-        }
+        HoverSplit = splitLineAt(pos.x());
         if (m_hooks.setCursor) {
             m_hooks.setCursor(HoverSplit < 0                  ? CursorShape::Default
                               : (modifiers & Qt::AltModifier) ? CursorShape::DeleteSplit
@@ -294,7 +295,28 @@ void ChartReadout::drawMeasurement(QPoint pos) {
     setPanel(2, m.panel);
 }
 
-void ChartReadout::chartGlobalMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint) {
+int ChartReadout::splitLineAt(int pixelX) const {
+    const double from = m_chart.xValueAt(pixelX - kSplitHoverPixels);
+    const double to = m_chart.xValueAt(pixelX + kSplitHoverPixels);
+    const TChartSeries& split = m_chart.series(TLogChart::Series6);
+    for (int i = 0; i < split.count(); ++i) {
+        if (from < split.x(i) && split.x(i) < to) return i;
+    }
+    return -1;
+}
+
+void ChartReadout::chartGlobalDoubleClick(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+    if (button != Qt::LeftButton || !m_hooks.selectedIndex || m_hooks.selectedIndex() < 0) return;
+    const int line = splitLineAt(pos.x());
+    if (line < 0) return;
+    // The double click's second press began to drag the line: it is gone instead.
+    DragSplit = -1;
+    HoverSplit = -1;
+    DeleteSplitLine(line);
+}
+
+void ChartReadout::chartGlobalMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint) {
+    const Qt::KeyboardModifiers modifiers = measureKeys(keys);
     HoverSplit = -1;
     if (button == Qt::MiddleButton) DragSplit = -1;
     if (button == Qt::LeftButton) {
@@ -337,7 +359,9 @@ void ChartReadout::chartGlobalKeyDown(int key, Qt::KeyboardModifiers modifiers) 
 
 void ChartReadout::chartGlobalKeyUp(int key, Qt::KeyboardModifiers modifiers) {
     m_chart.series(TLogChart::Series5).setVisible(key != Qt::Key_Shift && (modifiers & Qt::ShiftModifier));
+    // Letting go of the key that chose the measurement ends it; of Ctrl + Shift, either one.
     if (key == Qt::Key_Control || key == Qt::Key_Alt) MeasurePoint = -1;
+    if (key == Qt::Key_Shift && (modifiers & Qt::ControlModifier)) MeasurePoint = -1;
 }
 
 void ChartReadout::chartGlobalClick() { m_chart.setFocus(); }

@@ -15,8 +15,12 @@ class TTabControl;
 /// The chart's mouse and keyboard beyond zooming and panning: the status-bar read-out of the
 /// time and altitude (or rate) under the mouse, the cross-hair with Shift, the two-point
 /// measurement with Shift, Alt or Ctrl and the left button, the split lines (middle button
-/// places, left drags, Alt + left removes), Up and Down to step through the logs, and a
-/// keyboard read-out cursor (Left and Right, with Shift ten samples at a time).
+/// places, left drags, Alt + left or a double click removes), Up and Down to step through the
+/// logs, and a keyboard read-out cursor (Left and Right, with Shift ten samples at a time).
+///
+/// Many desktops move the window on Alt + drag, so Alt never reaches the chart there: Ctrl +
+/// Shift + drag measures from curve to curve as Alt + drag does, and a double click removes a
+/// split line as Alt + click does.
 ///
 /// It connects the chart's mouse, key and click signals itself; the main window answers
 /// through Hooks.
@@ -50,6 +54,7 @@ public:
     void chartGlobalKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void chartGlobalKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void chartGlobalClick();
+    void chartGlobalDoubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
     /// Colour of the two anchor points and of their fill.
     void SetAnchorColor(const QColor& color);
@@ -89,6 +94,8 @@ private:
     void drawMeasurement(QPoint pos);
     void stepReadoutCursor(int step);
     void dropStaleSplitIndexes();
+    /// The split line within kSplitHoverPixels of the pixel x, the first in order; -1 for none.
+    int splitLineAt(int pixelX) const;
 
     TLogChart& m_chart;
     ChartController& m_controller;

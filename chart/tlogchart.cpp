@@ -1133,6 +1133,12 @@ void TLogChart::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT mouseMove(event->buttons(), event->modifiers(), pos);
 }
 
+void TLogChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press is a press as any other; what the double click means comes after it.
+    mousePressEvent(event);
+    Q_EMIT doubleClicked(event->button(), event->modifiers(), event->position().toPoint());
+}
+
 void TLogChart::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     m_lastPos = pos;

@@ -131,6 +131,22 @@ TEST_F(ChartToolsTest, AltMeasuresBetweenSamplesOfTheCurve) {
     release(Qt::LeftButton, Qt::NoModifier, at(40, 10));
 }
 
+// Where the window manager takes Alt + drag, Ctrl + Shift + drag measures from curve to curve.
+TEST_F(ChartToolsTest, CtrlShiftMeasuresAsAltDoes) {
+    const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier;
+    press(Qt::LeftButton, keys, at(10, 50));
+    move(Qt::LeftButton, keys, at(70, 0));
+    const TChartSeries& points = series(TLogChart::Series7);
+    EXPECT_EQ(QPointF(points.x(0), points.y(0)), QPointF(10, 5));
+    EXPECT_EQ(QPointF(points.x(1), points.y(1)), QPointF(70, 35));
+    EXPECT_EQ(panel(2), "Time: 1m 0s - Altitude: 30 m  - Climb/dive rate: 0.5 m/s");
+    // Letting go of either key ends it, as letting go of Alt does.
+    QTest::keyRelease(chart, Qt::Key_Shift, Qt::ControlModifier);
+    EXPECT_EQ(readout().MeasurePoint, -1);
+    release(Qt::LeftButton, Qt::ControlModifier, at(70, 0));
+    EXPECT_FALSE(chart->isZoomed());
+}
+
 TEST_F(ChartToolsTest, CtrlMeasuresWhereTheCurveReachesTheMousesAltitude) {
     press(Qt::LeftButton, Qt::ControlModifier, at(10, 20));
     const TChartSeries& points = series(TLogChart::Series7);
@@ -230,6 +246,26 @@ TEST_F(ChartToolsTest, AltClickRemovesASplitLineOnlyWhileAltIsHeld) {
     release(Qt::LeftButton, Qt::AltModifier, on);
     ASSERT_EQ(readout().SplitPositions().size(), 1u);
     EXPECT_DOUBLE_EQ(readout().SplitPositions()[0], 40.3);
+}
+
+TEST_F(ChartToolsTest, ADoubleClickRemovesASplitLine) {
+    readout().AddSplitLine(40);
+    readout().AddSplitLine(70);
+    auto doubleClick = [this](QPoint pos) {
+        move(Qt::NoButton, Qt::NoModifier, pos);
+        press(Qt::LeftButton, Qt::NoModifier, pos);
+        release(Qt::LeftButton, Qt::NoModifier, pos);
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, pos);
+        release(Qt::LeftButton, Qt::NoModifier, pos);
+    };
+    doubleClick(at(20, 10));  // beside every line: nothing goes
+    EXPECT_EQ(readout().SplitPositions().size(), 2u);
+    doubleClick(QPoint(int(std::lround(chart->xPixelOf(40))) + 2, py(10)));
+    ASSERT_EQ(readout().SplitPositions().size(), 1u);
+    EXPECT_DOUBLE_EQ(readout().SplitPositions()[0], 70);
+    EXPECT_EQ(readout().DragSplit, -1);
+    EXPECT_TRUE(chart->zoomEnabled());
+    EXPECT_FALSE(chart->isZoomed());
 }
 
 TEST_F(ChartToolsTest, UpAndDownStepThroughTheLogsAndClearSplitLines) {
