@@ -22,6 +22,7 @@ public:
         env.insert("HOME", m_home.path());
         env.insert("XDG_CONFIG_HOME", m_home.path() + "/config");
         env.insert("XDG_DATA_HOME", m_home.path() + "/data");
+        env.insert("XDG_STATE_HOME", m_home.path() + "/state");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         m_process.setProcessEnvironment(env);
         m_process.setProgram(QStringLiteral(VUMA_BINARY_DIR "/vuma"));
@@ -109,7 +110,8 @@ TEST(Program, HelpAndVersionAnswerWithoutStartingTheDesktop) {
         ASSERT_TRUE(run.process().waitForFinished(10000)) << option;
         EXPECT_EQ(run.process().exitCode(), 0) << option;
         const QString out = QString::fromUtf8(run.process().readAllStandardOutput());
-        EXPECT_TRUE(out.startsWith(QString::fromLatin1(option) == QLatin1String("--help") ? "usage: vuma" : "vuma 1.0.0.93"))
+        EXPECT_TRUE(out.startsWith(QString::fromLatin1(option) == QLatin1String("--help") ? "usage: vuma"
+                                                                                          : "vuma 1.0.0.93"))
             << out.toStdString();
         EXPECT_FALSE(QFileInfo::exists(run.settingsFile())) << option;  // no window ran
     }
