@@ -98,6 +98,24 @@ TEST(Program, RegisterIntoAReadOnlyDataFolderFailsAndSaysWhere) {
     EXPECT_FALSE(out.contains("successfully"));
 }
 
+// Without update-mime-database the desktop never learns the types: that is a failure, told as one.
+TEST(Program, RegisterWithoutTheMimeDatabaseToolFails) {
+    ProgramRun run;
+    QTemporaryDir emptyPath;
+    QProcessEnvironment env = run.process().processEnvironment();
+    env.insert(QStringLiteral("PATH"), emptyPath.path());
+    run.process().setProcessEnvironment(env);
+    run.process().setArguments({QStringLiteral("register")});
+    run.process().start();
+    ASSERT_TRUE(run.process().waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(run.process().readAllStandardError());
+    const QString out = QString::fromLocal8Bit(run.process().readAllStandardOutput());
+    EXPECT_EQ(run.process().exitCode(), 1) << out.toStdString() << err.toStdString();
+    EXPECT_TRUE(err.contains("vuma register: failed: update-mime-database is not installed"))
+        << err.toStdString();
+    EXPECT_FALSE(out.contains("successfully")) << out.toStdString();
+}
+
 TEST(Program, HelpAndVersionAnswerWithoutStartingTheDesktop) {
     for (const char* option : {"--help", "--version"}) {
         ProgramRun run;
@@ -175,3 +193,4 @@ TEST(Program, DemoTalksToTheSimulatedDevice) {
     // The demo's simulated port is not stored as the user's port.
     EXPECT_NE(IniFile::load(run.settingsFile()).readString("main", "port", ""), QStringLiteral("SIM"));
 }
+
