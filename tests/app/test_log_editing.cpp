@@ -1,10 +1,12 @@
 // The "Log" menu and the list's pop-up: delete, split, clear split lines, colours, background
 // image with its slider, and "Save picture ...".
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSlider>
 #include <QToolButton>
+#include <functional>
 
 #include "app/statusbar.h"
 #include "chart/chartcontroller.h"
@@ -277,3 +279,48 @@ TEST_F(LogEditingTest, SavePictureWritesTheFormatTheNameAsksFor) {
     // No scratch bitmap was left in the temporary folder.
     EXPECT_TRUE(QDir(QDir::tempPath()).entryList({"chart*"}, QDir::Files).isEmpty());
 }
+
+// "Clear image", or a chosen picture that cannot be decoded, leaves the chart in the look of the
+// log's background colour at once, not only at the next redraw.
+TEST_F(LogEditingTest, WithoutItsPictureALightChartKeepsReadableTextsAndSplitLines) {
+    addLogs({50});
+    const QString broken = path("broken.png");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no picture");
+    }
+    const std::function<void()> removals[] = {
+        [&] { window->Clearbackgroundimage2->trigger(); },
+        [&] {
+            prompts.answerFile(broken);
+            window->Backgroundimage1->trigger();
+        },
+    };
+    for (const auto& remove : removals) {
+        window->Logs[0].BackColor = 0xFFFFFF;
+        window->Logs[0].ImageFile = writePhoto("photo.png", qRgb(90, 90, 90));
+        clickLog(0);
+        window->Chart().DrawLog(false);
+        ASSERT_FALSE(chart()->backImage().isNull());
+        remove();
+        EXPECT_TRUE(chart()->backImage().isNull());
+        EXPECT_EQ(chart()->leftAxis().labelColor(), QColor(0x60, 0x60, 0x60));
+        EXPECT_EQ(chart()->series(TLogChart::Series6).color(), QColor(Qt::black));
+        EXPECT_FALSE(window->TrackBar1->isVisibleTo(window.get()));
+    }
+    EXPECT_EQ(prompts.messages().size(), 1);  // the undecodable picture was told
+}
+
+TEST_F(LogEditingTest, DeletingTheLastLogTakesItsPictureAndSliderAlong) {
+    addLogs({50});
+    window->Logs[0].ImageFile = writePhoto("photo.png", qRgb(90, 90, 90));
+    clickLog(0);
+    window->Chart().DrawLog(false);
+    ASSERT_FALSE(chart()->backImage().isNull());
+    ASSERT_TRUE(window->TrackBar1->isVisibleTo(window.get()));
+    window->Deletelog1->trigger();
+    EXPECT_TRUE(chart()->backImage().isNull());
+    EXPECT_FALSE(window->TrackBar1->isVisibleTo(window.get()));
+}
+
