@@ -54,6 +54,9 @@ namespace {
 
 constexpr int kLogNameMaxChars = 29;
 const QString kNotConnectedHint = QStringLiteral("Device is not connected.");
+const QString kPortNotOpenText = QStringLiteral(
+    "Serial port has to be open. Please select\r\nthe serial port which has VUMA device connected\r\nand "
+    "open it (Terminal tab).");
 
 // The commands that follow the device: enabled when it answers, disabled when it is gone.
 const char* const kDeviceCommands[] = {
@@ -87,7 +90,8 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
       m_ports(ports),
       m_prompts(prompts),
       m_commandLine(commandLine),
-      m_rememberPort(options.rememberPort) {
+      m_rememberPort(options.rememberPort),
+      m_devicePort(options.devicePort) {
     InitResources();
     m_link = std::make_unique<DeviceLink>(clock, ports, *this);
     setObjectName(QStringLiteral("frmMain"));
@@ -428,10 +432,14 @@ void TfrmMain::Enableterminal1Click() {
     edCommand->setFocus();
 }
 
-// Device, log and file commands arrive with the device link, the log download and the file
-// formats; until then their buttons do nothing.
-void TfrmMain::miResetTimerClick() { m_link->miResetTimerClick(); }
-void TfrmMain::btnDeviceRestartClick() { m_link->btnDeviceRestartClick(); }
+// The device commands need an open port; the menu keeps them on without one (as at a start
+// without a port), so each says how to open one instead of failing in its own words.
+void TfrmMain::miResetTimerClick() {
+    if (PortOpenOrTell()) m_link->miResetTimerClick();
+}
+void TfrmMain::btnDeviceRestartClick() {
+    if (PortOpenOrTell()) m_link->btnDeviceRestartClick();
+}
 void TfrmMain::btnOpenClick() {
     if (btnOpen->text() != QLatin1String("Close")) {
         cbPort->setEnabled(false);
@@ -457,9 +465,23 @@ void TfrmMain::btnOpenClick() {
 }
 
 std::unique_ptr<SerialPort> TfrmMain::ScanForDevice() {
+    if (!m_devicePort.isEmpty()) {
+        // The port is known: opened directly, whatever the user's scan settings are.
+        QString name = m_devicePort;
+        TfrmPortScanner scanner;
+        auto port = ::ScanForDevice(m_clock, m_ports, PortScanSettings{false, true}, name, &scanner);
+        PortName = name;
+        return port;
+    }
     if (!ScanPorts && !PortAutoOpen) return nullptr;
     TfrmPortScanner scanner;
     return ::ScanForDevice(m_clock, m_ports, PortScanSettings{ScanPorts, PortAutoOpen}, PortName, &scanner);
+}
+
+bool TfrmMain::PortOpenOrTell() {
+    if (m_link->isPortOpen()) return true;
+    m_prompts.showMessage(kPortNotOpenText);
+    return false;
 }
 
 void TfrmMain::showMeasurement(const QString& temp, const QString& press, const QString& alt) {

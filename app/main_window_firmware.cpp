@@ -17,10 +17,6 @@
 
 namespace {
 
-const QString kPortNotOpenText = QStringLiteral(
-    "Serial port has to be open. Please select\r\nthe serial port which has VUMA device connected\r\nand "
-    "open it "
-    "(Terminal tab).");
 const QString kFirmwareFilter =
     QStringLiteral("VUMA Firmware files (*.vuf)|*.vuf|HEX files (*.hex)|*.hex|All files (*.*)|*.*");
 constexpr int kTerminalPage = 2;
@@ -75,10 +71,7 @@ void TfrmMain::AppendTerminalLine(const QString& line) {
 
 void TfrmMain::FlashFirmware(bool verifyOnly) {
     DeviceLink& link = Link();
-    if (!link.isPortOpen()) {
-        m_prompts.showMessage(kPortNotOpenText);
-        return;
-    }
+    if (!PortOpenOrTell()) return;
     link.tmCurrMeas.stop();
     link.Timer1.stop();
     auto restartTimers = [&link] {
@@ -125,7 +118,9 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
     // The transcript is on the terminal page, which the window has just left: the outcome is
     // told where the user looks, success and failure alike.
     const QString summary = FlashSummaryText(outcome.imagesDone, outcome.imagesTotal, verifyOnly);
-    auto told = [&](const QString& what) { return what.isEmpty() ? summary : what + QLatin1Char('\n') + summary; };
+    auto told = [&](const QString& what) {
+        return what.isEmpty() ? summary : what + QLatin1Char('\n') + summary;
+    };
     switch (outcome.result) {
         case FlashResult::Ok:
             m_prompts.showMessage(summary);
@@ -136,8 +131,9 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
             m_prompts.showError(told(kNotConnectedText));
             break;
         case FlashResult::FlashFailed:
-            m_prompts.showError(
-                told(outcome.problem.isEmpty() ? kFlashFailedText : kFlashFailedText + QStringLiteral(": ") + outcome.problem));
+            m_prompts.showError(told(outcome.problem.isEmpty()
+                                         ? kFlashFailedText
+                                         : kFlashFailedText + QStringLiteral(": ") + outcome.problem));
             break;
         case FlashResult::VerifyFailed:
             m_prompts.showError(told(outcome.error.isEmpty() ? kVerificationFailedText : outcome.error));

@@ -194,3 +194,26 @@ TEST(Program, DemoTalksToTheSimulatedDevice) {
     EXPECT_NE(IniFile::load(run.settingsFile()).readString("main", "port", ""), QStringLiteral("SIM"));
 }
 
+// The demo is about its simulated device: it opens it whatever the port-scan boxes say.
+TEST(Program, DemoOpensItsDeviceAlsoWithBothPortScanBoxesUnticked) {
+    ProgramRun run;
+    QDir().mkpath(QFileInfo(run.settingsFile()).path());
+    QFile settings(run.settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[main]\r\nScanPorts=0\r\nPortAutoOpen=0\r\n");
+    settings.close();
+    run.process().setArguments({QStringLiteral("--demo")});
+    run.process().start();
+    ASSERT_TRUE(run.waitUntilStarted());
+    QThread::msleep(8000);  // restart pulse, status lines, a few measurements
+    ::kill(pid_t(run.process().processId()), SIGTERM);
+    ASSERT_TRUE(run.process().waitForFinished(20000));
+    QFile log(run.communicationLog());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray received = log.readAll();
+    EXPECT_TRUE(received.contains("UN: VUMA demo")) << received.left(200).constData();
+    EXPECT_TRUE(received.contains("meas\n")) << received.left(200).constData();
+    const IniFile ini = IniFile::load(run.settingsFile());
+    EXPECT_EQ(ini.readString("main", "ScanPorts", ""), QStringLiteral("0"));  // the user's choice stays
+    EXPECT_NE(ini.readString("main", "port", ""), QStringLiteral("SIM"));
+}
