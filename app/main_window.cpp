@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "app/cursors.h"
+#include "app/logtexts.h"
 #include "app/portscannerwindow.h"
 #include "app/settings.h"
 #include "app/startpanel.h"
@@ -157,6 +158,11 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     m_chart->ShowAutoStops = false;
     StatusBar1->setPanelText(3, QStringLiteral("Build: ") + FileVersionString(1));
     lbMessurement->setMaxEditLength(kLogNameMaxChars);
+    lbMessurement->setNameCheck(&LogNameProblem);
+    // Told once the editor has closed: a box inside its commit would take the focus from it.
+    connect(
+        lbMessurement, &TColorListBox::renameRefused, this,
+        [this](int, const QString& reason) { m_prompts.showMessage(reason); }, Qt::QueuedConnection);
 
     if (!m_commandLine.isEmpty()) {
         const QString& argument = m_commandLine.first();

@@ -297,6 +297,9 @@ private:
     void SelectPort(const QString& name);
     void RebuildRecentMenu();
     void AddRecentFile(const QString& path);
+    /// Before saving names (and the notes) in Windows-1250: true when they can all be stored,
+    /// or when the user agreed to have what cannot replaced by "?" (in the window too).
+    bool StorableTextsOrAgreed(bool withNotes);
     void buildChartController();
     void connectChartTools();
     void showBackgroundPicture(const TMeas& log);

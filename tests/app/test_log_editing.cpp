@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
 #include <functional>
@@ -324,3 +325,30 @@ TEST_F(LogEditingTest, DeletingTheLastLogTakesItsPictureAndSliderAlong) {
     EXPECT_FALSE(window->TrackBar1->isVisibleTo(window.get()));
 }
 
+// A log file keeps names in Windows-1250: a name it cannot hold is refused where it is typed,
+// with the reason, instead of coming back as "?" after saving.
+TEST_F(LogEditingTest, RenamingRefusesANameTheLogFileCannotHold) {
+    addLogs({30});
+    clickLog(0);
+    auto rename = [&](const QString& name) {
+        QTest::keyClick(window->lbMessurement, Qt::Key_F2);
+        auto* editor = window->lbMessurement->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        // Typed key by key; QTest's own typing knows only the keys of a Latin keyboard.
+        for (const QChar c : name) QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), {});
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();  // the view commits the editor's text from its event queue
+        QApplication::processEvents();  // and the refusal is told after the editor has closed
+    };
+    rename(QString::fromUtf8("\u041f\u043e\u043b\u0451\u0442 \u2708"));  // "Полёт ✈"
+    EXPECT_EQ(window->LogNames(), QStringList{QStringLiteral("Log 1")});
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(
+        prompts.messages().first().contains(QString::fromUtf8("\"\u041f\u043e\u043b\u0451\u0442\u2708\"")))
+        << prompts.messages().first().toStdString();
+
+    rename(QString::fromUtf8("P\u0159elet \u017dilina"));  // "Přelet Žilina": the code page holds it
+    EXPECT_EQ(window->LogNames(), QStringList{QString::fromUtf8("P\u0159elet \u017dilina")});
+    EXPECT_EQ(prompts.messages().size(), 1);
+}
