@@ -183,7 +183,11 @@ void TfrmConfig::FormCreate() {
     edSd->setValue(m_config.SD);
     edLr->setValue(m_config.LR);
     edSdChange();
-    edName->setText(m_deviceName.trimmed());
+    // The whole name is shown, also one longer than a typed name may be: only a name the user
+    // changes is checked and written.
+    m_shownName = m_deviceName.trimmed();
+    edName->setMaxLength(qMax(kDeviceNameMaxChars, int(m_shownName.size())));
+    edName->setText(m_shownName);
     edMafl->setValue(m_config.MAFL);
     // The box is unchecked here and its handler attached: checking it runs cbLassOnClick.
     if (m_config.LASS > 0) cbLassOn->setChecked(true);
@@ -272,15 +276,19 @@ void TfrmConfig::edLassExit() { edLass->setValue(RoundToStep(edLass->value(), kL
 
 void TfrmConfig::Button2Click() {
     // The device takes its name in Windows-1250 up to its line end: what it cannot hold is told
-    // here, never sent as "?".
+    // here, never sent as "?". The name the device reported stays as it is unless the user
+    // changed it, whatever it holds.
     const QString name = edName->text();
-    const QString problem = DeviceNameProblem(name);
-    if (!problem.isEmpty()) {
-        m_prompts.showMessage(problem);
-        edName->setFocus();
-        return;
+    const bool renamed = name != m_shownName;
+    if (renamed) {
+        const QString problem = DeviceNameProblem(name);
+        if (!problem.isEmpty()) {
+            m_prompts.showMessage(problem);
+            edName->setFocus();
+            return;
+        }
+        m_deviceName = name;
     }
-    m_deviceName = name;
     if (edSd->isEnabled()) {
         m_config.SD = edSd->value();
         m_config.LR = edLr->value();
@@ -292,6 +300,7 @@ void TfrmConfig::Button2Click() {
         m_config.MAFL = f.MAFL;
     }
     m_config.LASS = edLass->value();
+    CarryHiddenFields(m_config);
     accept();
 }
 

@@ -16,8 +16,9 @@ class UserPrompts;
 /// The configuration dialog: the device name and the logging parameters, chosen from the
 /// sampling presets or, under "Custom ...", typed. It works on the record and the name it is
 /// given and sends nothing: creating it raises SD and LR into range in the record itself, Save
-/// writes the edited values and the name into them and closes with Accepted. The fields the
-/// dialog does not show (TCR, CE, LE, DP, the reserved bytes) stay as they are.
+/// writes the edited values into the record and closes with Accepted. The name is replaced only
+/// when the user changed it. The fields the dialog does not show are carried by the rules of
+/// CarryHiddenFields; the reserved bytes stay as they are.
 class TfrmConfig : public QDialog {
     Q_OBJECT
 public:
@@ -72,6 +73,7 @@ private:
     DeviceConfig& m_config;
     QString& m_deviceName;
     UserPrompts& m_prompts;
+    QString m_shownName;  // the device's name as the dialog opened with it
     bool m_creating = true;
     bool m_lassClickAttached = true;
 };

@@ -1,15 +1,16 @@
 #include "app/filetypes.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
-constexpr int kToolTimeoutMs = 60000;
 const char* const kMimeTypes[] = {"application/x-vuma-log", "application/x-vuma-log-compressed"};
 
 QByteArray resourceBytes(const QString& name) {
@@ -30,31 +31,6 @@ bool writeFile(const QString& path, const QByteArray& bytes, RegistrationReport&
         return false;
     }
     report.written << path;
-    return true;
-}
-
-/// Runs a desktop tool when it is installed; a missing tool is only a warning.
-bool runTool(const QString& tool, const QStringList& args, RegistrationReport& report) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        report.warnings << QStringLiteral("%1 is not installed; its step was left out").arg(tool);
-        return true;
-    }
-    const QString commandLine = (QStringList{tool} + args).join(QLatin1Char(' '));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    const bool finished = process.waitForStarted(kToolTimeoutMs) && process.waitForFinished(kToolTimeoutMs);
-    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
-        QString reason = finished ? QStringLiteral("exit status %1").arg(process.exitCode())
-                                  : QStringLiteral("did not finish");
-        if (!output.isEmpty()) reason += QStringLiteral(": ") + output;
-        report.failedStep = QStringLiteral("running %1: %2").arg(commandLine, reason);
-        if (process.state() != QProcess::NotRunning) process.kill();
-        return false;
-    }
-    report.ran << commandLine;
     return true;
 }
 
@@ -102,16 +78,22 @@ QByteArray DesktopEntryFor(const QString& execValue) {
     return entry;
 }
 
-RegistrationReport RegisterFileTypes(const QString& executablePath) {
+FileTypeRegistration::FileTypeRegistration(QObject* parent) : QObject(parent) {}
+
+FileTypeRegistration::~FileTypeRegistration() { stopTool(); }
+
+void FileTypeRegistration::start(const QString& executablePath) {
     InitDesktopResources();
-    RegistrationReport report;
+    m_report = RegistrationReport();
+    m_running = true;
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty()) {
-        report.ok = false;
-        report.failedStep = QStringLiteral("finding the data folder ($XDG_DATA_HOME or ~/.local/share)");
-        return report;
+        m_report.failedStep = QStringLiteral("finding the data folder ($XDG_DATA_HOME or ~/.local/share)");
+        finish(false);
+        return;
     }
     data += QLatin1Char('/');
+    m_dataFolder = data;
 
     const struct {
         QString path;
@@ -127,17 +109,140 @@ RegistrationReport RegisterFileTypes(const QString& executablePath) {
         {data + QLatin1String(kDesktopEntryFile), DesktopEntryFor(DesktopExecCommand(executablePath))},
     };
     for (const auto& f : files) {
-        if (!writeFile(f.path, f.bytes, report)) {
-            report.ok = false;
-            return report;
+        if (!writeFile(f.path, f.bytes, m_report)) {
+            finish(false);
+            return;
         }
     }
 
     QStringList defaultArgs{QStringLiteral("default"), QStringLiteral("vuma.desktop")};
     for (const char* type : kMimeTypes) defaultArgs << QLatin1String(type);
-    report.ok =
-        runTool(QStringLiteral("update-mime-database"), {data + QStringLiteral("mime")}, report) &&
-        runTool(QStringLiteral("update-desktop-database"), {data + QStringLiteral("applications")}, report) &&
-        runTool(QStringLiteral("xdg-mime"), defaultArgs, report);
-    return report;
+    m_tools = {
+        {QStringLiteral("update-mime-database"), {data + QStringLiteral("mime")}, true},
+        {QStringLiteral("update-desktop-database"), {data + QStringLiteral("applications")}, false},
+        {QStringLiteral("xdg-mime"), defaultArgs, false},
+    };
+    runNextTool();
+}
+
+void FileTypeRegistration::runNextTool() {
+    while (!m_tools.isEmpty()) {
+        const Tool tool = m_tools.takeFirst();
+        const QString program = QStandardPaths::findExecutable(tool.name);
+        if (program.isEmpty() && tool.required) {
+            // Without its database the desktop does not know the types, whatever was written.
+            m_report.failedStep =
+                QStringLiteral(
+                    "%1 is not installed (package shared-mime-info), so the desktop cannot learn the "
+                    "file types")
+                    .arg(tool.name);
+            finish(false);
+            return;
+        }
+        if (program.isEmpty()) {
+            m_report.warnings << QStringLiteral("%1 is not installed; its step was left out").arg(tool.name);
+            continue;
+        }
+        m_commandLine = (QStringList{tool.name} + tool.args).join(QLatin1Char(' '));
+        m_process = new QProcess(this);
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        connect(m_process, &QProcess::finished, this, &FileTypeRegistration::toolDone);
+        connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) toolDone();
+        });
+        m_timeout = new QTimer(this);
+        m_timeout->setSingleShot(true);
+        connect(m_timeout, &QTimer::timeout, this, &FileTypeRegistration::toolDone);
+        m_timeout->start(kToolTimeoutMs);
+        m_process->start(program, tool.args);
+        return;
+    }
+    // The desktop looks the types up in the database the tool builds: only then are they known.
+    for (const char* type : kMimeTypes) {
+        const QString entry =
+            m_dataFolder + QStringLiteral("mime/") + QLatin1String(type) + QStringLiteral(".xml");
+        if (!QFileInfo::exists(entry)) {
+            m_report.failedStep =
+                QStringLiteral("checking the desktop's file types: %1 is missing").arg(entry);
+            finish(false);
+            return;
+        }
+    }
+    finish(true);
+}
+
+void FileTypeRegistration::toolDone() {
+    if (!m_process) return;
+    const bool timedOut = !m_timeout->isActive();
+    const bool started = m_process->error() != QProcess::FailedToStart;
+    const bool ran = !timedOut && started && m_process->state() == QProcess::NotRunning &&
+                     m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
+    if (ran) {
+        m_report.ran << m_commandLine;
+        stopTool();
+        runNextTool();
+        return;
+    }
+    QString reason;
+    if (timedOut) {
+        reason = QStringLiteral("did not finish within %1 s").arg(kToolTimeoutMs / 1000);
+    } else if (!started) {
+        reason = QStringLiteral("could not be started: %1").arg(m_process->errorString());
+    } else if (m_process->exitStatus() != QProcess::NormalExit) {
+        reason = QStringLiteral("ended abnormally");
+    } else {
+        reason = QStringLiteral("exit status %1").arg(m_process->exitCode());
+    }
+    const QString output = QString::fromLocal8Bit(m_process->readAll()).trimmed();
+    if (!output.isEmpty()) reason += QStringLiteral(": ") + output;
+    m_report.failedStep = QStringLiteral("running %1: %2").arg(m_commandLine, reason);
+    stopTool();
+    finish(false);
+}
+
+void FileTypeRegistration::stopTool() {
+    if (m_timeout) {
+        m_timeout->stop();
+        m_timeout->deleteLater();
+        m_timeout = nullptr;
+    }
+    if (!m_process) return;
+    m_process->disconnect(this);
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(1000);
+    }
+    m_process->deleteLater();
+    m_process = nullptr;
+}
+
+void FileTypeRegistration::finish(bool ok) {
+    m_report.ok = ok;
+    // Always from the event loop, so the caller has connected before it comes.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_running = false;
+            Q_EMIT finished();
+        },
+        Qt::QueuedConnection);
+}
+
+void StartFileTypeRegistration(const QString& executablePath, QObject* context,
+                               std::function<void(const RegistrationReport&)> done) {
+    auto* registration = new FileTypeRegistration(context);
+    QObject::connect(registration, &FileTypeRegistration::finished, context, [registration, done] {
+        registration->deleteLater();
+        done(registration->report());
+    });
+    registration->start(executablePath);
+}
+
+RegistrationReport RegisterFileTypes(const QString& executablePath) {
+    FileTypeRegistration registration;
+    QEventLoop loop;
+    QObject::connect(&registration, &FileTypeRegistration::finished, &loop, &QEventLoop::quit);
+    registration.start(executablePath);
+    if (registration.isRunning()) loop.exec();
+    return registration.report();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QProcess;
+class QTimer;
 
 /// What registering the file types did. ok is true only when every required step succeeded.
 struct RegistrationReport {
@@ -15,8 +20,55 @@ struct RegistrationReport {
 
 /// Registers ".vul" ("Vuma file") and ".vuc" ("Vuma compessed file") for this user, so that
 /// opening such a file starts the program at executablePath with it: a shared-mime-info package,
-/// a desktop entry and the icons under $XDG_DATA_HOME, then the desktop databases and the
-/// default application when their tools are installed. Needs no administrator rights.
+/// a desktop entry and the icons under $XDG_DATA_HOME, then update-mime-database (required: the
+/// desktop knows the types only from its database, which is checked afterwards), and
+/// update-desktop-database and xdg-mime default when installed. Needs no administrator rights.
+///
+/// The files are written at once; the tools then run one after another as child processes,
+/// each stopped after kToolTimeoutMs, without holding up the event loop. finished() follows from
+/// the event loop, also after a failure at the start. Deleting the object stops a running tool.
+class FileTypeRegistration : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kToolTimeoutMs = 30000;
+
+    explicit FileTypeRegistration(QObject* parent = nullptr);
+    ~FileTypeRegistration() override;
+    void start(const QString& executablePath);
+    /// From start() until finished() is emitted.
+    bool isRunning() const { return m_running; }
+    const RegistrationReport& report() const { return m_report; }
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    struct Tool {
+        QString name;
+        QStringList args;
+        bool required;
+    };
+    void runNextTool();
+    void toolDone();
+    void finish(bool ok);
+    void stopTool();
+
+    RegistrationReport m_report;
+    QString m_dataFolder;
+    QList<Tool> m_tools;
+    QProcess* m_process = nullptr;
+    QTimer* m_timeout = nullptr;
+    QString m_commandLine;
+    bool m_running = false;
+};
+
+/// Starts a FileTypeRegistration owned by context and calls done with its report once it has
+/// finished (never, when context goes first).
+void StartFileTypeRegistration(const QString& executablePath, QObject* context,
+                               std::function<void(const RegistrationReport&)> done);
+
+/// The same registration, waited for in a local event loop (for "vuma register", which has no
+/// window to keep alive).
 RegistrationReport RegisterFileTypes(const QString& executablePath);
 
 /// One argument of a desktop entry's Exec key that gives back path unchanged, whatever it holds

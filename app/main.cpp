@@ -86,6 +86,7 @@ int main(int argc, char* argv[]) {
 
     TfrmMain::Options options;
     options.rememberPort = !demo;
+    if (demo) options.devicePort = QStringLiteral("SIM");  // whatever the port-scan settings say
     window = std::make_unique<TfrmMain>(clock, *ports, prompts, arguments, options);
     prompts.setParentWidget(window.get());
     window->show();

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "app/cursors.h"
+#include "app/logtexts.h"
 #include "app/portscannerwindow.h"
 #include "app/settings.h"
 #include "app/startpanel.h"
@@ -54,6 +55,9 @@ namespace {
 
 constexpr int kLogNameMaxChars = 29;
 const QString kNotConnectedHint = QStringLiteral("Device is not connected.");
+const QString kPortNotOpenText = QStringLiteral(
+    "Serial port has to be open. Please select\r\nthe serial port which has VUMA device connected\r\nand "
+    "open it (Terminal tab).");
 
 // The commands that follow the device: enabled when it answers, disabled when it is gone.
 const char* const kDeviceCommands[] = {
@@ -87,7 +91,8 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
       m_ports(ports),
       m_prompts(prompts),
       m_commandLine(commandLine),
-      m_rememberPort(options.rememberPort) {
+      m_rememberPort(options.rememberPort),
+      m_devicePort(options.devicePort) {
     InitResources();
     m_link = std::make_unique<DeviceLink>(clock, ports, *this);
     setObjectName(QStringLiteral("frmMain"));
@@ -153,6 +158,11 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     m_chart->ShowAutoStops = false;
     StatusBar1->setPanelText(3, QStringLiteral("Build: ") + FileVersionString(1));
     lbMessurement->setMaxEditLength(kLogNameMaxChars);
+    lbMessurement->setNameCheck(&LogNameProblem);
+    // Told once the editor has closed: a box inside its commit would take the focus from it.
+    connect(
+        lbMessurement, &TColorListBox::renameRefused, this,
+        [this](int, const QString& reason) { m_prompts.showMessage(reason); }, Qt::QueuedConnection);
 
     if (!m_commandLine.isEmpty()) {
         const QString& argument = m_commandLine.first();
@@ -428,10 +438,14 @@ void TfrmMain::Enableterminal1Click() {
     edCommand->setFocus();
 }
 
-// Device, log and file commands arrive with the device link, the log download and the file
-// formats; until then their buttons do nothing.
-void TfrmMain::miResetTimerClick() { m_link->miResetTimerClick(); }
-void TfrmMain::btnDeviceRestartClick() { m_link->btnDeviceRestartClick(); }
+// The device commands need an open port; the menu keeps them on without one (as at a start
+// without a port), so each says how to open one instead of failing in its own words.
+void TfrmMain::miResetTimerClick() {
+    if (PortOpenOrTell()) m_link->miResetTimerClick();
+}
+void TfrmMain::btnDeviceRestartClick() {
+    if (PortOpenOrTell()) m_link->btnDeviceRestartClick();
+}
 void TfrmMain::btnOpenClick() {
     if (btnOpen->text() != QLatin1String("Close")) {
         cbPort->setEnabled(false);
@@ -457,9 +471,23 @@ void TfrmMain::btnOpenClick() {
 }
 
 std::unique_ptr<SerialPort> TfrmMain::ScanForDevice() {
+    if (!m_devicePort.isEmpty()) {
+        // The port is known: opened directly, whatever the user's scan settings are.
+        QString name = m_devicePort;
+        TfrmPortScanner scanner;
+        auto port = ::ScanForDevice(m_clock, m_ports, PortScanSettings{false, true}, name, &scanner);
+        PortName = name;
+        return port;
+    }
     if (!ScanPorts && !PortAutoOpen) return nullptr;
     TfrmPortScanner scanner;
     return ::ScanForDevice(m_clock, m_ports, PortScanSettings{ScanPorts, PortAutoOpen}, PortName, &scanner);
+}
+
+bool TfrmMain::PortOpenOrTell() {
+    if (m_link->isPortOpen()) return true;
+    m_prompts.showMessage(kPortNotOpenText);
+    return false;
 }
 
 void TfrmMain::showMeasurement(const QString& temp, const QString& press, const QString& alt) {

@@ -55,6 +55,9 @@ public:
     struct Options {
         /// Store the port in use in the settings (off for the demo's simulated port).
         bool rememberPort = true;
+        /// Open this port at start whatever the port-scan settings say (the demo's simulated
+        /// device); empty: the settings decide.
+        QString devicePort;
     };
     TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts, const QStringList& commandLine,
              const Options& options, QWidget* parent = nullptr);
@@ -294,6 +297,9 @@ private:
     void SelectPort(const QString& name);
     void RebuildRecentMenu();
     void AddRecentFile(const QString& path);
+    /// Before saving names (and the notes) in Windows-1250: true when they can all be stored,
+    /// or when the user agreed to have what cannot replaced by "?" (in the window too).
+    bool StorableTextsOrAgreed(bool withNotes);
     void buildChartController();
     void connectChartTools();
     void showBackgroundPicture(const TMeas& log);
@@ -306,6 +312,8 @@ private:
     void PageControl1Change(int index);
     void showMemoryGauge();
     std::unique_ptr<SerialPort> ScanForDevice();
+    /// True when a port is open; otherwise tells the user how to open one.
+    bool PortOpenOrTell();
     bool edCommandKeyDown(QKeyEvent* event);
 
     Clock& m_clock;
@@ -317,6 +325,7 @@ private:
     std::unique_ptr<DeviceLink> m_link;
     bool m_terminalAfterCr = false;  // the last displayed character was a carriage return
     bool m_rememberPort = true;
+    QString m_devicePort;
     bool m_configCycleRunning = false;
     ChartController* m_chart = nullptr;
     QPointer<TfrmFlightSummary> m_flightSummary;

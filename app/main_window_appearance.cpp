@@ -10,8 +10,8 @@
 #include "chart/chartreadout.h"
 #include "chart/pictureexport.h"
 #include "chart/tlogchart.h"
-#include "support/cp1250.h"
 #include "files/fileformat.h"
+#include "support/cp1250.h"
 #include "support/userprompts.h"
 #include "widgets/tcolorlistbox.h"
 #include "widgets/ttabcontrol.h"
@@ -147,7 +147,7 @@ void TfrmMain::TrackBar1Change(int position) {
     if (m_appearance->pictureShown()) {
         m_appearance->ApplyImageLevel(position);
     } else {
-        m_appearance->SetAxisStyle(PlainAxisStyle());
+        m_appearance->SetAxisStyle(AxisStyleFor(Logs[i].BackColor, -1));
     }
 }
 

@@ -12,7 +12,7 @@
 void TfrmMain::btnDeviceConfigClick() {
     // The menu entry and the start page stay usable while the cycle waits for the device: a
     // second cycle inside the first would interleave their commands.
-    if (m_configCycleRunning) return;
+    if (m_configCycleRunning || !PortOpenOrTell()) return;
     m_configCycleRunning = true;
     btnDeviceConfig->setEnabled(false);
     const auto restore = qScopeGuard([this] {

@@ -12,7 +12,9 @@
 
 void TfrmMain::btnSettingsClick() {
     TfrmSettings::Actions actions;
-    actions.registerFileTypes = [] { return RegisterFileTypes(QCoreApplication::applicationFilePath()); };
+    actions.registerFileTypes = [](QObject* context, std::function<void(const RegistrationReport&)> done) {
+        StartFileTypeRegistration(QCoreApplication::applicationFilePath(), context, std::move(done));
+    };
     actions.connectionCheck = &ShowConnectionCheck;
     TfrmSettings dialog(ScanPorts, PortAutoOpen, m_prompts, std::move(actions), this);
     dialog.exec();

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
+#include "app/logtexts.h"
 #include "app/main_window.h"
 #include "app/notice.h"
 #include "chart/chartcontroller.h"
@@ -15,10 +17,15 @@
 #include "files/logexport.h"
 #include "files/logfile.h"
 #include "logs/logpalette.h"
+#include "support/cp1250.h"
 #include "support/textfiles.h"
 #include "support/userprompts.h"
 #include "widgets/tblockprogressbar.h"
 #include "widgets/tcolorlistbox.h"
+
+namespace {
+constexpr int kNotesPage = 1;
+}  // namespace
 
 void TfrmMain::AddLog(const TMeas& log, const QString& name) {
     Logs.append(log);
@@ -139,6 +146,8 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
         case SaveFormat::Xml:
         case SaveFormat::Csv:
         case SaveFormat::CsvExcel: {
+            // The XML export keeps the names in Windows-1250 as the log file does.
+            if (format == SaveFormat::Xml && !StorableTextsOrAgreed(false)) return false;
             // Exports change neither the current file nor the recent files.
             QByteArray bytes;
             ProgressBar1->show();
@@ -164,6 +173,7 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
         }
         case SaveFormat::Plain:
         case SaveFormat::Compressed: {
+            if (!StorableTextsOrAgreed(true)) return false;
             if (HasImageReference(Logs)) ShowNotice(m_prompts, BackgroundImageNoticeText());
             LogFileContent content;
             content.logs = Logs;
@@ -182,6 +192,22 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
         }
     }
     return false;
+}
+
+bool TfrmMain::StorableTextsOrAgreed(bool withNotes) {
+    const QString notes = withNotes ? edNotes->toPlainText() : QString();
+    const QString question = UnstorableTextsQuestion(LogNames(), notes);
+    if (question.isEmpty()) return true;
+    if (!ConfirmBox(m_prompts, question, QStringLiteral("Replace and save"), QStringLiteral("Cancel"),
+                    QStringLiteral("Save"))) {
+        if (!CharactersOutsideCp1250(notes).isEmpty()) PageControl1->setCurrentIndex(kNotesPage);
+        return false;
+    }
+    // The window shows what the file holds from now on.
+    for (int i = 0; i < lbMessurement->count(); ++i)
+        lbMessurement->setItemText(i, AsStoredInLogFile(lbMessurement->itemText(i)));
+    if (withNotes) edNotes->setPlainText(AsStoredInLogFile(notes));
+    return true;
 }
 
 void TfrmMain::AddRecentFile(const QString& path) {

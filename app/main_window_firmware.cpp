@@ -17,10 +17,6 @@
 
 namespace {
 
-const QString kPortNotOpenText = QStringLiteral(
-    "Serial port has to be open. Please select\r\nthe serial port which has VUMA device connected\r\nand "
-    "open it "
-    "(Terminal tab).");
 const QString kFirmwareFilter =
     QStringLiteral("VUMA Firmware files (*.vuf)|*.vuf|HEX files (*.hex)|*.hex|All files (*.*)|*.*");
 constexpr int kTerminalPage = 2;
@@ -75,10 +71,7 @@ void TfrmMain::AppendTerminalLine(const QString& line) {
 
 void TfrmMain::FlashFirmware(bool verifyOnly) {
     DeviceLink& link = Link();
-    if (!link.isPortOpen()) {
-        m_prompts.showMessage(kPortNotOpenText);
-        return;
-    }
+    if (!PortOpenOrTell()) return;
     link.tmCurrMeas.stop();
     link.Timer1.stop();
     auto restartTimers = [&link] {

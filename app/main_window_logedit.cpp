@@ -1,8 +1,10 @@
 // Editing the log list: delete a log, split it at the chart's split lines, clear those lines.
 // None of it touches the device or a file; Logs and the list box change together.
 #include <QSignalBlocker>
+#include <QSlider>
 
 #include "app/main_window.h"
+#include "chart/chartappearance.h"
 #include "chart/chartcontroller.h"
 #include "chart/chartreadout.h"
 #include "chart/tlogchart.h"
@@ -26,6 +28,11 @@ void TfrmMain::Deletelog1Click() {
         lbMessurement->setCurrentRow(-1);
     }
     m_chart->ClearChart();
+    if (Logs.isEmpty()) {
+        // Nothing is drawn after the last log: its picture and slider go with it.
+        m_appearance->ClearBackgroundImage();
+        TrackBar1->setVisible(false);
+    }
     {
         const QSignalBlocker block(lbMessurement);
         if (i < lbMessurement->count()) {

@@ -25,6 +25,7 @@ void resumeMeasurement(DeviceLink& link) {
 }  // namespace
 
 void TfrmMain::btnReadLogClick() {
+    if (!PortOpenOrTell()) return;
     ShowCharts();
     m_chart->HideMeasurement();
     DeviceLink& link = Link();
@@ -65,6 +66,7 @@ void TfrmMain::btnReadLogClick() {
 }
 
 void TfrmMain::btnClearLogClick() {
+    if (!PortOpenOrTell()) return;
     if (!ConfirmBox(m_prompts, kDeleteConfirmText, QStringLiteral("Yes"), QStringLiteral("No"),
                     kDeleteConfirmTitle)) {
         return;

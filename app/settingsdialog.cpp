@@ -15,6 +15,10 @@
 #include "support/textfiles.h"
 #include "support/userprompts.h"
 
+namespace {
+const QString kRegisterCaption = QStringLiteral("Register \".vul, .vuc\" extension into the system");
+}  // namespace
+
 TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& prompts, Actions actions,
                            QWidget* parent)
     : QDialog(parent),
@@ -29,7 +33,7 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     GroupBox1 = new QGroupBox(QStringLiteral("Integration in system"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     // Registering is per user here: no administrator rights, so no shield on the button.
-    Button1 = new QPushButton(QStringLiteral("Register \".vul, .vuc\" extension into the system"));
+    Button1 = new QPushButton(kRegisterCaption);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("Open ini file location ..."));
     Button2->setObjectName(QStringLiteral("Button2"));
@@ -79,7 +83,28 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
 }
 
 void TfrmSettings::Button1Click() {
-    const RegistrationReport report = m_actions.registerFileTypes();
+    if (m_registering) return;
+    // The desktop tools run as child processes and may take their time: the dialog stays
+    // responsive meanwhile (Cancel gives up), the window behind it keeps drawing.
+    setRegistering(true);
+    m_actions.registerFileTypes(this,
+                                [this](const RegistrationReport& report) { registrationFinished(report); });
+}
+
+void TfrmSettings::setRegistering(bool registering) {
+    m_registering = registering;
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, btnConnectionCheck, cbScanPorts,
+                                                      cbPortAutoOpen, Button3})
+        w->setEnabled(!registering);
+    Button1->setText(registering ? QStringLiteral("Registering ...") : kRegisterCaption);
+    if (registering)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void TfrmSettings::registrationFinished(const RegistrationReport& report) {
+    setRegistering(false);
     if (report.ok) {
         QString text = kRegisteredText;
         if (!report.warnings.isEmpty())
@@ -101,7 +126,8 @@ void TfrmSettings::Button2Click() {
     ForceFolder(folder);
     // Without a file manager nothing would happen at all: then the path is told instead.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        m_prompts.showMessage(QStringLiteral("The settings are kept in %1").arg(folder + QStringLiteral("vu.ini")));
+        m_prompts.showMessage(
+            QStringLiteral("The settings are kept in %1").arg(folder + QStringLiteral("vu.ini")));
 }
 
 void TfrmSettings::Button3Click() {
@@ -113,7 +139,11 @@ void TfrmSettings::Button3Click() {
     ini.writeBool(QStringLiteral("main"), QStringLiteral("ScanPorts"), m_scanPorts);
     ini.writeBool(QStringLiteral("main"), QStringLiteral("PortAutoOpen"), m_portAutoOpen);
     QString error;
-    if (!ini.save(path, &error)) m_prompts.showError(error);
+    if (!ini.save(path, &error)) {
+        // Nothing was stored: the dialog stays, so the user can try again or cancel.
+        m_prompts.showError(QStringLiteral("The settings could not be saved to %1.\n%2").arg(path, error));
+        return;
+    }
     m_saved = true;
     accept();
 }

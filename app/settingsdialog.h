@@ -17,7 +17,10 @@ class TfrmSettings : public QDialog {
 public:
     /// What the buttons do outside the dialog; tests replace them.
     struct Actions {
-        std::function<RegistrationReport()> registerFileTypes;
+        /// Starts registering the file types and calls done with the outcome, at once or later
+        /// from the event loop; what it starts belongs to context and stops when context goes.
+        std::function<void(QObject* context, std::function<void(const RegistrationReport&)> done)>
+            registerFileTypes;
         std::function<void(QWidget* parent)> connectionCheck;
     };
     TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& prompts, Actions actions,
@@ -25,6 +28,8 @@ public:
 
     /// True after Save: the flags below were stored in "vu.ini".
     bool Saved() const { return m_saved; }
+    /// While the file types are being registered: the dialog is busy, only Cancel works.
+    bool Registering() const { return m_registering; }
     bool ScanPorts() const { return m_scanPorts; }
     bool PortAutoOpen() const { return m_portAutoOpen; }
 
@@ -45,11 +50,15 @@ public:
     void btnConnectionCheckClick();
 
 private:
+    void setRegistering(bool registering);
+    void registrationFinished(const RegistrationReport& report);
+
     UserPrompts& m_prompts;
     Actions m_actions;
     bool m_scanPorts;
     bool m_portAutoOpen;
     bool m_saved = false;
+    bool m_registering = false;
 };
 
 /// The success text of the registration.

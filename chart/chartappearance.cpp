@@ -7,6 +7,7 @@
 
 namespace {
 QColor fromBgr(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+TColor toBgr(const QColor& c) { return TColor(c.red()) | TColor(c.green()) << 8 | TColor(c.blue()) << 16; }
 constexpr int kPictureLineWidth = 2;
 }  // namespace
 
@@ -78,7 +79,9 @@ void ChartAppearance::LoadBackgroundImage(const QString& path, QString* why) {
 
 void ChartAppearance::ClearBackgroundImage() {
     m_chart.series(TLogChart::Series1).setLineWidth(1);
-    SetAxisStyle(PlainAxisStyle());
+    // Without the picture the background colour decides again: white split lines and grey texts
+    // would vanish on a light one.
+    SetAxisStyle(AxisStyleFor(toBgr(m_chart.chartColor()), -1));
     m_chart.setBackImage(QImage());
     m_loaded = QImage();
     m_loadedKey = PictureKey();

@@ -27,7 +27,7 @@ struct AxisStyle {
 AxisStyle AxisStyleFor(TColor background, int level);
 /// The style while a picture is shown at a slider level.
 AxisStyle AxisStyleForLevel(int level);
-/// The style of a chart without a picture, as cleared.
+/// The style of the default black chart without a picture.
 AxisStyle PlainAxisStyle();
 
 /// Applies the looks of a log to the chart: background colour, axis style and background
@@ -45,6 +45,7 @@ public:
     /// or removes any picture when path is empty or names no file. A picture that cannot be
     /// shown is treated as missing; *why then tells the reason.
     void LoadBackgroundImage(const QString& path, QString* why = nullptr);
+    /// Removes the picture; the axis style then follows the chart colour.
     void ClearBackgroundImage();
     /// Shows the loaded picture at a slider level (128..440) with the style for it.
     void ApplyImageLevel(int level);

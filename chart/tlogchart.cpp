@@ -275,7 +275,11 @@ TLogChart::TLogChart(QWidget* parent) : QWidget(parent) {
     autoStops.setMarkerSize(4, 4);
     autoStops.setConnectorLength(6);
     autoStops.setConnectorColor(bgr(0x80FFFF));
-    make(Series10, SeriesKind::Points, Qt::red).setMarkerSize(1, 1);
+    // The anchors only hold the corner of the visible range. Drawn, they would leave a dot at the
+    // plot's origin in every picture, on a photo in any colour too.
+    TChartSeries& anchors = make(Series10, SeriesKind::Points, m_chartColor);
+    anchors.setMarkerSize(1, 1);
+    anchors.setVisible(false);
     make(Series5, SeriesKind::Segments, bgr(0x80FFFF)).setVisible(false);
     make(Series6, SeriesKind::Segments, Qt::white).setTitle(QStringLiteral("Split"));
     make(Series8, SeriesKind::Segments, bgr(0x6AB5FF)).setVisible(false);

@@ -40,6 +40,13 @@ void RaiseToDialogMinimums(DeviceConfig& config) {
     if (config.LR < kLrRange.min) config.LR = kLrRange.min;
 }
 
+void CarryHiddenFields(DeviceConfig& config) {
+    config.TCR = qBound(kTcrRange.min, config.TCR, kTcrRange.max);
+    config.CE = config.CE != 0 ? 1 : 0;
+    config.LE = config.LE != 0 ? 1 : 0;
+    if (config.DP == 0) config.DP = '.';
+}
+
 qint32 RoundToStep(qint32 value, qint32 step) {
     // In 64 bits: the multiplication back must not overflow for a value near the 32-bit limit.
     const qint64 v = value;

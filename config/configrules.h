@@ -58,6 +58,12 @@ struct DerivedDisplays {
 };
 std::optional<DerivedDisplays> DeriveDisplays(qint32 sd, qint32 lr, QChar decimalPoint);
 
+/// What Save does to the fields the dialog carries without showing them: TCR pulled into
+/// 1..255, CE and LE stored as check marks (0 or 1), DP "." when the record holds none.
+/// The reserved bytes stay as they are.
+void CarryHiddenFields(DeviceConfig& config);
+constexpr ConfigRange kTcrRange{1, 255, 1};
+
 /// Why the device cannot take the name, or empty when it can: it goes out in Windows-1250, at
 /// most 20 bytes, and the device ends its line at a control character and its answer at ">".
 QString DeviceNameProblem(const QString& name);

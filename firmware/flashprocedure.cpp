@@ -12,6 +12,7 @@
 #include "firmware/parttable.h"
 #include "link/devicelink.h"
 #include "support/delay.h"
+#include "support/paths.h"
 #include "support/textfiles.h"
 
 FirmwareKind FirmwareKindOf(const QString& path) {
@@ -51,7 +52,7 @@ bool listImages(const QString& path, FirmwareKind kind, std::unique_ptr<QTempora
         return false;
     }
     // A folder of our own: the entries' names cannot meet anyone else's files.
-    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vuma-firmware-XXXXXX"));
+    folder = std::make_unique<QTemporaryDir>(TempFolder() + QStringLiteral("vuma-firmware-XXXXXX"));
     if (!folder->isValid()) {
         *outcome = {FlashResult::FileError, 0, int(members->size()), folder->errorString(), path, {}};
         return false;

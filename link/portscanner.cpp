@@ -20,7 +20,9 @@ constexpr int kMaxDrainBytes = 4096;
 
 }  // namespace
 
-QString PortScanLogPath() { return TempFolder() + QStringLiteral("vuma.log"); }
+// In the user's own folder: a fixed name in the shared temporary folder could be a link that
+// another user planted there.
+QString PortScanLogPath() { return StateFolder() + QStringLiteral("vuma.log"); }
 
 std::unique_ptr<SerialPort> ScanForDevice(Clock& clock, SerialPortProvider& ports,
                                           const PortScanSettings& settings, QString& portName,

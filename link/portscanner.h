@@ -27,7 +27,7 @@ struct PortScanSettings {
 /// with "csv c" and keeps the first whose answer holds "VUMA"; falls back to the last known port
 /// unchecked. portName holds the last known port on entry and the port found (or fallen back
 /// to) on return. Every step is appended to the scan log at logPath (by default "vuma.log" in
-/// the temporary folder). Returns the open, set-up port, or nothing.
+/// the user's state folder). Returns the open, set-up port, or nothing.
 std::unique_ptr<SerialPort> ScanForDevice(Clock& clock, SerialPortProvider& ports,
                                           const PortScanSettings& settings, QString& portName,
                                           PortScanObserver* observer = nullptr,

@@ -35,6 +35,19 @@ char encodeOne(char16_t c) {
 
 bool IsCp1250Char(QChar c) { return c.unicode() == '?' || encodeOne(c.unicode()) != '?'; }
 
+QString CharactersOutsideCp1250(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString c = text.mid(i, n);
+        i += n - 1;
+        if (n == 1 && IsCp1250Char(c.at(0))) continue;
+        if (!out.contains(c)) out += c;
+    }
+    return out;
+}
+
 QByteArray ToCp1250(const QString& text) {
     QByteArray out;
     out.reserve(text.size());

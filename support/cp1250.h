@@ -14,3 +14,6 @@ QString FromCp1250(QByteArrayView bytes);
 /// Whether the code page holds the character (every byte decodes to one, so this is exactly
 /// the set ToCp1250 writes without "?").
 bool IsCp1250Char(QChar c);
+/// The characters of text the code page cannot hold, each once, in the order they first appear
+/// (a character outside the basic plane whole); empty when ToCp1250 keeps the text as it is.
+QString CharactersOutsideCp1250(const QString& text);

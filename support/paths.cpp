@@ -1,6 +1,8 @@
 #include "support/paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -23,7 +25,28 @@ QString DocumentsFolder() {
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-QString TempFolder() { return withSeparator(QDir::tempPath()); }
+QString TempFolder() {
+    const QString temp = QDir::tempPath();
+#ifndef Q_OS_WIN
+    // Qt gives an empty path for a TMPDIR that names no folder, and a name put after it would
+    // land at the root; the system's default stands in.
+    if (temp.isEmpty() || !QFileInfo(temp).isDir()) return QStringLiteral("/tmp/");
+#endif
+    return withSeparator(temp);
+}
+
+QString StateFolder() {
+#ifdef Q_OS_WIN
+    return SettingsFolder();
+#else
+    // Qt 6.4 knows no state location. The base directory rules: unset, empty or relative
+    // means the default under the home folder.
+    QString base = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return withSeparator(base) + QStringLiteral("vuma/");
+#endif
+}
 
 QString DownloadArchiveFolder() {
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +

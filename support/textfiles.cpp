@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "support/appendfile.h"
+
 bool AppendLogLine(const QString& path, const QString& text, bool withTimeStamp) {
     ForceFolder(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     QString line;
     if (withTimeStamp) {
         const QLocale locale = QLocale::system();
@@ -21,8 +21,8 @@ bool AppendLogLine(const QString& path, const QString& text, bool withTimeStamp)
                locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral(" - ");
     }
     line += text;
-    const QByteArray bytes = line.toUtf8() + "\r\n";
-    return file.write(bytes) == bytes.size();
+    // A log is only ever added to: a link planted under its name is not followed.
+    return AppendToRegularFile(path, line.toUtf8() + "\r\n");
 }
 
 bool ForceFolder(const QString& path) {

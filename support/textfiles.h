@@ -5,7 +5,8 @@
 #include <optional>
 
 /// Appends one line ended by CR LF, creating the file (and its folder). With withTimeStamp the
-/// line starts with the local short date and long time and " - ". False when it cannot write.
+/// line starts with the local short date and long time and " - ". False when it cannot write;
+/// a symbolic link or anything but a regular file at path is never written (AppendToRegularFile).
 bool AppendLogLine(const QString& path, const QString& text, bool withTimeStamp);
 
 /// Creates the folder with every missing parent; true when it exists afterwards.

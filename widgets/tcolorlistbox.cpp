@@ -63,6 +63,13 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         const QString text = static_cast<QLineEdit*>(editor)->text();
         if (text == index.data(Qt::DisplayRole).toString()) return;
+        if (m_list->m_nameCheck) {
+            const QString reason = m_list->m_nameCheck(text);
+            if (!reason.isEmpty()) {
+                Q_EMIT m_list->renameRefused(index.row(), reason);
+                return;
+            }
+        }
         model->setData(index, text, Qt::DisplayRole);
         Q_EMIT m_list->itemRenamed(index.row(), text);
     }

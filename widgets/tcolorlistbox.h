@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <functional>
 
 /// The log list: one text and one colour swatch per item, renamed in place with F2 or a
 /// double click, names limited to maxEditLength characters.
@@ -21,10 +22,16 @@ public:
     void setMaxEditLength(int length) { m_maxEditLength = length < 0 ? 0 : length; }
     /// Starts the in-place editor on an item, as F2 does.
     void editItemText(int index);
+    /// Tells why a typed name cannot be taken (empty: it can). A refused name leaves the item as
+    /// it was; renameRefused tells the reason.
+    void setNameCheck(std::function<QString(const QString& name)> check) { m_nameCheck = std::move(check); }
 
 Q_SIGNALS:
     /// The user finished renaming an item and its text changed.
     void itemRenamed(int index, const QString& text);
+    /// The user finished renaming an item with a name the name check refused; the item kept
+    /// its old name.
+    void renameRefused(int index, const QString& reason);
     /// A left click on an item (also on the one already selected), or a key that moved the
     /// selection. Selections the program makes itself do not count.
     void userSelected();
@@ -42,4 +49,5 @@ protected:
 private:
     friend class ColorSwatchDelegate;
     int m_maxEditLength = 0;
+    std::function<QString(const QString&)> m_nameCheck;
 };

@@ -146,3 +146,19 @@ TEST_F(CommandStateTest, StartWithoutPortLeavesTheMenuItemsEnabled) {
     }
     EXPECT_TRUE(isEnabled(QStringLiteral("cbPort")));
 }
+
+// The menu keeps the device commands on without a port; each then says that no port is open and
+// where to open one, never what it would say about the device ("There is no log.").
+TEST_F(CommandStateTest, DeviceCommandsWithoutAPortSayHowToOpenOne) {
+    createWindow();
+    ASSERT_FALSE(window->Link().isPortOpen());
+    const QStringList commands = {"miRead", "miClear", "miConf", "miResetTimer", "miRestart", "miFlash"};
+    for (const QString& name : commands) window->findChild<QAction*>(name)->trigger();
+    ASSERT_EQ(prompts.shown().size(), commands.size());
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(prompts.shown()[i].kind, ScriptedPrompts::Kind::Message) << commands[i].toStdString();
+        EXPECT_TRUE(prompts.shown()[i].text.startsWith(QStringLiteral("Serial port has to be open.")))
+            << commands[i].toStdString() << ": " << prompts.shown()[i].text.toStdString();
+        EXPECT_TRUE(prompts.shown()[i].text.contains(QStringLiteral("(Terminal tab)")));
+    }
+}

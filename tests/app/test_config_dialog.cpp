@@ -160,7 +160,7 @@ TEST_F(ConfigDialogTest, TypedValuesAreRoundedToTheFieldsSteps) {
 
 TEST_F(ConfigDialogTest, SaveTakesThePresetsNumbersAndCarriesTheHiddenFields) {
     DeviceConfig c = record(300, 5, 7, 90);
-    c.TCR = 0;  // carried as it is, as are the reserved bytes, LE and DP
+    c.TCR = 0;  // pulled into 1..255; the reserved bytes, LE and DP are carried as they are
     c.Reserved1[0] = 0xAB;
     c.Reserved2 = 0xCD;
     c.LE = 1;
@@ -175,6 +175,7 @@ TEST_F(ConfigDialogTest, SaveTakesThePresetsNumbersAndCarriesTheHiddenFields) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     DeviceConfig expected = c;
     expected.SD = 100, expected.LR = 2, expected.MAFL = 9, expected.LASS = 30;
+    expected.TCR = 1;
     EXPECT_EQ(config, expected);
     EXPECT_EQ(name, QStringLiteral("Nový 2"));
 }
@@ -207,6 +208,32 @@ TEST_F(ConfigDialogTest, ANameTheDeviceCannotHoldIsRefusedWithAMessage) {
     dialog->Button2->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(name, QStringLiteral("Příliš žluťoučký kůň"));
+}
+
+// The name the device reported is not the dialog's to change: only a name the user typed is
+// checked and written. Left alone, a name longer than a typed one may be, or one the check would
+// refuse, goes back exactly as it came, blanks and all.
+TEST_F(ConfigDialogTest, TheDevicesOwnNameIsKeptUnlessTheUserChangesIt) {
+    const QString names[] = {
+        QStringLiteral("A name longer than twenty characters"), QStringLiteral("A>B"),
+        QString::fromUtf8("  \u65e5\u672c  "),  // "日本", outside the code page
+    };
+    for (const QString& reported : names) {
+        open(record(100, 2, 9, 30), reported);
+        EXPECT_EQ(dialog->edName->text(), reported.trimmed());
+        dialog->Button2->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << reported.toStdString();
+        EXPECT_EQ(name, reported);
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // Changed, the long name is checked like any typed name.
+    open(record(100, 2, 9, 30), names[0]);
+    dialog->edName->setText(names[0].chopped(1) + QLatin1Char('!'));
+    dialog->Button2->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(name, names[0]);
 }
 
 }  // namespace

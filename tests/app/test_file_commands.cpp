@@ -2,14 +2,16 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include "app/startpanel.h"
 #include "files/fileerrors.h"
-#include "widgets/ttabcontrol.h"
+#include "files/logfile.h"
 #include "logs/logpalette.h"
 #include "mainwindowfixture.h"
 #include "support/textfiles.h"
 #include "widgets/tcolorlistbox.h"
+#include "widgets/ttabcontrol.h"
 
 namespace {
 
@@ -168,4 +170,36 @@ TEST_F(FileCommandsTest, ARecentFileOpensInFrontOfTheStartPageAndShowsItsPathAsI
     EXPECT_EQ(window->Logs.size(), 2);
     EXPECT_FALSE(window->paStart->isVisible());
     EXPECT_TRUE(window->TabControl1->isVisible());
+}
+
+// A log file keeps names and notes in Windows-1250: what it cannot hold is asked about before
+// anything is written, never turned into "?" without a word.
+TEST_F(FileCommandsTest, NotesAndNamesTheFileCannotHoldAreAskedAboutBeforeSaving) {
+    window->edNotes->setPlainText(QString::fromUtf8("Polet \u2708 \u043d\u0430\u0434 Tatrami"));  // "✈ над"
+    window->lbMessurement->setItemText(1, QString::fromUtf8("\u041f\u043e\u043b\u0451\u0442"));  // "Полёт"
+    prompts.answerConfirm(false);
+    EXPECT_FALSE(window->SaveLogFileAs(path("flight.vul"), 1));
+    EXPECT_FALSE(QFileInfo::exists(path("flight.vul")));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const QString question = prompts.shown().first().text;
+    EXPECT_TRUE(question.contains(QString::fromUtf8("the notes: \"\u2708\u043d\u0430\u0434\"")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QString::fromUtf8("\"\u041f\u043e\u043b\u0451\u0442\"")))
+        << question.toStdString();
+    EXPECT_EQ(window->PageControl1->currentIndex(), 1);  // the notes are shown to be changed
+    EXPECT_TRUE(window->FileName.isEmpty());
+
+    // Agreed: the file holds "?" for each, and the window shows what the file holds.
+    prompts.answerConfirm(true);
+    ASSERT_TRUE(window->SaveLogFileAs(path("flight.vul"), 1));
+    EXPECT_EQ(window->edNotes->toPlainText(), QStringLiteral("Polet ? ??? Tatrami"));
+    EXPECT_EQ(window->LogNames().at(1), QStringLiteral("?????"));
+    const LogFileResult saved = LoadLogFile(path("flight.vul"), {});
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.content.notes, QStringLiteral("Polet ? ??? Tatrami"));
+
+    // Central European letters fit: no question.
+    window->edNotes->setPlainText(QString::fromUtf8("P\u0159elet \u017dilina"));  // "Přelet Žilina"
+    ASSERT_TRUE(window->SaveLogFileAs(path("flight.vul"), 1));
+    EXPECT_EQ(prompts.shown().size(), 2);
 }

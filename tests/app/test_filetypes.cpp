@@ -168,19 +168,52 @@ TEST(FileTypes, AFolderThatCannotBeCreatedFailsAndNamesTheStep) {
     EXPECT_TRUE(report.ran.isEmpty());
 }
 
-TEST(FileTypes, MissingDesktopToolsAreWarningsNotFailures) {
+// The desktop knows the types only from the database update-mime-database builds: without the
+// tool the registration has failed, whatever was written. The other two tools are extras.
+TEST(FileTypes, WithoutUpdateMimeDatabaseTheRegistrationFailsOtherMissingToolsAreWarnings) {
+    if (!installed("update-mime-database")) GTEST_SKIP() << "shared-mime-info not installed";
     TestHome home;
     QTemporaryDir emptyPath;
+    QTemporaryDir onlyMime;
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(QStringLiteral("update-mime-database")),
+                            onlyMime.filePath(QStringLiteral("update-mime-database"))));
     const QByteArray oldPath = qgetenv("PATH");
+
     qputenv("PATH", QFile::encodeName(emptyPath.path()));
-    const RegistrationReport report = RegisterFileTypes(QStringLiteral("/usr/bin/vuma"));
-    qputenv("PATH", oldPath);
-    EXPECT_TRUE(report.ok) << report.failedStep.toStdString();
+    RegistrationReport report = RegisterFileTypes(QStringLiteral("/usr/bin/vuma"));
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(report.failedStep.startsWith(QStringLiteral("update-mime-database is not installed")))
+        << report.failedStep.toStdString();
     EXPECT_EQ(report.written.size(), 5);
     EXPECT_TRUE(report.ran.isEmpty());
-    ASSERT_EQ(report.warnings.size(), 3);
-    EXPECT_TRUE(report.warnings[0].startsWith(QStringLiteral("update-mime-database is not installed")));
-    EXPECT_TRUE(report.warnings[2].startsWith(QStringLiteral("xdg-mime is not installed")));
+
+    qputenv("PATH", QFile::encodeName(onlyMime.path()));
+    report = RegisterFileTypes(QStringLiteral("/usr/bin/vuma"));
+    qputenv("PATH", oldPath);
+    EXPECT_TRUE(report.ok) << report.failedStep.toStdString();
+    ASSERT_EQ(report.ran.size(), 1);
+    EXPECT_TRUE(report.ran.first().startsWith(QStringLiteral("update-mime-database ")));
+    ASSERT_EQ(report.warnings.size(), 2);
+    EXPECT_TRUE(report.warnings[0].startsWith(QStringLiteral("update-desktop-database is not installed")));
+    EXPECT_TRUE(report.warnings[1].startsWith(QStringLiteral("xdg-mime is not installed")));
+}
+
+// A tool that says it succeeded is not taken at its word: the types must be in the database.
+TEST(FileTypes, SuccessNeedsTheTypesInTheDesktopsDatabase) {
+    TestHome home;
+    QTemporaryDir tools;
+    const QString fake = tools.filePath(QStringLiteral("update-mime-database"));
+    SaveStringToFile(fake, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(fake, QFile::permissions(fake) | QFile::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools.path()) + ":" + oldPath);
+    const RegistrationReport report = RegisterFileTypes(QStringLiteral("/usr/bin/vuma"));
+    qputenv("PATH", oldPath);
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(report.failedStep.startsWith(QStringLiteral("checking the desktop's file types: ")))
+        << report.failedStep.toStdString();
+    EXPECT_TRUE(report.failedStep.endsWith(QStringLiteral("/mime/application/x-vuma-log.xml is missing")))
+        << report.failedStep.toStdString();
 }
 
 TEST(FileTypes, AFailingDesktopToolFailsTheRegistration) {

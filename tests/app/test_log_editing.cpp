@@ -1,10 +1,13 @@
 // The "Log" menu and the list's pop-up: delete, split, clear split lines, colours, background
 // image with its slider, and "Save picture ...".
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
+#include <functional>
 
 #include "app/statusbar.h"
 #include "chart/chartcontroller.h"
@@ -276,4 +279,76 @@ TEST_F(LogEditingTest, SavePictureWritesTheFormatTheNameAsksFor) {
     EXPECT_EQ(prompts.messages()[0], UnknownPictureExtensionText());
     // No scratch bitmap was left in the temporary folder.
     EXPECT_TRUE(QDir(QDir::tempPath()).entryList({"chart*"}, QDir::Files).isEmpty());
+}
+
+// "Clear image", or a chosen picture that cannot be decoded, leaves the chart in the look of the
+// log's background colour at once, not only at the next redraw.
+TEST_F(LogEditingTest, WithoutItsPictureALightChartKeepsReadableTextsAndSplitLines) {
+    addLogs({50});
+    const QString broken = path("broken.png");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no picture");
+    }
+    const std::function<void()> removals[] = {
+        [&] { window->Clearbackgroundimage2->trigger(); },
+        [&] {
+            prompts.answerFile(broken);
+            window->Backgroundimage1->trigger();
+        },
+    };
+    for (const auto& remove : removals) {
+        window->Logs[0].BackColor = 0xFFFFFF;
+        window->Logs[0].ImageFile = writePhoto("photo.png", qRgb(90, 90, 90));
+        clickLog(0);
+        window->Chart().DrawLog(false);
+        ASSERT_FALSE(chart()->backImage().isNull());
+        remove();
+        EXPECT_TRUE(chart()->backImage().isNull());
+        EXPECT_EQ(chart()->leftAxis().labelColor(), QColor(0x60, 0x60, 0x60));
+        EXPECT_EQ(chart()->series(TLogChart::Series6).color(), QColor(Qt::black));
+        EXPECT_FALSE(window->TrackBar1->isVisibleTo(window.get()));
+    }
+    EXPECT_EQ(prompts.messages().size(), 1);  // the undecodable picture was told
+}
+
+TEST_F(LogEditingTest, DeletingTheLastLogTakesItsPictureAndSliderAlong) {
+    addLogs({50});
+    window->Logs[0].ImageFile = writePhoto("photo.png", qRgb(90, 90, 90));
+    clickLog(0);
+    window->Chart().DrawLog(false);
+    ASSERT_FALSE(chart()->backImage().isNull());
+    ASSERT_TRUE(window->TrackBar1->isVisibleTo(window.get()));
+    window->Deletelog1->trigger();
+    EXPECT_TRUE(chart()->backImage().isNull());
+    EXPECT_FALSE(window->TrackBar1->isVisibleTo(window.get()));
+}
+
+// A log file keeps names in Windows-1250: a name it cannot hold is refused where it is typed,
+// with the reason, instead of coming back as "?" after saving.
+TEST_F(LogEditingTest, RenamingRefusesANameTheLogFileCannotHold) {
+    addLogs({30});
+    clickLog(0);
+    auto rename = [&](const QString& name) {
+        QTest::keyClick(window->lbMessurement, Qt::Key_F2);
+        auto* editor = window->lbMessurement->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        // Typed key by key; QTest's own typing knows only the keys of a Latin keyboard.
+        for (const QChar c : name) QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), {});
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();  // the view commits the editor's text from its event queue
+        QApplication::processEvents();  // and the refusal is told after the editor has closed
+    };
+    rename(QString::fromUtf8("\u041f\u043e\u043b\u0451\u0442 \u2708"));  // "Полёт ✈"
+    EXPECT_EQ(window->LogNames(), QStringList{QStringLiteral("Log 1")});
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(
+        prompts.messages().first().contains(QString::fromUtf8("\"\u041f\u043e\u043b\u0451\u0442\u2708\"")))
+        << prompts.messages().first().toStdString();
+
+    rename(QString::fromUtf8("P\u0159elet \u017dilina"));  // "Přelet Žilina": the code page holds it
+    EXPECT_EQ(window->LogNames(), QStringList{QString::fromUtf8("P\u0159elet \u017dilina")});
+    EXPECT_EQ(prompts.messages().size(), 1);
 }

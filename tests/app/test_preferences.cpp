@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/aboutdialog.h"
@@ -22,6 +25,7 @@
 #include "link/devicelink.h"
 #include "mainwindowfixture.h"
 #include "support/inifile.h"
+#include "support/textfiles.h"
 
 namespace {
 
@@ -42,7 +46,10 @@ private:
     QString m_scheme;
 };
 
-RegistrationReport succeeded() { return RegistrationReport{}; }
+/// A registration that is over at once with the given outcome.
+auto finishedWith(RegistrationReport report) {
+    return [report](QObject*, const std::function<void(const RegistrationReport&)>& done) { done(report); };
+}
 
 }  // namespace
 
@@ -95,14 +102,10 @@ TEST_F(PreferencesTest, RegisterFromTheDialogWritesTheEntryForThisProgram) {
 }
 
 TEST_F(PreferencesTest, AFailedRegistrationSaysWhichStepFailedAndNeverClaimsSuccess) {
-    TfrmSettings::Actions actions;
-    actions.registerFileTypes = [] {
-        RegistrationReport r;
-        r.ok = false;
-        r.failedStep = QStringLiteral("writing /x/vuma.desktop: Permission denied");
-        return r;
-    };
-    TfrmSettings dialog(true, true, prompts, actions);
+    RegistrationReport failed;
+    failed.ok = false;
+    failed.failedStep = QStringLiteral("writing /x/vuma.desktop: Permission denied");
+    TfrmSettings dialog(true, true, prompts, {finishedWith(failed), nullptr});
     dialog.show();
     dialog.Button1->click();
     EXPECT_FALSE(dialog.isVisible());
@@ -113,10 +116,60 @@ TEST_F(PreferencesTest, AFailedRegistrationSaysWhichStepFailedAndNeverClaimsSucc
                              "Failed step: writing /x/vuma.desktop: Permission denied"));
 }
 
+// The desktop tools run as child processes while the dialog waits without holding up the
+// event loop: the window keeps drawing, the dialog is busy until they are done.
+TEST_F(PreferencesTest, RegisteringKeepsTheEventsFlowingWhileTheToolsRun) {
+    const QString realTool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (realTool.isEmpty()) GTEST_SKIP() << "shared-mime-info not installed";
+    QTemporaryDir tools;
+    const QString slow = tools.filePath(QStringLiteral("update-mime-database"));
+    ASSERT_TRUE(SaveStringToFile(
+        slow, QStringLiteral("#!/bin/sh\nsleep 1\nexec '%1' \"$@\"\n").arg(realTool).toUtf8()));
+    QFile::setPermissions(slow, QFile::permissions(slow) | QFile::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools.path()) + ":" + oldPath);
+
+    int ticks = 0;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { ++ticks; });
+    WhenModal<TfrmSettings>([&](TfrmSettings* d) {
+        heartbeat.start(10);
+        d->Button1->click();
+        // Back at once: busy, nothing told yet.
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_FALSE(d->Button1->isEnabled());
+        EXPECT_FALSE(d->Button3->isEnabled());
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    });
+    window->btnSettingsClick();
+    qputenv("PATH", oldPath);
+    EXPECT_GT(ticks, 0);  // the event loop ran while the tool slept
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith(kRegisteredText))
+        << prompts.messages().first().toStdString();
+}
+
+// vu.ini that cannot be written: the dialog says so and stays, and nothing counts as saved.
+TEST_F(PreferencesTest, SaveThatCannotWriteTheSettingsSaysSoAndKeepsTheDialogOpen) {
+    QFile::remove(home.settingsFile());
+    ASSERT_TRUE(QDir().mkpath(home.settingsFile()));  // a folder where the file should be
+    TfrmSettings dialog(true, true, prompts, {finishedWith({}), nullptr});
+    dialog.show();
+    dialog.cbScanPorts->setChecked(false);
+    dialog.Button3->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Saved());
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Kind::Error);
+    EXPECT_TRUE(prompts.shown().first().text.startsWith(
+        QStringLiteral("The settings could not be saved to ") + home.settingsFile()))
+        << prompts.shown().first().text.toStdString();
+}
+
 TEST_F(PreferencesTest, OpenIniFileLocationCreatesTheFolderFirstAndKeepsTheDialogOpen) {
     OpenedUrls fileManager(QStringLiteral("file"));
     QDir(home.path() + QStringLiteral("/config/vuma")).removeRecursively();
-    TfrmSettings dialog(true, true, prompts, {succeeded, nullptr});
+    TfrmSettings dialog(true, true, prompts, {finishedWith({}), nullptr});
     dialog.show();
     dialog.Button2->click();
     ASSERT_EQ(fileManager.urls.size(), 1);
@@ -127,7 +180,8 @@ TEST_F(PreferencesTest, OpenIniFileLocationCreatesTheFolderFirstAndKeepsTheDialo
 
 TEST_F(PreferencesTest, ConnectionCheckRunsFromTheDialog) {
     QWidget* shownOver = nullptr;
-    TfrmSettings dialog(true, true, prompts, {succeeded, [&](QWidget* parent) { shownOver = parent; }});
+    TfrmSettings dialog(true, true, prompts,
+                        {finishedWith({}), [&](QWidget* parent) { shownOver = parent; }});
     dialog.show();
     dialog.btnConnectionCheck->click();
     EXPECT_EQ(shownOver, &dialog);

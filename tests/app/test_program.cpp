@@ -22,6 +22,7 @@ public:
         env.insert("HOME", m_home.path());
         env.insert("XDG_CONFIG_HOME", m_home.path() + "/config");
         env.insert("XDG_DATA_HOME", m_home.path() + "/data");
+        env.insert("XDG_STATE_HOME", m_home.path() + "/state");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         m_process.setProcessEnvironment(env);
         m_process.setProgram(QStringLiteral(VUMA_BINARY_DIR "/vuma"));
@@ -97,6 +98,24 @@ TEST(Program, RegisterIntoAReadOnlyDataFolderFailsAndSaysWhere) {
     EXPECT_FALSE(out.contains("successfully"));
 }
 
+// Without update-mime-database the desktop never learns the types: that is a failure, told as one.
+TEST(Program, RegisterWithoutTheMimeDatabaseToolFails) {
+    ProgramRun run;
+    QTemporaryDir emptyPath;
+    QProcessEnvironment env = run.process().processEnvironment();
+    env.insert(QStringLiteral("PATH"), emptyPath.path());
+    run.process().setProcessEnvironment(env);
+    run.process().setArguments({QStringLiteral("register")});
+    run.process().start();
+    ASSERT_TRUE(run.process().waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(run.process().readAllStandardError());
+    const QString out = QString::fromLocal8Bit(run.process().readAllStandardOutput());
+    EXPECT_EQ(run.process().exitCode(), 1) << out.toStdString() << err.toStdString();
+    EXPECT_TRUE(err.contains("vuma register: failed: update-mime-database is not installed"))
+        << err.toStdString();
+    EXPECT_FALSE(out.contains("successfully")) << out.toStdString();
+}
+
 TEST(Program, HelpAndVersionAnswerWithoutStartingTheDesktop) {
     for (const char* option : {"--help", "--version"}) {
         ProgramRun run;
@@ -109,7 +128,8 @@ TEST(Program, HelpAndVersionAnswerWithoutStartingTheDesktop) {
         ASSERT_TRUE(run.process().waitForFinished(10000)) << option;
         EXPECT_EQ(run.process().exitCode(), 0) << option;
         const QString out = QString::fromUtf8(run.process().readAllStandardOutput());
-        EXPECT_TRUE(out.startsWith(QString::fromLatin1(option) == QLatin1String("--help") ? "usage: vuma" : "vuma 1.0.0.93"))
+        EXPECT_TRUE(out.startsWith(QString::fromLatin1(option) == QLatin1String("--help") ? "usage: vuma"
+                                                                                          : "vuma 1.0.0.93"))
             << out.toStdString();
         EXPECT_FALSE(QFileInfo::exists(run.settingsFile())) << option;  // no window ran
     }
@@ -172,4 +192,28 @@ TEST(Program, DemoTalksToTheSimulatedDevice) {
     EXPECT_TRUE(received.contains("meas\n")) << received.left(200).constData();
     // The demo's simulated port is not stored as the user's port.
     EXPECT_NE(IniFile::load(run.settingsFile()).readString("main", "port", ""), QStringLiteral("SIM"));
+}
+
+// The demo is about its simulated device: it opens it whatever the port-scan boxes say.
+TEST(Program, DemoOpensItsDeviceAlsoWithBothPortScanBoxesUnticked) {
+    ProgramRun run;
+    QDir().mkpath(QFileInfo(run.settingsFile()).path());
+    QFile settings(run.settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[main]\r\nScanPorts=0\r\nPortAutoOpen=0\r\n");
+    settings.close();
+    run.process().setArguments({QStringLiteral("--demo")});
+    run.process().start();
+    ASSERT_TRUE(run.waitUntilStarted());
+    QThread::msleep(8000);  // restart pulse, status lines, a few measurements
+    ::kill(pid_t(run.process().processId()), SIGTERM);
+    ASSERT_TRUE(run.process().waitForFinished(20000));
+    QFile log(run.communicationLog());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray received = log.readAll();
+    EXPECT_TRUE(received.contains("UN: VUMA demo")) << received.left(200).constData();
+    EXPECT_TRUE(received.contains("meas\n")) << received.left(200).constData();
+    const IniFile ini = IniFile::load(run.settingsFile());
+    EXPECT_EQ(ini.readString("main", "ScanPorts", ""), QStringLiteral("0"));  // the user's choice stays
+    EXPECT_NE(ini.readString("main", "port", ""), QStringLiteral("SIM"));
 }

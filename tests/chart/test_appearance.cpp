@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <functional>
 
 #include "chart/backgroundpicture.h"
 #include "chart/chartappearance.h"
+#include "chart/standalonechart.h"
 #include "chart/tlogchart.h"
 
 namespace {
@@ -185,4 +187,55 @@ TEST_F(AppearanceTest, APictureIsShownAtItsLevelAndAnUnreadableOneIsAMissingOne)
     look.LoadBackgroundImage(dir.filePath(QStringLiteral("gone.png")), &why);
     EXPECT_FALSE(look.pictureShown());
     EXPECT_TRUE(why.isEmpty());
+}
+
+// The two anchor points only hold the lower-left corner of the visible range: no picture may
+// show them, on a plain background or on a photo.
+TEST_F(AppearanceTest, TheAnchorPointsLeaveNoMarkInThePicture) {
+    TMeas log;
+    log.SamplePeriod = 1000;
+    log.ChartColor = 0x00FF00;
+    for (int i = 0; i < 200; ++i) {
+        TLogSample s;
+        s.Altitude = 500 + i % 30;
+        log.Samples.push_back(s);
+    }
+    log.BaseAlt = 500;
+    const struct {
+        TColor back;
+        bool photo;
+    } cases[] = {{0x000000, false}, {0xFFFFFF, false}, {0xFFFFFF, true}};
+    for (const auto& c : cases) {
+        log.BackColor = c.back;
+        log.ImageFile = c.photo ? photoPath : QString();
+        StandaloneChart standalone;
+        standalone.show(log, 0, QSize(400, 300));
+        TLogChart& drawn = standalone.chart();
+        ASSERT_EQ(drawn.series(TLogChart::Series10).count(), 2);
+        const QImage withAnchors = drawn.toImage();
+        drawn.series(TLogChart::Series10).clear();
+        EXPECT_TRUE(withAnchors == drawn.toImage()) << std::hex << c.back << " photo " << c.photo;
+    }
+}
+
+// Once its picture is gone (cleared, or one that cannot be decoded) the chart takes the look of
+// its background colour again: on a light one, white split lines and grey texts would vanish.
+TEST_F(AppearanceTest, WithoutItsPictureTheChartTakesTheLookOfItsBackgroundColour) {
+    const std::function<void()> removals[] = {
+        [&] { look.ClearBackgroundImage(); },
+        [&] { look.LoadBackgroundImage(brokenPath); },
+        [&] { look.LoadBackgroundImage(QString()); },
+    };
+    for (const auto& remove : removals) {
+        look.SetChartBackground(0xFFFFFF, -1);
+        look.LoadBackgroundImage(photoPath);
+        look.SetChartBackground(0xFFFFFF, kImageLevelAsLoaded);
+        ASSERT_EQ(chart.series(TLogChart::Series6).color().rgb(), qRgb(255, 255, 255));
+        remove();
+        EXPECT_FALSE(look.pictureShown());
+        EXPECT_EQ(labelColor(), bgr(0x606060));
+        EXPECT_EQ(chart.titleColor().rgb(), bgr(0x606060));
+        EXPECT_EQ(chart.series(TLogChart::Series6).color().rgb(), qRgb(0, 0, 0));
+        EXPECT_EQ(chart.titleBackColor().rgb(), qRgb(255, 255, 255));
+    }
 }

@@ -13,15 +13,18 @@ TestHome::TestHome()
     : m_oldHome(qgetenv("HOME")),
       m_oldConfig(qgetenv("XDG_CONFIG_HOME")),
       m_oldData(qgetenv("XDG_DATA_HOME")),
-      m_oldDocs(qgetenv("XDG_DOCUMENTS_DIR")) {
+      m_oldDocs(qgetenv("XDG_DOCUMENTS_DIR")),
+      m_oldState(qgetenv("XDG_STATE_HOME")) {
     QStandardPaths::setTestModeEnabled(false);
     qputenv("HOME", QFile::encodeName(m_dir.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + "/config"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + "/data"));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(m_dir.path() + "/Documents"));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.path() + "/state"));  // the port-scan log goes here
     m_oldTmp = qgetenv("TMPDIR");
     QDir().mkpath(m_dir.path() + "/tmp");
-    qputenv("TMPDIR", QFile::encodeName(m_dir.path() + "/tmp"));  // the port-scan log goes here
+    // The firmware update unpacks its packages here; tests see that nothing is left behind.
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path() + "/tmp"));
 }
 
 TestHome::~TestHome() {
@@ -29,6 +32,11 @@ TestHome::~TestHome() {
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
     qputenv("XDG_DATA_HOME", m_oldData);
     qputenv("XDG_DOCUMENTS_DIR", m_oldDocs);
+    if (m_oldState.isNull()) {
+        qunsetenv("XDG_STATE_HOME");
+    } else {
+        qputenv("XDG_STATE_HOME", m_oldState);
+    }
     if (m_oldTmp.isNull()) {
         qunsetenv("TMPDIR");
     } else {

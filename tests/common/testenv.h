@@ -18,7 +18,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldHome, m_oldConfig, m_oldData, m_oldDocs, m_oldTmp;
+    QByteArray m_oldHome, m_oldConfig, m_oldData, m_oldDocs, m_oldState, m_oldTmp;
 };
 
 /// The command words that run a program as an ordinary user ("nobody", no extra groups) when

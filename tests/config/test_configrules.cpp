@@ -75,6 +75,37 @@ TEST(ConfigRules, DerivedRateAndLogTimeOfEveryPreset) {
     EXPECT_TRUE(DeriveDisplays(2147483647, 1, QLatin1Char('.')));
 }
 
+// Save carries the fields the dialog does not show by the rules of their hidden controls.
+TEST(ConfigRules, HiddenFieldsAreCarriedThroughTheirControlsRules) {
+    struct Case {
+        qint32 tcr;
+        quint8 ce, le;
+        char dp;
+        qint32 tcrAfter;
+        quint8 ceAfter, leAfter;
+        char dpAfter;
+    } cases[] = {
+        {0, 0, 0, 0, 1, 0, 0, '.'},  // TCR below its field, no decimal point
+        {-7, 1, 1, ',', 1, 1, 1, ','},    {1, 2, 255, '.', 1, 1, 1, '.'},  // flags are check marks
+        {255, 0, 1, ';', 255, 0, 1, ';'},                                  // another character stays
+        {256, 1, 0, ',', 255, 1, 0, ','}, {2000000, 0, 0, 0, 255, 0, 0, '.'},
+    };
+    for (const Case& c : cases) {
+        DeviceConfig config = record(100, 2, 9, 30);
+        config.TCR = c.tcr, config.CE = c.ce, config.LE = c.le, config.DP = c.dp;
+        config.Reserved1[1] = 0x5A;
+        config.Reserved2 = 0xA5;
+        CarryHiddenFields(config);
+        EXPECT_EQ(config.TCR, c.tcrAfter) << c.tcr;
+        EXPECT_EQ(config.CE, c.ceAfter) << int(c.ce);
+        EXPECT_EQ(config.LE, c.leAfter) << int(c.le);
+        EXPECT_EQ(config.DP, c.dpAfter) << int(c.dp);
+        EXPECT_EQ(config.Reserved1[1], 0x5A);
+        EXPECT_EQ(config.Reserved2, 0xA5);
+        EXPECT_EQ(config.SD, 100);
+    }
+}
+
 TEST(ConfigRules, NamesTheDeviceCannotHoldAreRefused) {
     const QString fits[] = {QStringLiteral("Nový 2"), QStringLiteral("Šščř žluťoučký"),
                             QString(20, QLatin1Char('x')), QString(), QStringLiteral(" padded ")};

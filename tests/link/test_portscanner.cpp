@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/testenv.h"
 #include "link/portscanner.h"
 #include "linktestsupport.h"
+#include "support/paths.h"
+#include "support/textfiles.h"
 
 namespace {
 
@@ -173,6 +176,27 @@ TEST_F(PortScanTest, OutcomeTable) {
         EXPECT_EQ(name, QString::fromLatin1(c.nameAfter));
         EXPECT_EQ(seen.maximum >= 0, c.scan || c.autoOpen);  // the window shows only when something runs
     }
+}
+
+// The log has a fixed name; in a folder other users can write to, a link planted under that name
+// would make every start append to a file of the victim's.
+TEST_F(PortScanTest, TheLogIsKeptInTheUsersOwnFolderAndNeverWrittenThroughALink) {
+    TestHome home;
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    ASSERT_TRUE(SaveStringToFile(victim, "precious"));
+    ASSERT_TRUE(QFile::link(victim, TempFolder() + QStringLiteral("vuma.log")));
+    ports.addPeer(QStringLiteral("COM3"), &device);
+    QString name;
+    ASSERT_NE(ScanForDevice(clock, ports, {true, true}, name, &ui), nullptr);
+    EXPECT_EQ(PortScanLogPath(), home.path() + QStringLiteral("/state/vuma/vuma.log"));
+    EXPECT_TRUE(logMessages(PortScanLogPath()).contains("Found port with vuma00 " + PortPath("COM3")));
+
+    // A link at the log's own place is not followed either; the scan goes on without its log.
+    ASSERT_TRUE(QFile::remove(PortScanLogPath()));
+    ASSERT_TRUE(QFile::link(victim, PortScanLogPath()));
+    name.clear();
+    EXPECT_NE(ScanForDevice(clock, ports, {true, true}, name, &ui), nullptr);
+    EXPECT_EQ(LoadStringFromFile(victim).value_or(QByteArray()), QByteArray("precious"));
 }
 
 TEST_F(PortScanTest, NoPortsAndNoNameGiveNothing) {
