@@ -125,7 +125,9 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
     // The transcript is on the terminal page, which the window has just left: the outcome is
     // told where the user looks, success and failure alike.
     const QString summary = FlashSummaryText(outcome.imagesDone, outcome.imagesTotal, verifyOnly);
-    auto told = [&](const QString& what) { return what.isEmpty() ? summary : what + QLatin1Char('\n') + summary; };
+    auto told = [&](const QString& what) {
+        return what.isEmpty() ? summary : what + QLatin1Char('\n') + summary;
+    };
     switch (outcome.result) {
         case FlashResult::Ok:
             m_prompts.showMessage(summary);
@@ -136,8 +138,9 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
             m_prompts.showError(told(kNotConnectedText));
             break;
         case FlashResult::FlashFailed:
-            m_prompts.showError(
-                told(outcome.problem.isEmpty() ? kFlashFailedText : kFlashFailedText + QStringLiteral(": ") + outcome.problem));
+            m_prompts.showError(told(outcome.problem.isEmpty()
+                                         ? kFlashFailedText
+                                         : kFlashFailedText + QStringLiteral(": ") + outcome.problem));
             break;
         case FlashResult::VerifyFailed:
             m_prompts.showError(told(outcome.error.isEmpty() ? kVerificationFailedText : outcome.error));
@@ -157,6 +160,12 @@ void TfrmMain::RequestTermination() {
     if (m_firmwareBusy) {
         m_closeAfterFirmware = true;
         AppendTerminalLine(QStringLiteral("The program closes when the firmware update has ended."));
+        return;
+    }
+    // The log download's loop would go on under a closed window: it stops at its next pass and
+    // closes the window itself.
+    if (m_downloadRunning) {
+        m_stopDownload = true;
         return;
     }
     close();

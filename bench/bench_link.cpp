@@ -24,7 +24,6 @@ static void BM_StatusScanChunk(benchmark::State& state) {
     history += "UN: ";
     while (history.size() < historyBytes) history += "0123456789abcdef";
     history.truncate(historyBytes);
-    link.RxHistory.reserve(historyBytes + 64 * 1024 * 1024);
     link.LinkMode = LinkModes::kCommand;
     link.dispatch(history);
     link.ReceiveBuffer.clear();

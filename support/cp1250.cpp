@@ -35,6 +35,15 @@ char encodeOne(char16_t c) {
 
 bool IsCp1250Char(QChar c) { return c.unicode() == '?' || encodeOne(c.unicode()) != '?'; }
 
+std::optional<QString> FirstCharOutsideCp1250(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsCp1250Char(text[i])) continue;
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        return text.mid(i, n);
+    }
+    return std::nullopt;
+}
+
 QByteArray ToCp1250(const QString& text) {
     QByteArray out;
     out.reserve(text.size());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 // Every text the program exchanges with the device (its name, status lines, command lines,
 // the terminal) and the log names and notes in files are single-byte Windows-1250 text, the
@@ -14,3 +15,6 @@ QString FromCp1250(QByteArrayView bytes);
 /// Whether the code page holds the character (every byte decodes to one, so this is exactly
 /// the set ToCp1250 writes without "?").
 bool IsCp1250Char(QChar c);
+/// The first character of text the code page cannot hold (a character outside the basic plane
+/// whole), or nothing when every one can be written as it is.
+std::optional<QString> FirstCharOutsideCp1250(const QString& text);

@@ -199,7 +199,7 @@ TEST_F(DeviceLinkTest, DispatcherRoutesChunksByLinkMode) {
         r.link.LinkMode = c.mode;
         const QByteArray chunk = "UN: Zed\n";
         r.link.dispatch(chunk);
-        EXPECT_EQ(r.link.RxHistory, chunk);
+        EXPECT_EQ(r.link.RxHistory.bytes(), chunk);
         EXPECT_EQ(!r.observer.terminal.isEmpty(), c.toTerminal);
         EXPECT_EQ(r.link.ReceiveBuffer == chunk, c.toReceive);
         EXPECT_EQ(r.link.MeasBuffer == chunk, c.toMeas);

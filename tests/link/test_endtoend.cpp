@@ -3,9 +3,9 @@
 #include <QProcess>
 #include <ctime>
 
+#include "common/programs.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
-#include "common/programs.h"
 #include "linktestsupport.h"
 #include "support/delay.h"
 #include "support/realclock.h"
@@ -86,13 +86,13 @@ TEST(EndToEnd, AHungUpPortIsClosedAndTheProgramGoesIdle) {
     Delay(clock, 1500);
     EXPECT_TRUE(link.DeviceConnected);
     EXPECT_EQ(link.DeviceName, QStringLiteral("VUMA demo"));
-    const QByteArray before = link.RxHistory;
+    const QByteArray before = link.RxHistory.bytes();
     sim.stop();  // the other end hangs up, as a USB adapter pulled out does
     Delay(clock, 1000);
     EXPECT_FALSE(link.isPortOpen());
     EXPECT_FALSE(link.DeviceConnected);
     EXPECT_EQ(observer.lost, QStringList{sim.path + ": " + ConnectionLostText(sim.path)});
-    EXPECT_TRUE(link.RxHistory.startsWith(before));
+    EXPECT_TRUE(link.RxHistory.bytes().startsWith(before));
     // A link that kept retrying the dead port would spin through the whole second.
     const double cpuBefore = processCpuSeconds();
     Delay(clock, 1000);

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "common/testenv.h"
-#include "sim/demologs.h"
 #include "link/linktestsupport.h"
 #include "logs/altitude.h"
 #include "logs/logdownload.h"
 #include "logs/logpalette.h"
 #include "logs/logstreamdecoder.h"
+#include "sim/demologs.h"
 #include "support/delay.h"
 #include "support/textfiles.h"
 
@@ -75,7 +75,7 @@ TEST_F(LogDownloadTest, DemoLogsComeBackWhole) {
     RecordingProgress progress(clock);
     const DownloadResult r = DownloadLogs(rig->link, progress, files);
 
-    EXPECT_FALSE(r.timedOut);
+    EXPECT_FALSE(r.cut());
     EXPECT_EQ(rig->link.LinkMode, LinkModes::kIdle);
     ASSERT_TRUE(r.decoded.hasLogs);
     EXPECT_TRUE(r.decoded.endMarkerSeen);
@@ -133,7 +133,7 @@ TEST_F(LogDownloadTest, StalledStreamKeepsTheRecordsReceivedSoFar) {
     const quint32 t0 = clock.tickCount();
     const DownloadResult r = DownloadLogs(rig->link, progress, files);
 
-    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(r.end, DownloadEnd::IdleTimeout);
     EXPECT_GE(clock.tickCount() - t0, kDownloadIdleTimeoutMs);
     EXPECT_EQ(rig->link.LinkMode, LinkModes::kDownload);
     ASSERT_TRUE(r.decoded.hasLogs);
