@@ -1,6 +1,7 @@
 #include "link/devicelink.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <limits>
 
 #include "link/portdoctor.h"
@@ -233,11 +234,16 @@ std::optional<QByteArray> DeviceLink::ReadDeviceConfigBody() {
 
 void DeviceLink::Timer1Timer() {
     Timer1.stop();
+    // The tick's terminal text goes to the screen at once at its end: the display lays its last
+    // line out again once per tick, not once per 10-byte chunk.
+    m_collectTerminalText = true;
+    const auto showCollected = qScopeGuard([this] { flushTerminalText(); });
     bool firstRead = true;
     for (int taken = 0; taken < kReceiveTickMaxBytes;) {
         char buf[kReceiveChunkBytes];
         const qint64 n = ComHandle ? ComHandle->read(buf, kReceiveChunkBytes) : -1;
         if (n < 0 && ComHandle) {
+            flushTerminalText();  // what came before the hang-up, then the news of it
             dropFailedPort();
             return;
         }
@@ -291,7 +297,19 @@ void DeviceLink::dispatch(const QByteArray& chunk) {
 }
 
 void DeviceLink::showOnTerminal(const QByteArray& bytes) {
-    if (!bytes.isEmpty()) m_observer.appendTerminalText(FormatTerminalChunk(bytes));
+    if (bytes.isEmpty()) return;
+    if (m_collectTerminalText)
+        m_terminalText += FormatTerminalChunk(bytes);
+    else
+        m_observer.appendTerminalText(FormatTerminalChunk(bytes));
+}
+
+void DeviceLink::flushTerminalText() {
+    m_collectTerminalText = false;
+    if (m_terminalText.isEmpty()) return;
+    const QString text = std::move(m_terminalText);
+    m_terminalText.clear();
+    m_observer.appendTerminalText(text);
 }
 
 void DeviceLink::tmCurrMeasTimer() {

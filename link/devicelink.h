@@ -154,12 +154,16 @@ private:
     /// Ends the "meas" wait when the answer is complete or given up; returns the bytes that are
     /// not part of the answer (after its prompt, or the newest chunk once it was given up).
     QByteArray checkMeasurementReply(qsizetype chunkSize);
+    /// Hands received bytes to the terminal display, within a receive tick at its end.
     void showOnTerminal(const QByteArray& bytes);
+    void flushTerminalText();
 
     Clock& m_clock;
     SerialPortProvider& m_ports;
     LinkObserver& m_observer;
     StatusScanner m_scanner;
+    bool m_collectTerminalText = false;  // inside a receive tick
+    QString m_terminalText;              // the tick's terminal text so far
 };
 
 /// The body of a "cfg" reply in the bytes received since "cfg" was written: what follows the

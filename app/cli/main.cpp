@@ -27,8 +27,9 @@ void printHelp(QTextStream& out) {
            "  3  the device, or the maker's web site, did not answer (status: not every field)\n"
            "  4  the device answered but holds no log\n"
            "  5  the device answered but a write or verify did not give back what was written\n"
-           "  6  the transfer ended before its end marker (the device fell silent or sent more\n"
-           "     than any device holds, or a termination signal came); what was received is written\n"
+           "  6  the transfer ended before its end marker; what was received is written\n"
+           "     (the device fell silent or sent more than any device holds, or a termination\n"
+           "     signal came)\n"
            "\n"
            "Text from devices, files, web sites and the system is printed with its control\n"
            "characters shown as \\x1B, so it cannot act on the terminal.\n";

@@ -9,8 +9,8 @@
 #include "common/programs.h"
 #include "common/testenv.h"
 #include "files/logfile.h"
-#include "sim/demologs.h"
 #include "logs/altitude.h"
+#include "sim/demologs.h"
 #include "support/paths.h"
 #include "support/textfiles.h"
 
@@ -61,7 +61,8 @@ TEST(LogCli, DownloadWritesTheDemoLogsTheDumpAndTheArchive) {
     // The device was restarted and its status read first: the archive carries its serial number
     // and the progress counts against its used memory.
     EXPECT_TRUE(archive.first().endsWith(QStringLiteral("-SN10001.bin"))) << archive.first().toStdString();
-    EXPECT_TRUE(r.err.contains(QRegularExpression(QStringLiteral("\\b(9[0-9]|100)%")))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QRegularExpression(QStringLiteral("\\b(9[0-9]|100)%"))))
+        << r.err.toStdString();
 
     // The archived bytes convert to the same logs as the download gave.
     const QString again = home.path() + QStringLiteral("/again.vul");
@@ -80,7 +81,8 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
         const QString out = home.path() + QStringLiteral("/part.vuc");
         const CliResult r = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
         EXPECT_EQ(r.code, 6) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QStringLiteral("the transfer ended before its end marker"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("the transfer ended before its end marker")))
+            << r.err.toStdString();
         expectDemoLogs(out, MakeDemoLogs(1), false);
     }
     {
@@ -104,8 +106,22 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
         EXPECT_EQ(cli.exitCode(), 6) << err.constData();
         EXPECT_TRUE(err.contains("was lost")) << err.constData();
         // The partial result goes beside the file that was there; that one stays whole.
-        EXPECT_EQ(LoadStringFromFile(out).value_or(QByteArray()), QByteArray("an earlier, complete download"));
+        EXPECT_EQ(LoadStringFromFile(out).value_or(QByteArray()),
+                  QByteArray("an earlier, complete download"));
         expectDemoLogs(home.path() + QStringLiteral("/cut.partial.vul"), MakeDemoLogs(1), false);
+    }
+    {
+        // A device that never ends the stream: stopped beyond what any device holds.
+        SimProcess sim({QStringLiteral("--fault"), QStringLiteral("endless")});
+        const QString out = home.path() + QStringLiteral("/endless.vul");
+        const CliResult r =
+            RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out}, 60000);
+        EXPECT_EQ(r.code, 6) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("the device sent more than any device holds")))
+            << r.err.toStdString();
+        const LogFileResult file = LoadLogFile(out, LogFileReadContext());
+        ASSERT_TRUE(file.ok()) << file.error.toStdString();
+        EXPECT_EQ(file.content.logs.size(), qsizetype(MakeDemoLogs(1).size()));  // the last one without end
     }
     {
         SimProcess sim({QStringLiteral("--fault"), QStringLiteral("silent")});
@@ -130,7 +146,8 @@ TEST(LogCli, EmptyDeviceAndBadArguments) {
         {QStringLiteral("download"), QStringLiteral("--port"), sim.path},                          // no OUT
         {QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/x.doc"},  // type
         {QStringLiteral("clear"), QStringLiteral("--port"), sim.path},                             // no --yes
-        {QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/no/such/x.vul"},  // folder
+        {QStringLiteral("download"), QStringLiteral("--port"), sim.path,
+         home.path() + "/no/such/x.vul"},  // folder
     };
     for (const QStringList& args : bad) EXPECT_EQ(RunCli(args).code, 2) << args.join(' ').toStdString();
 
