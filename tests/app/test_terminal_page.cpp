@@ -201,7 +201,6 @@ TEST(TerminalFlood, ALineEndFreeStreamLeavesTheWindowResponsive) {
     QTest::qWait(5000);
     const double cpu = processCpuSeconds() - cpuBefore;
     EXPECT_LT(cpu, 2.5) << "seconds of CPU time for 5 s of the stream";
-    std::fprintf(stderr, "MEASURE cpu %.3f s, received %lld\n", cpu, (long long)(window.Link().RxHistory.total() - before));
     EXPECT_GT(window.Link().RxHistory.total() - before, 5 * 3840 / 2) << "the window kept up with the stream";
     EXPECT_GT(window.edTerminal->document()->blockCount(), 5);
 
