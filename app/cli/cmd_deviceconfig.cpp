@@ -180,7 +180,6 @@ int runConfig(const QStringList& args) {
         return kExitOk;
     }
 
-    const QString oldName = name;
     const ConfigCycleResult result = ConfigureDevice(
         link, config, name, [&](DeviceConfig& c, QString& n) { return applyChanges(o.changes, c, n); });
     QStringList differences;
