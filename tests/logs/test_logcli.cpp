@@ -124,6 +124,28 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
         EXPECT_EQ(file.content.logs.size(), qsizetype(MakeDemoLogs(1).size()));  // the last one without end
     }
     {
+        // A termination signal while the stream comes: what came is written, and it is told cut.
+        SimProcess sim({QStringLiteral("--fault"), QStringLiteral("endless"), QStringLiteral("--pace")});
+        const QString out = home.path() + QStringLiteral("/stopped.vul");
+        QProcess cli;
+        cli.start(CliProgram(), {QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+        ASSERT_TRUE(cli.waitForStarted(5000));
+        cli.setReadChannel(QProcess::StandardError);
+        QByteArray err;
+        const QRegularExpression receiving(QStringLiteral("Reading log \\([1-9]"));
+        while (!receiving.match(QString::fromLatin1(err)).hasMatch()) {
+            ASSERT_TRUE(cli.waitForReadyRead(10000)) << err.constData();
+            err += cli.readAllStandardError();
+        }
+        cli.terminate();
+        ASSERT_TRUE(cli.waitForFinished(15000));
+        err += cli.readAllStandardError();
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(cli.exitCode(), 6) << err.constData();
+        EXPECT_TRUE(err.contains("the program was asked to end")) << err.constData();
+        EXPECT_TRUE(LoadLogFile(out, LogFileReadContext()).ok());
+    }
+    {
         SimProcess sim({QStringLiteral("--fault"), QStringLiteral("silent")});
         const QString out = home.path() + QStringLiteral("/none.vul");
         const CliResult r = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
