@@ -19,7 +19,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -349,7 +351,8 @@ void TfrmMain::Shutdown() {
 
     const QString documents = DocumentsFolder();
     ForceFolder(documents);
-    SaveStringToFile(documents + QStringLiteral("vuma_communication.log"), m_link->RxHistory);
+    SaveStringToFile(documents + QStringLiteral("vuma_communication.log"),
+                     CommunicationLogBytes(m_link->RxHistory));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -506,22 +509,9 @@ void TfrmMain::showMemory(int percent, const QString& hint) {
 }
 
 void TfrmMain::appendTerminalText(const QString& text) {
-    // Each CR, each LF and each CR LF pair breaks the line once, also when the pair is split
-    // between two chunks.
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\r')) {
-            out += QLatin1Char('\n');
-            m_terminalAfterCr = true;
-        } else if (c == QLatin1Char('\n')) {
-            if (!m_terminalAfterCr) out += QLatin1Char('\n');
-            m_terminalAfterCr = false;
-        } else {
-            out += c;
-            m_terminalAfterCr = false;
-        }
-    }
+    // Only the display's last line is laid out again, and no line is longer than
+    // kTerminalLineChars, so a device that talks without pause costs little per chunk.
+    const QString out = m_terminalLines.add(text, edTerminal->document()->lastBlock().length() - 1);
     QTextCursor cursor = edTerminal->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(out);
@@ -540,7 +530,11 @@ bool TfrmMain::edCommandKeyDown(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            SendTerminalLine(*m_link, TerminalHistory, edCommand->text());
+            if (const QString problem = SendTerminalLine(*m_link, TerminalHistory, edCommand->text());
+                !problem.isEmpty()) {
+                m_prompts.showMessage(problem);  // the line stays, to be corrected
+                return true;
+            }
             edCommand->clear();
             return true;
         case Qt::Key_Up:

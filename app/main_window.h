@@ -97,7 +97,8 @@ public:
     void FlashFirmware(bool verifyOnly);
     /// Whether a firmware update runs; the window then refuses to close.
     bool FirmwareBusy() const { return m_firmwareBusy; }
-    /// A termination request (a signal): closes the window now, or once a firmware update ends.
+    /// A termination request (a signal): closes the window now, once a firmware update ends, or
+    /// once a running log download has stopped and listed what came.
     void RequestTermination();
     /// Appends one line to the terminal page.
     void AppendTerminalLine(const QString& line);
@@ -323,7 +324,7 @@ private:
     bool m_shutdownDone = false;
     QList<QAction*> m_recentActions;
     std::unique_ptr<DeviceLink> m_link;
-    bool m_terminalAfterCr = false;  // the last displayed character was a carriage return
+    TerminalLines m_terminalLines;  // line ends and long lines of the terminal display
     bool m_rememberPort = true;
     QString m_devicePort;
     bool m_configCycleRunning = false;
@@ -336,4 +337,6 @@ private:
     SaveNameRule m_saveNameRule;
     bool m_firmwareBusy = false;
     bool m_closeAfterFirmware = false;
+    bool m_downloadRunning = false;
+    bool m_stopDownload = false;  // a termination request ends the running download
 };

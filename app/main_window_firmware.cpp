@@ -156,5 +156,11 @@ void TfrmMain::RequestTermination() {
         AppendTerminalLine(QStringLiteral("The program closes when the firmware update has ended."));
         return;
     }
+    // The log download's loop would go on under a closed window: it stops at its next pass and
+    // closes the window itself.
+    if (m_downloadRunning) {
+        m_stopDownload = true;
+        return;
+    }
     close();
 }

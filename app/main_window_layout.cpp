@@ -329,6 +329,7 @@ void TfrmMain::buildTerminalPage(QWidget* page) {
     courier.setStyleHint(QFont::TypeWriter);
     edTerminal->setFont(courier);
     edTerminal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edTerminal->setMaximumBlockCount(kTerminalMaxLines);
     leftLayout->addWidget(edTerminal, 1);
     layout->addWidget(left, 1);
 

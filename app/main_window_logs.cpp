@@ -1,6 +1,8 @@
 // Reading the logs from the device and clearing its memory. The engines in logs/ do the work;
 // the window frames it: live measurement paused, progress window, the list and the chart.
+#include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "app/progressdialog.h"
@@ -31,10 +33,18 @@ void TfrmMain::btnReadLogClick() {
     DeviceLink& link = Link();
     pauseMeasurement(link);
 
+    // A termination request during the reading ends it as a cut transfer; the window closes
+    // once what came is listed.
+    m_downloadRunning = true;
+    m_stopDownload = false;
+    const auto closeIfAsked = qScopeGuard([this] {
+        m_downloadRunning = false;
+        if (m_stopDownload) QTimer::singleShot(0, this, &QWidget::close);
+    });
     DownloadResult result;
     {
         TfrmProgressDlg dialog(this);
-        result = DownloadLogs(link, dialog, DefaultDownloadFiles());
+        result = DownloadLogs(link, dialog, DefaultDownloadFiles(), &m_stopDownload);
     }
     FileName.clear();
     UpdateCaption();
@@ -61,7 +71,7 @@ void TfrmMain::btnReadLogClick() {
     m_chart->DrawLog(false);
     // The received records are listed, but a cut transfer must not pass for a whole one: the
     // user would save it and clear the device.
-    if (result.timedOut) m_prompts.showMessage(IncompleteDownloadText(result.archivePath));
+    if (result.cut()) m_prompts.showMessage(IncompleteDownloadText(result.end, result.archivePath));
     resumeMeasurement(link);
 }
 

@@ -38,6 +38,12 @@ SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent) {
 SignalWatcher::~SignalWatcher() {
     ::signal(SIGTERM, SIG_DFL);
     ::signal(SIGINT, SIG_DFL);
+    // vuma-cli watches only while a download runs: the pair goes with the watcher.
+    delete m_notifier;
+    for (int& fd : g_pipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
 }
 #else
 SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent) {}

@@ -4,8 +4,8 @@
 #include "link/simulatedport.h"
 #include "support/virtualclock.h"
 
-// The status scan runs on every received chunk over the whole receive history, which is never
-// shortened. Its cost per chunk must stay flat however long the program has been running.
+// The status scan runs on every received chunk over the receive history, which keeps its newest
+// megabytes. Its cost per chunk must stay flat however long the program has been running.
 static void BM_StatusScanChunk(benchmark::State& state) {
     const qsizetype historyBytes = state.range(0);
     VirtualClock clock;
@@ -24,7 +24,6 @@ static void BM_StatusScanChunk(benchmark::State& state) {
     history += "UN: ";
     while (history.size() < historyBytes) history += "0123456789abcdef";
     history.truncate(historyBytes);
-    link.RxHistory.reserve(historyBytes + 64 * 1024 * 1024);
     link.LinkMode = LinkModes::kCommand;
     link.dispatch(history);
     link.ReceiveBuffer.clear();

@@ -83,14 +83,8 @@ QString DeviceNameProblem(const QString& name) {
         if (c == QLatin1Char('>'))
             return QStringLiteral("The name cannot hold \">\": the device ends its answers with it.");
     }
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (!IsCp1250Char(name[i])) {
-            // A character outside the basic plane is one character to the user.
-            const qsizetype n = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-            return QStringLiteral("The device cannot show the character \"%1\" in its name.")
-                .arg(name.mid(i, n));
-        }
-    }
+    if (const auto c = FirstCharOutsideCp1250(name))
+        return QStringLiteral("The device cannot show the character \"%1\" in its name.").arg(*c);
     if (ToCp1250(name).size() > kDeviceNameMaxChars)
         return QStringLiteral("The name can hold at most %1 characters.").arg(kDeviceNameMaxChars);
     return QString();

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     link.LinkMode = 0;
     link.dispatch(QByteArray(1, 'x'));
     StatusScanner whole;
-    whole.scan(link.RxHistory);
+    whole.scan(link.RxHistory.bytes());
     for (int k = 0; k < kStatusKeyCount; ++k) {
         const auto key = static_cast<StatusKey>(k);
         if (whole.resumePos(key) != link.statusScanner().resumePos(key)) __builtin_trap();

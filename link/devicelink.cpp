@@ -1,6 +1,7 @@
 #include "link/devicelink.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <limits>
 
 #include "link/portdoctor.h"
@@ -72,6 +73,7 @@ QString DeviceLink::openPort(const QString& name) {
     if (!ok) return PortOpenErrorText(*port, name);
     SetupPort(*port, 0);
     ComHandle = std::move(port);
+    forgetOutstandingWaits();
     Timer1.start();
     Delay(m_clock, kOpenSettleMs);
     tmCurrMeas.start();
@@ -82,7 +84,19 @@ QString DeviceLink::openPort(const QString& name) {
 void DeviceLink::adoptPort(std::unique_ptr<SerialPort> port) {
     if (!port || !port->isOpen()) return;
     ComHandle = std::move(port);
+    forgetOutstandingWaits();
     Timer1.start();
+}
+
+void DeviceLink::forgetOutstandingWaits() {
+    // A request written to the port closed before (a "meas" nobody answered) cannot be answered
+    // on this one: left pending, it would take the new device's first bytes for its answer.
+    if (LinkMode != LinkModes::kIdle) {
+        LinkMode = LinkModes::kIdle;
+        MissedPolls = 0;
+    }
+    MeasBuffer.clear();
+    ReceiveBuffer.clear();
 }
 
 void DeviceLink::closePort() {
@@ -150,6 +164,7 @@ QString DeviceLink::SendAndWait(const QString& command, quint32 timeoutMs) {
             if (q > p) {
                 LinkMode = LinkModes::kIdle;
                 reply = deviceText(ReceiveBuffer.mid(p, q - p));
+                showOnTerminal(ReceiveBuffer.mid(q + 1));  // what the device said after its answer
             }
         }
         // Once recognised, only what is pending runs; the loop ends without waiting for more.
@@ -172,7 +187,7 @@ void DeviceLink::AwaitMeasurementEnd() {
     }
 }
 
-std::optional<QByteArray> FindConfigReplyBody(QByteArrayView received) {
+std::optional<QByteArray> FindConfigReplyBody(QByteArrayView received, qsizetype* promptAt) {
     static constexpr QByteArrayView kEcho("cfg");
     for (qsizetype p = received.indexOf(kEcho); p >= 0; p = received.indexOf(kEcho, p + 1)) {
         const char before = p > 0 ? received[p - 1] : '\n';
@@ -182,6 +197,7 @@ std::optional<QByteArray> FindConfigReplyBody(QByteArrayView received) {
         if (lf >= received.size() || received[lf] != '\n') continue;
         const qsizetype q = received.indexOf('>', lf + 1);
         if (q < 0) return std::nullopt;
+        if (promptAt) *promptAt = q;
         return received.sliced(lf + 1, q - lf - 1).toByteArray();
     }
     return std::nullopt;
@@ -200,8 +216,12 @@ std::optional<QByteArray> DeviceLink::ReadDeviceConfigBody() {
         if (LinkMode != LinkModes::kConfigRead || elapsed >= kConfigReadTimeoutMs) break;
         // The body follows the echo line: a status line the device sent just before it is not
         // the configuration.
-        body = FindConfigReplyBody(ReceiveBuffer);
-        if (body) LinkMode = LinkModes::kIdle;
+        qsizetype promptAt = -1;
+        body = FindConfigReplyBody(ReceiveBuffer, &promptAt);
+        if (body) {
+            LinkMode = LinkModes::kIdle;
+            showOnTerminal(ReceiveBuffer.mid(promptAt + 1));  // what the device said after its answer
+        }
         const int wait = LinkMode == LinkModes::kConfigRead
                              ? static_cast<int>(qMin<quint32>(kConfigReadTimeoutMs - elapsed, kReceiveTickMs))
                              : 0;
@@ -214,11 +234,16 @@ std::optional<QByteArray> DeviceLink::ReadDeviceConfigBody() {
 
 void DeviceLink::Timer1Timer() {
     Timer1.stop();
+    // The tick's terminal text goes to the screen at once at its end: the display lays its last
+    // line out again once per tick, not once per 10-byte chunk.
+    m_collectTerminalText = true;
+    const auto showCollected = qScopeGuard([this] { flushTerminalText(); });
     bool firstRead = true;
-    for (;;) {
+    for (int taken = 0; taken < kReceiveTickMaxBytes;) {
         char buf[kReceiveChunkBytes];
         const qint64 n = ComHandle ? ComHandle->read(buf, kReceiveChunkBytes) : -1;
         if (n < 0 && ComHandle) {
+            flushTerminalText();  // what came before the hang-up, then the news of it
             dropFailedPort();
             return;
         }
@@ -235,6 +260,7 @@ void DeviceLink::Timer1Timer() {
         if (n <= 0) break;
         dispatch(QByteArray(buf, static_cast<qsizetype>(n)));
         MissedPolls = 0;
+        taken += static_cast<int>(n);
     }
     if (m_clock.tickCount() - LastActivity > kTerminalQuietMs && !MeasPaused && ComHandle) tmCurrMeas.start();
     // A dispatcher effect (closing the port) may have ended the link meanwhile.
@@ -246,11 +272,11 @@ void DeviceLink::dispatch(const QByteArray& chunk) {
         tmCurrMeas.stop();
         LastActivity = m_clock.tickCount();
     }
-    RxHistory += chunk;
+    RxHistory.append(chunk);
     if (LinkMode != LinkModes::kDownload) runStatusScan();
     switch (LinkMode) {
         case LinkModes::kIdle:
-            m_observer.appendTerminalText(FormatTerminalChunk(chunk));
+            showOnTerminal(chunk);
             LastActivity = m_clock.tickCount();
             tmCurrMeas.stop();
             break;
@@ -261,11 +287,29 @@ void DeviceLink::dispatch(const QByteArray& chunk) {
             break;
         case LinkModes::kMeasurement:
             MeasBuffer += chunk;
-            checkMeasurementReply();
+            // The device's own talk in the same chunk (a status line right after the prompt, or
+            // anything once the request has been given up) is terminal traffic, not lost.
+            showOnTerminal(checkMeasurementReply(chunk.size()));
             break;
         default:
             break;
     }
+}
+
+void DeviceLink::showOnTerminal(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return;
+    if (m_collectTerminalText)
+        m_terminalText += FormatTerminalChunk(bytes);
+    else
+        m_observer.appendTerminalText(FormatTerminalChunk(bytes));
+}
+
+void DeviceLink::flushTerminalText() {
+    m_collectTerminalText = false;
+    if (m_terminalText.isEmpty()) return;
+    const QString text = std::move(m_terminalText);
+    m_terminalText.clear();
+    m_observer.appendTerminalText(text);
 }
 
 void DeviceLink::tmCurrMeasTimer() {
@@ -281,9 +325,10 @@ void DeviceLink::noteTerminalActivity() {
     LastActivity = m_clock.tickCount();
 }
 
-void DeviceLink::checkMeasurementReply() {
+QByteArray DeviceLink::checkMeasurementReply(qsizetype chunkSize) {
     const qsizetype p = MeasBuffer.indexOf("meas");
     const qsizetype q = p >= 0 ? MeasBuffer.indexOf('>', p) : -1;
+    QByteArray notPartOfIt;
     if (q >= 0) {
         const qsizetype len = q - p - 6;  // echo and its line end skipped, the character before ">" dropped
         const QString body = len > 0 ? deviceText(MeasBuffer.mid(p + 5, len)) : QString();
@@ -293,17 +338,22 @@ void DeviceLink::checkMeasurementReply() {
         MeasAlt = GetToken(body, 3, QLatin1Char(' '));
         m_observer.showMeasurement(MeasTemp + QStringLiteral("\u00B0C"), MeasPress + QStringLiteral("hPa"),
                                    MeasAlt + QStringLiteral("m"));
+        // The prompt came with the newest chunk (the buffer held no complete answer before it).
+        notPartOfIt = MeasBuffer.mid(q + 1);
     } else if (m_clock.tickCount() - MeasSentAt <= kMeasAnswerLimitMs) {
-        return;
+        return {};
+    } else {
+        notPartOfIt = MeasBuffer.right(chunkSize);  // came after the request was given up
     }
     LinkMode = LinkModes::kIdle;
     // A command that holds the live measurement off (MeasPaused) starts it again itself; a
     // request now would interleave with its commands.
     if (!MeasPaused) tmCurrMeas.start();
+    return notPartOfIt;
 }
 
 void DeviceLink::runStatusScan() {
-    const StatusScanResult found = m_scanner.scan(RxHistory);
+    const StatusScanResult found = m_scanner.scan(RxHistory.bytes(), RxHistory.dropped());
     if (!found.any()) return;
     // Values start after the key and one separator character.
     auto after = [](const QByteArray& line, int skip) { return deviceText(line.mid(skip)); };

@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "link/linkobserver.h"
+#include "link/receivehistory.h"
 #include "link/serialport.h"
 #include "link/statusscanner.h"
 #include "support/clock.h"
@@ -50,6 +51,10 @@ constexpr quint32 kMeasHoldOffLimitMs = 1500;
 constexpr int kRestartPulseMs = 500;
 constexpr int kOpenSettleMs = 500;
 constexpr int kReceiveChunkBytes = 10;
+/// The most one receive tick takes from the port: far more than 38400 baud brings in a tick (384
+/// bytes), so a backlog drains at once, yet a line that floods faster than any device (a
+/// pseudo-terminal) cannot keep the program inside one tick.
+constexpr int kReceiveTickMaxBytes = 64 * 1024;
 constexpr int kWatchdogLimit = 10;  // empty ticks counted before the device is declared absent
 inline const QString kPortOpenError = QStringLiteral("Com port couldn't be open.");
 /// "The connection to <port> was lost."
@@ -101,7 +106,8 @@ public:
     void AwaitMeasurementEnd();
 
     // --- Receive loop and live measurement ---------------------------------------------------
-    /// The 100 ms receive tick: drains the port in 10-byte chunks, runs the watchdog. A port that
+    /// The 100 ms receive tick: drains the port in 10-byte chunks (at most kReceiveTickMaxBytes,
+    /// the rest waits for the next tick), runs the watchdog. A port that
     /// failed for good (hang-up) is closed at once, its pending output dropped, and the observer
     /// told: retrying it would only spin.
     void Timer1Timer();
@@ -119,7 +125,8 @@ public:
     quint8 LinkMode = LinkModes::kIdle;
     QByteArray ReceiveBuffer;
     QByteArray MeasBuffer;
-    QByteArray RxHistory;
+    /// Every received byte in arrival order, as far as the newest megabytes go.
+    ReceiveHistory RxHistory;
     quint32 LastActivity = 0;
     qint32 MissedPolls = 0;
     quint32 MeasSentAt = 0;
@@ -142,21 +149,29 @@ public:
 
 private:
     void dropFailedPort();
+    void forgetOutstandingWaits();
     void runStatusScan();
-    void checkMeasurementReply();
+    /// Ends the "meas" wait when the answer is complete or given up; returns the bytes that are
+    /// not part of the answer (after its prompt, or the newest chunk once it was given up).
+    QByteArray checkMeasurementReply(qsizetype chunkSize);
+    /// Hands received bytes to the terminal display, within a receive tick at its end.
+    void showOnTerminal(const QByteArray& bytes);
+    void flushTerminalText();
 
     Clock& m_clock;
     SerialPortProvider& m_ports;
     LinkObserver& m_observer;
     StatusScanner m_scanner;
+    bool m_collectTerminalText = false;  // inside a receive tick
+    QString m_terminalText;              // the tick's terminal text so far
 };
 
 /// The body of a "cfg" reply in the bytes received since "cfg" was written: what follows the
 /// echo line "cfg" (at the start of the bytes or of a line, or right after an earlier prompt;
 /// a carriage return before its line feed allowed) up to the first ">" after it. Lines before
 /// the echo (status lines the device sent on its own) are not part of it. Nothing while the
-/// echo line or the prompt is missing.
-std::optional<QByteArray> FindConfigReplyBody(QByteArrayView received);
+/// echo line or the prompt is missing. promptAt, when given, receives the position of that ">".
+std::optional<QByteArray> FindConfigReplyBody(QByteArrayView received, qsizetype* promptAt = nullptr);
 
 /// "Com port couldn't be open." for a port that failed to open, then on a second line the port's
 /// path and the system's reason, then what the connection check finds for it (for example a

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "link/serialport.h"
+#include "support/controlchars.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -284,45 +285,51 @@ DoctorReport RunPortDoctor(const QStringList& extraPaths) {
 }
 
 QString DoctorReportText(const DoctorReport& report) {
-    QString text = QStringLiteral("Serial ports as the user %1 sees them (groups: %2)\n")
-                       .arg(report.system.userName, report.system.groups.join(QStringLiteral(", ")));
+    // Names come from outside (USB descriptors, /proc, the user database): their control
+    // characters are shown escaped, never sent to the terminal the report is printed on.
+    const auto shown = [](const QString& text) { return EscapeControlChars(text); };
+    QString text =
+        QStringLiteral("Serial ports as the user %1 sees them (groups: %2)\n")
+            .arg(shown(report.system.userName), shown(report.system.groups.join(QStringLiteral(", "))));
     if (report.ports.isEmpty()) text += QStringLiteral("\nNo serial port found. Is the device plugged in?\n");
     int usable = 0;
     for (int i = 0; i < report.ports.size(); ++i) {
         const PortFacts& p = report.ports[i];
         const PortFinding& f = report.findings[i];
         usable += f.usable ? 1 : 0;
-        text += QLatin1Char('\n') + p.path;
+        text += QLatin1Char('\n') + shown(p.path);
         if (!p.usbVendorId.isEmpty()) {
-            text += QStringLiteral("  USB %1:%2").arg(p.usbVendorId, p.usbProductId);
+            text += QStringLiteral("  USB %1:%2").arg(shown(p.usbVendorId), shown(p.usbProductId));
             const QString about = QStringList{p.description, p.manufacturer}.join(QStringLiteral(", "));
             if (!p.description.isEmpty() || !p.manufacturer.isEmpty())
-                text += QStringLiteral(" (") + about + QLatin1Char(')');
+                text += QStringLiteral(" (") + shown(about) + QLatin1Char(')');
         } else if (!p.description.isEmpty()) {
-            text += QStringLiteral("  ") + p.description;
+            text += QStringLiteral("  ") + shown(p.description);
         }
         text += QLatin1Char('\n');
         text += QStringLiteral("  this user may open it: %1\n")
                     .arg(f.usable ? QStringLiteral("yes") : QStringLiteral("no"));
         if (p.exists) {
-            text += QStringLiteral("  owner %1:%2, %3\n").arg(p.ownerUser, p.ownerGroup, modeText(p.mode));
+            text += QStringLiteral("  owner %1:%2, %3\n")
+                        .arg(shown(p.ownerUser), shown(p.ownerGroup), modeText(p.mode));
             QString busy = p.holders.isEmpty()
                                ? QStringLiteral("no")
-                               : QStringLiteral("yes, ") + p.holders.join(QStringLiteral(", "));
+                               : QStringLiteral("yes, ") + shown(p.holders.join(QStringLiteral(", ")));
             if (p.heldByThisProcess) busy += QStringLiteral(" (open in this program)");
             text += QStringLiteral("  busy: ") + busy + QLatin1Char('\n');
         }
         for (const PortProblem& problem : f.problems)
-            text += QStringLiteral("  problem: ") + problem.text + QStringLiteral("\n  fix: ") + problem.fix +
-                    QLatin1Char('\n');
+            text += QStringLiteral("  problem: ") + shown(problem.text) + QStringLiteral("\n  fix: ") +
+                    shown(problem.fix) + QLatin1Char('\n');
     }
     text += QStringLiteral("\nServices that probe new serial ports: ") +
-            (report.system.probeServices.isEmpty() ? QStringLiteral("none running")
-                                                   : report.system.probeServices.join(QStringLiteral(", "))) +
+            (report.system.probeServices.isEmpty()
+                 ? QStringLiteral("none running")
+                 : shown(report.system.probeServices.join(QStringLiteral(", ")))) +
             QLatin1Char('\n');
     for (const PortProblem& problem : report.systemProblems)
-        text += QStringLiteral("  problem: ") + problem.text + QStringLiteral("\n  fix: ") + problem.fix +
-                QLatin1Char('\n');
+        text += QStringLiteral("  problem: ") + shown(problem.text) + QStringLiteral("\n  fix: ") +
+                shown(problem.fix) + QLatin1Char('\n');
     text +=
         QStringLiteral("\n%1 of %2 ports can be opened by this user.\n").arg(usable).arg(report.ports.size());
     return text;
@@ -337,6 +344,7 @@ QString PortDoctorFindingText(const QString& portPath) {
     if (!facts.usbVendorId.isEmpty()) problems += DiagnoseSystem(system);
     QStringList lines;
     for (const PortProblem& problem : problems)
-        lines << problem.text + QStringLiteral(".\nFix: ") + problem.fix;
+        lines << EscapeControlChars(problem.text) + QStringLiteral(".\nFix: ") +
+                     EscapeControlChars(problem.fix);
     return lines.join(QLatin1Char('\n'));
 }

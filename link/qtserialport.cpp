@@ -8,6 +8,8 @@
 #endif
 
 namespace {
+constexpr qint64 kPortReadBufferBytes = 256 * 1024;
+
 // A terminal whose other end is gone (a USB adapter pulled out, a pseudo-terminal's master
 // closed) reads as end of file, which Qt reports as a plain read error, or not at all while
 // nothing is written. The poll flags tell it apart from a quiet line.
@@ -45,6 +47,9 @@ bool QtSerialPort::open(const QString& name) {
     m_name = name;
     m_openError = PortOpenError::None;
     m_port.setPortName(name);  // a name starting with "/" is taken as the device path
+    // The program takes what it needs every receive tick; a line flooding faster than that waits
+    // in the system's buffer (the sender is held back) instead of piling up in ours.
+    m_port.setReadBufferSize(kPortReadBufferBytes);
     if (m_port.open(QIODevice::ReadWrite)) return true;
     switch (m_port.error()) {
         case QSerialPort::DeviceNotFoundError:

@@ -17,31 +17,35 @@ bool StatusScanResult::any() const {
 
 QByteArray StatusScanner::keyText(StatusKey key) { return QByteArray(kKeys[static_cast<int>(key)]); }
 
-StatusScanResult StatusScanner::scan(const QByteArray& history) {
+StatusScanResult StatusScanner::scan(QByteArrayView bytes, qint64 firstPos) {
     StatusScanResult result;
-    const qsizetype size = history.size();
+    const qint64 end = firstPos + bytes.size();
+    const auto at = [&](qint64 pos) { return static_cast<qsizetype>(pos - firstPos); };
     for (int k = 0; k < kStatusKeyCount; ++k) {
         KeyState& st = m_state[k];
-        const QByteArray key(kKeys[k]);
+        const QByteArrayView key(kKeys[k]);
+        if (st.keyAt >= 0 && st.keyAt < firstPos) st.keyAt = -1;  // megabytes without a line feed
         for (;;) {
             if (st.keyAt < 0) {
-                const qsizetype at = history.indexOf(key, qMax(st.searchFrom, st.resume));
-                if (at < 0) {
+                const qint64 from = qMax(qMax(st.searchFrom, st.resume), firstPos);
+                const qsizetype found = bytes.indexOf(key, at(from));
+                if (found < 0) {
                     // A key cannot start where it would not fit; later bytes may complete it.
-                    st.searchFrom = qMax(st.searchFrom, size - key.size() + 1);
+                    st.searchFrom = qMax(from, end - key.size() + 1);
                     break;
                 }
-                st.keyAt = at;
-                st.lfFrom = at + key.size();
+                st.keyAt = firstPos + found;
+                st.lfFrom = st.keyAt + key.size();
             }
-            const qsizetype lf = history.indexOf('\n', st.lfFrom);
+            const qsizetype lf = bytes.indexOf('\n', at(qMin(st.lfFrom, end)));
             if (lf < 0) {
-                st.lfFrom = size;
+                st.lfFrom = end;
                 break;
             }
-            result.values[k] = history.mid(st.keyAt, lf - st.keyAt);  // key included, line feed not
-            st.resume = lf;
-            st.searchFrom = lf;
+            // Key included, line feed not.
+            result.values[k] = bytes.sliced(at(st.keyAt), lf - at(st.keyAt)).toByteArray();
+            st.resume = firstPos + lf;
+            st.searchFrom = st.resume;
             st.keyAt = -1;
         }
     }

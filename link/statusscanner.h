@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <optional>
@@ -16,29 +17,32 @@ struct StatusScanResult {
     const std::optional<QByteArray>& value(StatusKey key) const { return values[static_cast<int>(key)]; }
 };
 
-/// Finds the device's status lines in the growing receive history.
+/// Finds the device's status lines in the receive history.
 ///
 /// A key is found anywhere in the history (also inside other text); its line ends at the next
 /// line feed. After a complete line the key's search resumes at that line feed, so the same line
 /// is never reported twice, and a line without its line feed yet is picked up once it arrives.
 /// The scanner remembers how far it has searched, so each call costs about the size of the new
-/// bytes, however long the history has grown.
+/// bytes, however long the history has grown. The history may lose bytes at its front (only its
+/// newest megabytes are kept): a line whose start was dropped that way is no status line.
 class StatusScanner {
 public:
-    /// Scans history (which only ever grows) for lines completed since the last call.
-    StatusScanResult scan(const QByteArray& history);
+    /// Scans the history for lines completed since the last call. bytes are the history from
+    /// position firstPos on; the history only ever grows at its end.
+    StatusScanResult scan(QByteArrayView bytes, qint64 firstPos = 0);
 
     /// 1-based position in the history where the key's next search begins.
-    qsizetype resumePos(StatusKey key) const { return m_state[static_cast<int>(key)].resume + 1; }
+    qint64 resumePos(StatusKey key) const { return m_state[static_cast<int>(key)].resume + 1; }
 
     static QByteArray keyText(StatusKey key);
 
 private:
+    // Positions count from the first byte ever received.
     struct KeyState {
-        qsizetype resume = 0;      // 0-based; the line feed of the last complete line
-        qsizetype searchFrom = 0;  // no occurrence of the key starts in [resume, searchFrom)
-        qsizetype keyAt = -1;      // key found, its line not complete yet
-        qsizetype lfFrom = 0;      // no line feed in [keyAt, lfFrom)
+        qint64 resume = 0;      // the line feed of the last complete line
+        qint64 searchFrom = 0;  // no occurrence of the key starts in [resume, searchFrom)
+        qint64 keyAt = -1;      // key found, its line not complete yet
+        qint64 lfFrom = 0;      // no line feed in [keyAt, lfFrom)
     };
     std::array<KeyState, kStatusKeyCount> m_state;
 };

@@ -26,6 +26,26 @@ QString FormatTerminalChunk(const QByteArray& chunk) {
     return text;
 }
 
+QString TerminalLines::add(const QString& text, qsizetype column) {
+    QString out;
+    out.reserve(text.size() + text.size() / kTerminalLineChars + 1);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || (c == QLatin1Char('\n') && !m_afterCr)) {
+            out += QLatin1Char('\n');
+            column = 0;
+        } else if (c != QLatin1Char('\n')) {
+            if (column >= kTerminalLineChars) {
+                out += QLatin1Char('\n');
+                column = 0;
+            }
+            out += c;
+            ++column;
+        }
+        m_afterCr = c == QLatin1Char('\r');
+    }
+    return out;
+}
+
 void CommandHistory::add(const QString& text) {
     if (m_entries.isEmpty() || m_entries.last() != text) m_entries.append(text);
 }
@@ -45,8 +65,19 @@ QString CommandHistory::down() {
     return QString();
 }
 
-void SendTerminalLine(DeviceLink& link, CommandHistory& history, const QString& text) {
+QString TerminalLineProblem(const QString& text) {
+    if (const auto c = FirstCharOutsideCp1250(text)) {
+        return QStringLiteral(
+                   "The device cannot take the character \"%1\": it understands only "
+                   "Windows-1250 text. Nothing was sent.")
+            .arg(*c);
+    }
+    return QString();
+}
+
+QString SendTerminalLine(DeviceLink& link, CommandHistory& history, const QString& text) {
     link.noteTerminalActivity();
+    if (const QString problem = TerminalLineProblem(text); !problem.isEmpty()) return problem;
     history.add(text);
     const QByteArray bytes = ToCp1250(history.entries().last());
     for (const char c : bytes) link.writeRaw(QByteArray(1, c));
@@ -55,4 +86,5 @@ void SendTerminalLine(DeviceLink& link, CommandHistory& history, const QString& 
     // A command that holds the live measurement off (the configuration cycle between its waits)
     // keeps it off.
     if (!link.MeasPaused) link.tmCurrMeas.start();
+    return QString();
 }

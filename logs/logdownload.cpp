@@ -52,9 +52,31 @@ QString archiveDownload(const QString& folder, const QString& name, const QByteA
 
 }  // namespace
 
-QString IncompleteDownloadText(const QString& archivePath) {
-    QString text = QStringLiteral("The transfer ended before its end marker: the logs shown may be incomplete.");
-    if (!archivePath.isEmpty()) text += QStringLiteral("\nEverything received is kept in %1").arg(archivePath);
+QString DownloadCutReason(DownloadEnd end) {
+    switch (end) {
+        case DownloadEnd::EndMarker:
+            break;
+        case DownloadEnd::IdleTimeout:
+            return QStringLiteral("the device fell silent");
+        case DownloadEnd::PortLost:
+            return QStringLiteral("the connection was lost");
+        case DownloadEnd::TooLarge:
+            return QStringLiteral("the device sent more than any device holds (%1 bytes) and was stopped")
+                .arg(kDownloadMaxBytes);
+        case DownloadEnd::Stopped:
+            return QStringLiteral("the program was asked to end");
+    }
+    return QString();
+}
+
+QString IncompleteDownloadText(DownloadEnd end, const QString& archivePath) {
+    QString text =
+        QStringLiteral("The transfer ended before its end marker: the logs shown may be incomplete.");
+    if (const QString reason = DownloadCutReason(end); !reason.isEmpty()) {
+        text += QStringLiteral("\nWhy: ") + reason + QLatin1Char('.');
+    }
+    if (!archivePath.isEmpty())
+        text += QStringLiteral("\nEverything received is kept in %1").arg(archivePath);
     return text;
 }
 
@@ -110,7 +132,8 @@ QString DownloadArchiveName(const QDateTime& when, const QString& snText) {
            QStringLiteral(".bin");
 }
 
-DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const DownloadFiles& files) {
+DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const DownloadFiles& files,
+                            const bool* stop) {
     Clock& clock = link.clock();
     DownloadResult result;
 
@@ -126,7 +149,7 @@ DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const 
     quint32 tIdle = tStart;
     qint64 n = 0;
     qint64 markerSearchFrom = 0;
-    bool markerSeen = false;
+    result.end = DownloadEnd::IdleTimeout;
     while (link.LinkMode == LinkModes::kDownload && clock.tickCount() - tIdle < kDownloadIdleTimeoutMs) {
         const QByteArray& buffer = link.ReceiveBuffer;
         const quint32 now = clock.tickCount();
@@ -136,19 +159,33 @@ DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const 
         }
         // Only the new bytes and the three before them can complete a marker.
         if (ContainsLogStreamEnd(QByteArrayView(buffer).sliced(markerSearchFrom))) {
-            markerSeen = true;
+            result.end = DownloadEnd::EndMarker;
             link.LinkMode = LinkModes::kIdle;
         }
         markerSearchFrom = qMax<qint64>(0, buffer.size() - (kEndMarkerBytes - 1));
         observer.downloadProgress(DownloadStatusText(n, now - tStart), n,
                                   DownloadPercentText(n, link.MemUsedBytes));
+        if (link.LinkMode != LinkModes::kDownload) break;
         // A port that failed for good brings nothing more: no need to wait out the idle time.
-        if (link.LinkMode != LinkModes::kDownload || !link.isPortOpen()) break;
+        if (!link.isPortOpen()) {
+            result.end = DownloadEnd::PortLost;
+            break;
+        }
+        if (n > kDownloadMaxBytes) {
+            result.end = DownloadEnd::TooLarge;
+            break;
+        }
+        if (stop && *stop) {
+            result.end = DownloadEnd::Stopped;
+            break;
+        }
         clock.pumpEvents(kPumpWaitMs);
     }
     observer.downloadFinished();
-    result.timedOut = !markerSeen;
     result.received = link.ReceiveBuffer;
+    // A device that goes on sending keeps this buffer growing until the next "meas" request
+    // takes the link over: what the download has taken is not kept twice.
+    if (result.cut()) link.ReceiveBuffer.clear();
 
     if (FindLogStreamStart(result.received) < 0) return result;
     if (!files.archiveFolder.isEmpty()) {

@@ -30,14 +30,30 @@ public:
 
 /// Reading ends this long after the last received byte.
 constexpr quint32 kDownloadIdleTimeoutMs = 3000;
+/// Eight times the device's whole memory: a transfer that grows beyond it without its end
+/// marker is no device emptying its memory, and reading it would never end.
+constexpr qint64 kDownloadMaxBytes = 8 * 131072;
 /// The progress window starts the reading this long after it is shown.
 constexpr quint32 kProgressStartDelayMs = 100;
 
 inline const QString kNoLogText = QStringLiteral("There is no log.");
 
-/// Told after a transfer that ended without its end marker (a stalled or lost line): the logs
-/// are listed, but they may be incomplete, and where the received bytes are kept.
-QString IncompleteDownloadText(const QString& archivePath);
+/// How a download's reading ended.
+enum class DownloadEnd {
+    EndMarker,    // the stream is whole
+    IdleTimeout,  // 3 s without a byte
+    PortLost,     // the port failed for good
+    TooLarge,     // more than kDownloadMaxBytes without an end marker: stopped
+    Stopped,      // a termination request ended it
+};
+
+/// Why a transfer ended before its end marker, as a clause: "the device fell silent".
+QString DownloadCutReason(DownloadEnd end);
+
+/// Told after a transfer that ended without its end marker (a stalled or lost line, a device
+/// that would not stop, a termination request): the logs are listed, but they may be
+/// incomplete, why, and where the received bytes are kept.
+QString IncompleteDownloadText(DownloadEnd end, const QString& archivePath);
 
 /// "2.1 [VUMA 42]": the hardware line without its "HW:" key and the device name.
 QString DownloadInfoLine(const QString& hwText, const QString& deviceName);
@@ -80,8 +96,9 @@ struct DownloadResult {
     /// Every byte received after the command was written, echo included.
     QByteArray received;
     DownloadedLogs decoded;
-    /// The reading ended by its idle time-out, not by the end marker.
-    bool timedOut = false;
+    /// How the reading ended; anything but EndMarker is a cut transfer.
+    DownloadEnd end = DownloadEnd::EndMarker;
+    bool cut() const { return end != DownloadEnd::EndMarker; }
     /// The archive file written, or empty.
     QString archivePath;
     /// Reasons the dump file or the archive could not be written (the logs are decoded anyway).
@@ -91,5 +108,8 @@ struct DownloadResult {
 
 /// One log download on an open link: LinkMode 2, "lgr b", the reading loop with its 3 s idle
 /// time-out (every wait runs through the link's clock, so receive ticks go on), then the archive,
-/// the dump file and the decoding. The caller pauses and resumes the live measurement.
-DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const DownloadFiles& files);
+/// the dump file and the decoding. The reading also ends at kDownloadMaxBytes and when *stop
+/// becomes true (a termination request); what came is kept as a cut transfer. The caller
+/// pauses and resumes the live measurement.
+DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const DownloadFiles& files,
+                            const bool* stop = nullptr);

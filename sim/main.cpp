@@ -26,8 +26,8 @@ void onSignal(int) {
 
 const char kUsage[] =
     "usage: vuma-sim --pty [--logs demo|none] [--trace FILE]... [--name NAME] [--seed N]\n"
-    "                [--fault silent|stall|garble] [--status-every SECONDS] [--pace] [--erase-ms MS]\n"
-    "                [--boot-echo] [--boot-fault FAULT] [--flash FILE]\n"
+    "                [--fault silent|stall|garble|endless] [--status-every SECONDS] [--pace]\n"
+    "                [--erase-ms MS] [--boot-echo] [--boot-fault FAULT] [--flash FILE]\n"
     "                [reply quirks]\n"
     "\n"
     "Creates a pseudo-terminal, prints its path as the first line and serves a simulated VUMA\n"
@@ -37,6 +37,8 @@ const char kUsage[] =
     "  --logs none     no stored logs\n"
     "  --trace FILE    add a log from a CSV of time_ms,altitude_m or an IGC file (repeatable)\n"
     "  --status-every  status lines every so many seconds (default 10, 0 = never)\n"
+    "  --fault         silent: no answer; stall: the log stream stops half-way; garble: echoes\n"
+    "                  garbled; endless: the log stream never ends\n"
     "  --pace          send at the 38400-baud wire rate\n"
     "  --boot-echo     the bootloader echoes every byte\n"
     "  --boot-fault    no-entry, drop-echo, garble-echo, no-ack, wrong-final, bad-frame,\n"

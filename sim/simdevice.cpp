@@ -22,6 +22,8 @@ bool ParseSimFault(const QString& text, SimFault* fault) {
         *fault = SimFault::Stall;
     else if (text == QLatin1String("garble"))
         *fault = SimFault::Garble;
+    else if (text == QLatin1String("endless"))
+        *fault = SimFault::Endless;
     else
         return false;
     return true;
@@ -247,6 +249,10 @@ void SimDevice::handleLine(const QByteArray& line) {
             m_storedConfig = m_config;
         answer(line, "OK\n");
     } else if (cmd == "csv" && sub == "u") {
+        if (matchesAny(line, m_options.refuse)) {
+            answer(line, "Value refused\n");
+            return;
+        }
         m_name = FromCp1250(line.mid(6));
         answer(line, "OK\n");
     } else if (line == "csv r") {
@@ -254,6 +260,9 @@ void SimDevice::handleLine(const QByteArray& line) {
         m_uptimeZero = m_clock.tickCount();
         answer(line, "OK\n");
         sendStatus();
+    } else if (line == "lgr b" && m_options.fault == SimFault::Endless) {
+        answer(line, m_stream.chopped(4), false);  // without its end marker
+        feedEndlessStream(m_generation);
     } else if (line == "lgr b") {
         answer(line, m_options.fault == SimFault::Stall ? m_stream.left(m_stream.size() / 2) : m_stream,
                false);
@@ -273,6 +282,19 @@ void SimDevice::handleLine(const QByteArray& line) {
     } else {
         answer(line, "Unknown command\n");
     }
+}
+
+void SimDevice::feedEndlessStream(quint64 generation) {
+    // Delta records (+1 Pa, -1 Pa, ...) until a restart or a new connection ends the stream;
+    // a few kilobytes ahead of the wire at most, so a paced line does not pile them up.
+    if (generation != m_generation || m_held || !m_link) return;
+    constexpr qsizetype kAheadBytes = 4096;
+    if (m_out.size() < kAheadBytes) {
+        QByteArray records;
+        for (qsizetype i = 0; i < kAheadBytes / 4; ++i) records += QByteArrayLiteral("\x01\xFF\x01\xFF");
+        queueOut(records);
+    }
+    later(kPaceSliceMs, [this, generation] { feedEndlessStream(generation); });
 }
 
 void SimDevice::queueOut(const QByteArray& bytes) {

@@ -17,9 +17,10 @@ class Clock;
 /// How the simulated device misbehaves.
 enum class SimFault {
     None,
-    Silent,  // answers nothing at all
-    Stall,   // the log stream stops half-way
-    Garble,  // echoes come back garbled
+    Silent,   // answers nothing at all
+    Stall,    // the log stream stops half-way
+    Garble,   // echoes come back garbled
+    Endless,  // the log stream never ends: records without an end marker, for ever
 };
 
 struct SimDeviceOptions {
@@ -46,8 +47,8 @@ struct SimDeviceOptions {
     int replySplitMs = 150;
     /// Command lines, by their start ("cfg s"), whose echo the device leaves out.
     QStringList dropEchoOf;
-    /// Configuration writes, by their start ("cfg s"), the device refuses: it answers "Value
-    /// refused" and keeps the value it had.
+    /// Configuration writes and renames, by their start ("cfg s", "csv u"), the device refuses:
+    /// it answers "Value refused" and keeps the value or name it had.
     QStringList refuse;
     /// A status line ("Mem used:") goes out right before each echo.
     bool statusBeforeEcho = false;
@@ -113,6 +114,7 @@ private:
     void later(int ms, std::function<void()> fn);
     void scheduleStatusTimer();
     void restart();
+    void feedEndlessStream(quint64 generation);
     QByteArray garbled(const QByteArray& echo);
 
     Clock& m_clock;
@@ -140,5 +142,5 @@ private:
     SimBootloader m_boot;
 };
 
-/// Parses a "--fault" name ("silent", "stall", "garble"); false for an unknown name.
+/// Parses a "--fault" name ("silent", "stall", "garble", "endless"); false for an unknown name.
 bool ParseSimFault(const QString& text, SimFault* fault);

@@ -10,8 +10,8 @@ inline constexpr char kSimReplyKnobsUsage[] =
     "  --latency-ms MS         from a command line to the first byte of its answer (default 2)\n"
     "  --split BYTES           send answers in pieces of BYTES, 150 ms apart\n"
     "  --drop-echo COMMAND     leave out the echo of command lines starting with COMMAND (repeatable)\n"
-    "  --refuse COMMAND        refuse configuration writes starting with COMMAND, e.g. \"cfg s\"\n"
-    "                          (repeatable)\n"
+    "  --refuse COMMAND        refuse configuration writes and renames starting with COMMAND,\n"
+    "                          e.g. \"cfg s\" or \"csv u\" (repeatable)\n"
     "  --status-before-echo    send a status line right before each echo\n"
     "  --cfg-crlf              end the \"cfg\" reply's fields with CR LF before the prompt\n";
 

@@ -48,6 +48,12 @@ QString CharactersOutsideCp1250(const QString& text) {
     return out;
 }
 
+std::optional<QString> FirstCharOutsideCp1250(const QString& text) {
+    const QString outside = CharactersOutsideCp1250(text);
+    if (outside.isEmpty()) return std::nullopt;
+    return outside.left(outside.at(0).isHighSurrogate() && outside.size() > 1 ? 2 : 1);
+}
+
 QByteArray ToCp1250(const QString& text) {
     QByteArray out;
     out.reserve(text.size());

@@ -12,9 +12,12 @@
 class CliObserver : public LinkObserver {
 public:
     void showMemory(int, const QString&) override { memReported = true; }
+    void setDeviceName(const QString&) override { ++nameReports; }
     void connectionLost(const QString&, const QString& text) override { lostText = text; }
     /// "Mem used:" came, the last line of the device's status report.
     bool memReported = false;
+    /// Names set: by "UN:" lines, and (empty) when the device is taken for gone.
+    int nameReports = 0;
     /// Set when the port failed for good during the session.
     QString lostText;
 };

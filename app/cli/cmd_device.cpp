@@ -5,6 +5,8 @@
 #include "app/cli/clisession.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
+#include "link/terminal.h"
+#include "support/controlchars.h"
 #include "support/lenientparse.h"
 #include "support/realclock.h"
 
@@ -30,8 +32,16 @@ int runPorts(const QStringList& args) {
     }
     CliSession session;
     DeviceLink& link = session.link;
-    for (const QString& name : link.ListComPorts()) out << name << "\n";
+    for (const QString& name : link.ListComPorts()) out << EscapeControlChars(name) << "\n";
     return kExitOk;
+}
+
+// A measurement field as the device sent it, or nothing when it is no number.
+QString measuredValue(bool measured, const QString& field) {
+    const QString value = field.trimmed();
+    bool number = false;
+    value.toDouble(&number);
+    return measured && number ? value : QString();
 }
 
 int runStatus(const QStringList& args) {
@@ -49,35 +59,57 @@ int runStatus(const QStringList& args) {
     if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
 
     RestartAndAwaitStatus(link, observer);
+    // The report's values as they came: a measurement that goes unanswered afterwards makes the
+    // link forget the name (the device is then taken for gone).
+    const QString name = link.DeviceName;
+    const bool named = observer.nameReports > 0;  // no "meas" was outstanding yet
     link.tmCurrMeas.stop();
     link.tmCurrMeasTimer();
     WaitUntil(clock, kMeasWaitMs, [&] { return link.LinkMode != LinkModes::kMeasurement; });
     link.tmCurrMeas.stop();
     const bool measured = link.DeviceConnected;
-    const bool answered =
-        measured || observer.memReported || !link.DeviceName.isEmpty() || !link.HwText.isEmpty();
     link.closePort();
 
-    const QList<std::pair<const char*, QString>> rows = {
-        {"name", link.DeviceName},
-        {"uptime", link.UptimeText.isEmpty() ? QString() : FormatUptime(link.UptimeText).trimmed()},
-        {"total_uptime",
-         link.UptimeText.isEmpty() ? QString() : QString::number(ParseIntLenient(link.UptimeText))},
-        {"hw", afterKey(link.HwText, 3)},
-        {"fw", afterKey(link.FwText, 3)},
-        {"sn", afterKey(link.SnText, 3)},
-        {"ee", afterKey(link.EeText, 3)},
-        {"mem_used_bytes", observer.memReported ? QString::number(link.MemUsedBytes) : QString()},
-        {"temperature_c", measured ? link.MeasTemp.trimmed() : QString()},
-        {"pressure_hpa", measured ? link.MeasPress.trimmed() : QString()},
-        {"altitude_m", measured ? link.MeasAlt.trimmed() : QString()},
+    struct Row {
+        const char* key;
+        QString value;
+        bool read;
     };
+    const QString uptime = link.UptimeText.trimmed();
+    const QList<Row> rows = {
+        {"name", name, named},
+        {"uptime", uptime.isEmpty() ? QString() : FormatUptime(uptime).trimmed(), !uptime.isEmpty()},
+        {"total_uptime", uptime.isEmpty() ? QString() : QString::number(ParseIntLenient(uptime)),
+         !uptime.isEmpty()},
+        {"hw", afterKey(link.HwText, 3), !link.HwText.isEmpty()},
+        {"fw", afterKey(link.FwText, 3), !link.FwText.isEmpty()},
+        {"sn", afterKey(link.SnText, 3), !link.SnText.isEmpty()},
+        {"ee", afterKey(link.EeText, 3), !link.EeText.isEmpty()},
+        {"mem_used_bytes", observer.memReported ? QString::number(link.MemUsedBytes) : QString(),
+         observer.memReported},
+        {"temperature_c", measuredValue(measured, link.MeasTemp), false},
+        {"pressure_hpa", measuredValue(measured, link.MeasPress), false},
+        {"altitude_m", measuredValue(measured, link.MeasAlt), false},
+    };
+    QStringList unread;
+    bool answered = false;
+    for (const Row& row : rows) {
+        const bool read = row.read || !row.value.isEmpty();
+        answered = answered || read;
+        if (!read) unread << QLatin1String(row.key);
+    }
     // A device that said nothing gives no table of empty values, only the reason.
     if (!answered) {
         err << "vuma-cli: the device on " << portName << " did not answer\n";
         return kExitNoAnswer;
     }
-    for (const auto& [key, value] : rows) out << key << "\t" << value << "\n";
+    for (const Row& row : rows) out << row.key << "\t" << EscapeControlChars(row.value) << "\n";
+    // An empty field is no value: a script must not take it for one.
+    if (!unread.isEmpty()) {
+        err << "vuma-cli: the device on " << portName
+            << " answered, but these could not be read: " << unread.join(QStringLiteral(", ")) << "\n";
+        return kExitNoAnswer;
+    }
     return kExitOk;
 }
 
@@ -92,6 +124,10 @@ int runSend(const QStringList& args) {
         err << "usage: vuma-cli send --port PORT \"COMMAND\"\n";
         return kExitFileOrUsage;
     }
+    if (const QString problem = TerminalLineProblem(rest.first()); !problem.isEmpty()) {
+        err << "vuma-cli: " << problem << "\n";
+        return kExitFileOrUsage;
+    }
     CliSession session;
     DeviceLink& link = session.link;
     if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
@@ -99,22 +135,31 @@ int runSend(const QStringList& args) {
     const QString reply = link.SendAndWait(rest.first(), kSendTimeoutMs);
     link.closePort();
     if (reply.isEmpty()) {
-        err << "vuma-cli: no answer to \"" << rest.first() << "\" within " << kSendTimeoutMs << " ms\n";
+        err << "vuma-cli: no answer to \"" << EscapeControlChars(rest.first()) << "\" within "
+            << kSendTimeoutMs << " ms\n";
         return kExitNoAnswer;
     }
     // The reply starts with the echo line; the answer is what follows it.
     const qsizetype lf = reply.indexOf(QLatin1Char('\n'));
     QString answer = lf >= 0 ? reply.mid(lf + 1) : QString();
     answer.remove(QLatin1Char('\r'));
-    out << answer;
-    if (!answer.isEmpty() && !answer.endsWith(QLatin1Char('\n'))) out << "\n";
+    if (answer.endsWith(QLatin1Char('\n'))) answer.chop(1);
+    // The answer's lines as they came, but no control character of the device reaches the
+    // user's terminal.
+    if (!answer.isEmpty()) {
+        for (const QString& line : answer.split(QLatin1Char('\n'))) out << EscapeControlChars(line) << "\n";
+    }
     return kExitOk;
 }
 
 }  // namespace
 
 VUMA_CLI_COMMAND("ports", "ports                          list the serial ports", runPorts);
-VUMA_CLI_COMMAND("status", "status --port PORT             restart the device and print its status",
+VUMA_CLI_COMMAND("status",
+                 "status --port PORT             restart the device and print its status (exit 3 names the\n"
+                 "                                 fields that could not be read)",
                  runStatus);
-VUMA_CLI_COMMAND("send", "send --port PORT \"COMMAND\"     send one command line and print the answer",
+VUMA_CLI_COMMAND("send",
+                 "send --port PORT \"COMMAND\"     send one command line and print the answer (Windows-1250\n"
+                 "                                 text only; control characters are shown as \\x1B)",
                  runSend);

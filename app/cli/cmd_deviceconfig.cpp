@@ -8,6 +8,7 @@
 #include "config/configrules.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
+#include "support/controlchars.h"
 #include "support/realclock.h"
 
 namespace {
@@ -16,7 +17,9 @@ constexpr char kUsage[] =
     "usage: vuma-cli config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
     "  KEY is sd (100 to 1000, a multiple of 100), lr (1 to 60), mafl (0 to 20) or lass (0 to\n"
     "  900, a multiple of 30); --set applies after --preset. PRESET is one of Raw, Responsive,\n"
-    "  Fast, Medium, Even, \"One second\", Biking, Trekking.\n";
+    "  Fast, Medium, Even, \"One second\", Biking, Trekking. After --name the device is restarted\n"
+    "  to read its name back: a different name exits with 5; without a status report the name\n"
+    "  is printed as \"NAME (written, not read back)\".\n";
 
 // What the user asked to change; a value of -1 is left as the device has it.
 struct Changes {
@@ -144,7 +147,7 @@ void printRecord(QTextStream& out, const QString& name, const DeviceConfig& c) {
         {"rate", shown ? shown->rate : QString()},
         {"max_log_time", shown ? shown->maxLogTime : QString()},
     };
-    for (const auto& [key, value] : rows) out << key << "\t" << value << "\n";
+    for (const auto& [key, value] : rows) out << key << "\t" << EscapeControlChars(value) << "\n";
 }
 
 int runConfig(const QStringList& args) {
@@ -192,8 +195,21 @@ int runConfig(const QStringList& args) {
                            .arg(value(config))
                            .arg(value(result.written));
     }
-    // As in the window, the name is written but not verified: the "cfg" read does not hold it,
-    // and the device reports it only in its status lines after a restart.
+    // The "cfg" read does not hold the name; the device reports it only in its status lines,
+    // which a restart brings (the written values were stored with "cfg w" and stay).
+    const bool renameSent = result.commands.contains(QStringLiteral("csv u ") + name);
+    enum class NameCheck { NotAsked, ReadBack, NotReadBack, Differs } nameCheck = NameCheck::NotAsked;
+    QString reportedName;
+    if (renameSent) {
+        const int reportsBefore = observer.nameReports;
+        observer.memReported = false;  // the report to wait for is the one after the restart
+        RestartAndAwaitStatus(link, observer);
+        reportedName = link.DeviceName;
+        if (observer.nameReports == reportsBefore)
+            nameCheck = NameCheck::NotReadBack;
+        else
+            nameCheck = reportedName.trimmed() == name.trimmed() ? NameCheck::ReadBack : NameCheck::Differs;
+    }
     link.closePort();
 
     switch (result.outcome) {
@@ -208,10 +224,24 @@ int runConfig(const QStringList& args) {
         case ConfigOutcome::VerifyMismatch:
             break;
     }
-    printRecord(out, name, config);
+    switch (nameCheck) {
+        case NameCheck::NotAsked:
+        case NameCheck::ReadBack:
+            printRecord(out, name, config);
+            break;
+        case NameCheck::NotReadBack:
+            printRecord(out, name + QStringLiteral(" (written, not read back)"), config);
+            err << "vuma-cli: the device sent no status report after the rename: its name could not be "
+                   "read back\n";
+            break;
+        case NameCheck::Differs:
+            printRecord(out, reportedName, config);
+            differences.prepend(QStringLiteral("name \"%1\" (written \"%2\")").arg(reportedName, name));
+            break;
+    }
     if (!differences.isEmpty()) {
         err << "vuma-cli: the device did not keep what was written: "
-            << differences.join(QStringLiteral(", ")) << "\n";
+            << EscapeControlChars(differences.join(QStringLiteral(", "))) << "\n";
         return kExitWriteMismatch;
     }
     return kExitOk;
@@ -221,5 +251,7 @@ int runConfig(const QStringList& args) {
 
 VUMA_CLI_COMMAND("config",
                  "config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
-                 "                                 print the device configuration, or change and verify it",
+                 "                                 print the device configuration, or change and verify it\n"
+                 "                                 (a new name is read back after a restart: exit 5 when it\n"
+                 "                                 differs, \"NAME (written, not read back)\" without a report)",
                  runConfig);

@@ -11,6 +11,7 @@
 #include "files/fileformat.h"
 #include "files/logexport.h"
 #include "files/logfile.h"
+#include "support/controlchars.h"
 #include "support/textfiles.h"
 
 namespace {
@@ -38,7 +39,7 @@ int runInfo(const QStringList& args) {
         const LogFileResult result = ReadAnyLogFile(path);
         if (!result.ok()) {
             out.flush();
-            err << path << ": " << result.error << "\n";
+            err << EscapeControlChars(path) << ": " << EscapeControlChars(result.error) << "\n";
             err.flush();
             exitCode = kExitFileOrUsage;
             continue;
@@ -60,10 +61,10 @@ int runInfo(const QStringList& args) {
                 minText = QString::number(lowest, 'f', 2);
                 maxText = QString::number(highest, 'f', 2);
             }
-            if (withFile) out << TableText(path) << '\t';
-            out << (i + 1) << '\t' << TableText(c.names.value(i)) << '\t' << qint64(log.Samples.size())
-                << '\t' << log.SamplePeriod << '\t' << minText << '\t' << maxText << '\t' << autoStops
-                << '\n';
+            if (withFile) out << EscapeControlChars(path) << '\t';
+            out << (i + 1) << '\t' << EscapeControlChars(c.names.value(i)) << '\t'
+                << qint64(log.Samples.size()) << '\t' << log.SamplePeriod << '\t' << minText << '\t'
+                << maxText << '\t' << autoStops << '\n';
         }
     }
     return exitCode;
@@ -103,7 +104,7 @@ int runConvert(const QStringList& arguments) {
     const QString& inPath = paths[0];
     const QString& outPath = paths[1];
     auto fail = [&err](const QString& path, const QString& text) {
-        err << path << ": " << text << "\n";
+        err << EscapeControlChars(path) << ": " << EscapeControlChars(text) << "\n";
         return kExitFileOrUsage;
     };
 

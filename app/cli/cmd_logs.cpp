@@ -8,6 +8,7 @@
 #include "app/cli/clisession.h"
 #include "app/cli/progressline.h"
 #include "app/cli/streamconvert.h"
+#include "app/signalwatcher.h"
 #include "files/fileerrors.h"
 #include "files/logexport.h"
 #include "files/logfile.h"
@@ -16,6 +17,7 @@
 #include "logs/logdeletion.h"
 #include "logs/logdownload.h"
 #include "logs/logstreamdecoder.h"
+#include "support/controlchars.h"
 #include "support/realclock.h"
 #include "support/textfiles.h"
 
@@ -96,7 +98,7 @@ int writeLogs(const QString& outPath, const DownloadedLogs& logs, const OutputOp
         }
     }
     if (!error.isEmpty()) {
-        err << outPath << ": " << error << "\n";
+        err << EscapeControlChars(outPath) << ": " << EscapeControlChars(error) << "\n";
         return kExitFileOrUsage;
     }
     return kExitOk;
@@ -111,11 +113,11 @@ void waitForQuietLine(DeviceLink& link) {
     Clock& clock = link.clock();
     const quint32 t0 = clock.tickCount();
     quint32 lastGrowth = t0;
-    qsizetype seen = link.RxHistory.size();
+    qint64 seen = link.RxHistory.total();
     while (clock.tickCount() - lastGrowth < kQuietMs && clock.tickCount() - t0 < kMaxWaitMs) {
         clock.pumpEvents(50);
-        if (link.RxHistory.size() != seen) {
-            seen = link.RxHistory.size();
+        if (link.RxHistory.total() != seen) {
+            seen = link.RxHistory.total();
             lastGrowth = clock.tickCount();
         }
     }
@@ -124,7 +126,9 @@ void waitForQuietLine(DeviceLink& link) {
 class StderrProgress : public DownloadObserver, public DeletionObserver {
 public:
     explicit StderrProgress(QTextStream& err) : m_err(err), m_line(err) {}
-    void downloadStarted(const QString& infoLine, qint32) override { m_err << infoLine << "\n" << Qt::flush; }
+    void downloadStarted(const QString& infoLine, qint32) override {
+        m_err << EscapeControlChars(infoLine) << "\n" << Qt::flush;  // the device's own texts
+    }
     void downloadProgress(const QString& status, qint64, const QString& percent) override {
         m_line.show(status + QLatin1Char(' ') + percent, percentOf(percent));
     }
@@ -172,20 +176,29 @@ int runDownload(const QStringList& args) {
     RestartAndAwaitStatus(link, observer);
     waitForQuietLine(link);
     StderrProgress progress(err);
-    const DownloadResult result = DownloadLogs(link, progress, DefaultDownloadFiles());
+    // Ctrl+C or a termination ends the reading as a cut transfer: what came is still written.
+    bool stop = false;
+    DownloadResult result;
+    {
+        SignalWatcher termination;
+        QObject::connect(&termination, &SignalWatcher::terminationRequested, [&stop] { stop = true; });
+        result = DownloadLogs(link, progress, DefaultDownloadFiles(), &stop);
+    }
     link.closePort();
+    const QString cutText =
+        QStringLiteral("%1 (%2)").arg(QLatin1String(kTransferCutText), DownloadCutReason(result.end));
 
     if (!result.archivePath.isEmpty()) err << "archived: " << result.archivePath << "\n";
     if (!result.archiveError.isEmpty()) err << "vuma-cli: " << result.archiveError << "\n";
     if (!result.dumpError.isEmpty()) err << "vuma-cli: " << result.dumpError << "\n";
     if (!observer.lostText.isEmpty()) err << "vuma-cli: " << observer.lostText << "\n";
-    if (result.received.isEmpty()) {
+    if (result.received.isEmpty() && result.end != DownloadEnd::Stopped) {
         err << "vuma-cli: the device on " << o.port << " did not answer\n";
         return kExitNoAnswer;
     }
     if (!result.decoded.hasLogs) {
-        if (result.timedOut) {
-            err << "vuma-cli: " << kTransferCutText << "; no log came\n";
+        if (result.cut()) {
+            err << "vuma-cli: " << cutText << "; no log came\n";
             return kExitTransferCut;
         }
         err << kNoLogText << "\n";
@@ -193,12 +206,12 @@ int runDownload(const QStringList& args) {
     }
     // What a cut transfer brought never replaces a file that is already there (an earlier,
     // complete download): it goes beside it.
-    const QString target = result.timedOut && QFileInfo::exists(outPath) ? PartialOutputPath(outPath) : outPath;
+    const QString target = result.cut() && QFileInfo::exists(outPath) ? PartialOutputPath(outPath) : outPath;
     const int written = writeLogs(target, result.decoded, o, err);
     if (written != kExitOk) return written;
-    if (result.timedOut) {
+    if (result.cut()) {
         // What came is kept, but a script must not take it for the whole device (and clear it).
-        err << "vuma-cli: " << kTransferCutText << "; " << result.decoded.logs.size()
+        err << "vuma-cli: " << cutText << "; " << result.decoded.logs.size()
             << " log(s) received so far are written to " << target << "\n";
         return kExitTransferCut;
     }
@@ -244,7 +257,7 @@ int RunConvertStream(const QStringList& args) {
     QString error;
     const std::optional<QByteArray> raw = LoadStringFromFile(inPath, &error);
     if (!raw) {
-        err << inPath << ": " << error << "\n";
+        err << EscapeControlChars(inPath) << ": " << EscapeControlChars(error) << "\n";
         return kExitFileOrUsage;
     }
     const DownloadedLogs logs = DecodeDownload(*raw);
@@ -252,13 +265,14 @@ int RunConvertStream(const QStringList& args) {
         // An empty device's stream is the echo and the end marker; anything else without a log
         // is not a stream at all (a log file, a picture) and must not become an empty file.
         if (!logs.hasLogs && ContainsLogStreamEnd(*raw)) {
-            err << inPath << ": " << kNoLogText << "\n";
+            err << EscapeControlChars(inPath) << ": " << kNoLogText << "\n";
             return kExitNoLogs;
         }
-        err << inPath << ": holds no log stream\n";
+        err << EscapeControlChars(inPath) << ": holds no log stream\n";
         return kExitFileOrUsage;
     }
-    if (!logs.endMarkerSeen) err << inPath << ": warning: the stream ends without its end marker\n";
+    if (!logs.endMarkerSeen)
+        err << EscapeControlChars(inPath) << ": warning: the stream ends without its end marker\n";
     return writeLogs(outPath, logs, o, err);
 }
 

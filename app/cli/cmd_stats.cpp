@@ -5,6 +5,7 @@
 #include "app/cli/clicommand.h"
 #include "app/cli/logfileinput.h"
 #include "logs/logsummary.h"
+#include "support/controlchars.h"
 
 namespace {
 
@@ -91,13 +92,14 @@ int runStats(const QStringList& args) {
 
     const LogFileResult result = ReadAnyLogFile(path);
     if (!result.ok()) {
-        err << path << ": " << result.error << "\n";
+        err << EscapeControlChars(path) << ": " << EscapeControlChars(result.error) << "\n";
         return kExitFileOrUsage;
     }
     const LogFileContent& c = result.content;
     if (logNumber > 0) {
         if (logNumber > c.logs.size()) {
-            err << path << ": " << QStringLiteral("There is no log %1 in the file.").arg(logNumber) << "\n";
+            err << EscapeControlChars(path) << ": "
+                << QStringLiteral("There is no log %1 in the file.").arg(logNumber) << "\n";
             return kExitFileOrUsage;
         }
         writeSummary(out, SummarizeLog(c.logs[logNumber - 1], options), histogram);
@@ -105,7 +107,7 @@ int runStats(const QStringList& args) {
     }
     for (qsizetype i = 0; i < c.logs.size(); ++i) {
         if (i > 0) out << '\n';
-        out << "log\t" << (i + 1) << '\n' << "name\t" << TableText(c.names.value(i)) << '\n';
+        out << "log\t" << (i + 1) << '\n' << "name\t" << EscapeControlChars(c.names.value(i)) << '\n';
         writeSummary(out, SummarizeLog(c.logs[i], options), histogram);
     }
     return kExitOk;

@@ -6,6 +6,7 @@
 #include "app/website.h"
 #include "link/portdoctor.h"
 #include "support/buildquery.h"
+#include "support/controlchars.h"
 #include "support/fileversion.h"
 #include "support/lenientparse.h"
 #include "support/realclock.h"
@@ -17,12 +18,8 @@ namespace {
 
 constexpr int kUpdateTimeoutMs = 10000;
 
-// One line per value: control characters (a trailing line break, say) become spaces.
-QString oneLine(const QString& text) {
-    QString line;
-    for (const QChar c : text) line += c.unicode() < 32 ? QLatin1Char(' ') : c;
-    return line.trimmed();
-}
+// One line per value: the reply's line end goes, any other control character is shown escaped.
+QString oneLine(const QString& text) { return EscapeControlChars(text.trimmed()); }
 
 int runUpdateCheck(const QStringList& args) {
     QTextStream out(stdout);
@@ -80,7 +77,8 @@ int runDoctor(const QStringList& args) {
     for (const QString& path : extra) {
         bool usable = false;
         for (const PortFinding& f : report.findings) {
-            if (f.path == path || QFileInfo(f.path).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+            if (f.path == path ||
+                QFileInfo(f.path).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
                 usable = usable || f.usable;
         }
         if (!usable) return kExitNoUsablePort;

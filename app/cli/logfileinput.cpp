@@ -16,10 +16,3 @@ LogFileResult ReadAnyLogFile(const QString& path) {
     }
     return LoadLogFile(path, LogFileReadContext());
 }
-
-QString TableText(QString text) {
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
-    }
-    return text;
-}

@@ -24,10 +24,15 @@ void printHelp(QTextStream& out) {
            "  0  success\n"
            "  1  doctor: no serial port that this user can open (with --port: not every port named)\n"
            "  2  a file or usage error (the reason on standard error)\n"
-           "  3  the device, or the maker's web site, did not answer\n"
+           "  3  the device, or the maker's web site, did not answer (status: not every field)\n"
            "  4  the device answered but holds no log\n"
            "  5  the device answered but a write or verify did not give back what was written\n"
-           "  6  the transfer ended before its end marker; what was received is written\n";
+           "  6  the transfer ended before its end marker; what was received is written\n"
+           "     (the device fell silent or sent more than any device holds, or a termination\n"
+           "     signal came)\n"
+           "\n"
+           "Text from devices, files, web sites and the system is printed with its control\n"
+           "characters shown as \\x1B, so it cannot act on the terminal.\n";
 }
 }  // namespace
 

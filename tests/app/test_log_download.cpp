@@ -1,17 +1,17 @@
 #include <QApplication>
-#include <QTest>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/progressdialog.h"
 #include "chart/chartcontroller.h"
-#include "sim/demologs.h"
 #include "link/devicelink.h"
-#include "sim/simdevice.h"
 #include "logs/logdeletion.h"
 #include "logs/logdownload.h"
 #include "mainwindowfixture.h"
+#include "sim/demologs.h"
+#include "sim/simdevice.h"
 #include "support/delay.h"
 #include "support/textfiles.h"
 #include "widgets/tblockprogressbar.h"
@@ -89,6 +89,38 @@ TEST_F(LogCommandsTest, StalledTransferListsWhatCame) {
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().startsWith(
         QStringLiteral("The transfer ended before its end marker: the logs shown may be incomplete.")));
+}
+
+// A device that never ends the stream, and a termination signal while it is being read: the
+// reading stops, what came is listed as a cut transfer, and the window closes.
+TEST_F(LogCommandsTest, ATerminationRequestEndsTheDownloadAndClosesTheWindow) {
+    SimDeviceOptions options;
+    options.fault = SimFault::Endless;
+    start(options, MakeDemoLogs(2));
+    clock.schedulePeerEvent(1500, [this] { window->RequestTermination(); });
+    const quint32 t0 = clock.tickCount();
+    window->btnReadLogClick();
+    EXPECT_LT(clock.tickCount() - t0, 2000u) << "the reading went on after the request";
+    EXPECT_EQ(window->Logs.size(), qsizetype(MakeDemoLogs(2).size()));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains(DownloadCutReason(DownloadEnd::Stopped)))
+        << prompts.messages().first().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 2000));
+}
+
+// Without a termination the same device is stopped once it has sent more than any device holds.
+TEST_F(LogCommandsTest, AStreamWithoutEndIsStoppedAndToldAsIncomplete) {
+    SimDeviceOptions options;
+    options.fault = SimFault::Endless;
+    start(options, MakeDemoLogs(2));
+    window->btnReadLogClick();
+    EXPECT_EQ(window->Logs.size(), qsizetype(MakeDemoLogs(2).size()));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith(
+        QStringLiteral("The transfer ended before its end marker: the logs shown may be incomplete.\nWhy: ") +
+        DownloadCutReason(DownloadEnd::TooLarge)))
+        << prompts.messages().first().toStdString();
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(LogCommandsTest, ClearAnsweredNoSendsNothing) {

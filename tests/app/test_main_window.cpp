@@ -304,10 +304,11 @@ TEST_F(MainWindowTest, ShutdownWritesSizeAndAnEmptyCommunicationLog) {
 
 TEST_F(MainWindowTest, CommunicationLogHoldsEveryReceivedByte) {
     createWindow();
-    window->Link().RxHistory = QByteArray("UN:VUMA\r\n\x00\x80\xff>", 13);
+    const QByteArray received("UN:VUMA\r\n\x00\x80\xff>", 13);
+    window->Link().RxHistory.append(received);
     window->close();
     EXPECT_EQ(*LoadStringFromFile(home.documentsFolder() + QStringLiteral("vuma_communication.log")),
-              window->Link().RxHistory);
+              received);
 }
 
 TEST_F(MainWindowTest, SettingsFileSurvivesAStartAndStopExceptTheWrittenKeys) {
@@ -326,7 +327,7 @@ TEST_F(MainWindowTest, SettingsFileSurvivesAStartAndStopExceptTheWrittenKeys) {
     EXPECT_EQ(window->width(), 900);
     EXPECT_EQ(window->height(), 700);
     EXPECT_EQ(window->PortName, QStringLiteral("COM3"));
-    EXPECT_EQ(window->cbPort->currentIndex(), -1);  // not among the machine's ports
+    EXPECT_EQ(window->cbPort->currentIndex(), -1);                     // not among the machine's ports
     EXPECT_EQ(window->cbPort->currentText(), QStringLiteral("COM3"));  // but still shown
     EXPECT_EQ(window->RecentFileSlots.slot(0), QStringLiteral("C:\\logs\\a b.vul"));
     window->close();
@@ -377,8 +378,8 @@ TEST(MainSettingsRead, UnusableWindowSizesFallBackToTheDefaults) {
         {"width=-5\nheight=0\n", 1024, 768},
         {"width=199\nheight=16385\n", 1024, 768},
         {"width=200\nheight=16384\n", 200, 16384},  // the ends of the range are kept
-        {"width=3840\nheight=99999\n", 3840, 768},   // each value on its own
-        {"width=1400\nheight=900\n", 1400, 900},     // larger than a small screen: kept as the user had it
+        {"width=3840\nheight=99999\n", 3840, 768},  // each value on its own
+        {"width=1400\nheight=900\n", 1400, 900},    // larger than a small screen: kept as the user had it
     };
     for (const Case& c : cases) {
         const MainSettings s = MainSettings::read(IniFile(QByteArray("[main]\n") + c.stored));

@@ -202,6 +202,20 @@ TEST(UpdateCheckCommand, NoAnswerEndsWithStatus3) {
     EXPECT_EQ(run.out, QStringLiteral("version\t1.0.0.93\n"));
 }
 
+// A server that sends header lines without end: the deadline covers the response head too, and
+// nothing is left running behind it.
+TEST(UpdateCheckCommand, AHeaderFloodEndsWithinTheDeadline) {
+    LocalHttpServer flood;
+    flood.floodHeaders();
+    QElapsedTimer timer;
+    timer.start();
+    const CliRun run =
+        runUpdateCheckCommand(flood.address(), {QStringLiteral("--timeout"), QStringLiteral("1000")});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, QStringLiteral("version\t1.0.0.93\n"));
+    EXPECT_LT(timer.elapsed(), 4000) << "a 1 s deadline";
+}
+
 TEST(UpdateCheckCommand, AReplyOf4KiBIsTakenOneByteMoreIsNot) {
     QByteArray reply = "1.0.0.95,1.0.0.96";
     reply += QByteArray(4096 - reply.size(), ' ');

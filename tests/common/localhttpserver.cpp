@@ -23,6 +23,18 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     if (!request.contains("\r\n\r\n")) return;
     m_paths << request.split(' ').value(1);
     if (m_silent) return;
+    if (m_flood) {
+        QByteArray lines;
+        for (int i = 0; i < 1024; ++i) lines += "X-Pad: aaaaaaaaaaaaaaaa\r\n";
+        auto more = [socket, lines] {
+            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 64 * 1024)
+                socket->write(lines);
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        socket->write("HTTP/1.1 200 OK\r\n");
+        more();
+        return;
+    }
     QByteArray response = "HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\n" +
                           "Content-Type: text/html\r\nConnection: close\r\nContent-Length: " +
                           QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body;

@@ -21,6 +21,8 @@ public:
     }
     /// Accepts connections and reads requests, but never answers.
     void staySilent() { m_silent = true; }
+    /// Answers with a status line and then header lines without end, as fast as they are read.
+    void floodHeaders() { m_flood = true; }
 
     /// The request paths received, in order.
     const QList<QByteArray>& paths() const { return m_paths; }
@@ -32,6 +34,7 @@ private:
     int m_status = 200;
     QByteArray m_body;
     bool m_silent = false;
+    bool m_flood = false;
     QList<QByteArray> m_paths;
 };
 

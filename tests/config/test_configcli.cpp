@@ -12,7 +12,6 @@ CliResult config(const QString& port, const QStringList& args = {}) {
     return RunCli(QStringList{QStringLiteral("config"), QStringLiteral("--port"), port} + args);
 }
 
-
 QString record(const char* name, int mafl, int sd, int lr, int lass, int periodMs, const char* rate,
                const char* time) {
     return QStringLiteral(
@@ -28,7 +27,8 @@ QString record(const char* name, int mafl, int sd, int lr, int lass, int periodM
 }
 
 TEST(ConfigCli, WritesVerifiesAndReadsBackTheNewValuesAndName) {
-    SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--name"), QStringLiteral("VUMA demo")});
+    SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--name"),
+                    QStringLiteral("VUMA demo")});
     ASSERT_TRUE(sim.path.startsWith(QStringLiteral("/dev/"))) << sim.path.toStdString();
     CliResult r = config(sim.path);
     ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
@@ -37,7 +37,10 @@ TEST(ConfigCli, WritesVerifiesAndReadsBackTheNewValuesAndName) {
     r = config(sim.path, {"--set", "sd=200", "--set", "lass=60", "--name", QStringLiteral("Nový 2")});
     ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
     const QString written = record("Nový 2", 9, 200, 10, 60, 2000, "30.00/min", "71h 21min 41s");
-    EXPECT_EQ(r.out, written);
+    // A pseudo-terminal has no modem lines: the restart brings no status report, so the name
+    // cannot be read back in this session and is marked so.
+    EXPECT_EQ(r.out,
+              record("Nový 2 (written, not read back)", 9, 200, 10, 60, 2000, "30.00/min", "71h 21min 41s"));
     // A new session: the device reports its name itself, and its stored values.
     r = config(sim.path);
     ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
@@ -49,13 +52,35 @@ TEST(ConfigCli, WritesVerifiesAndReadsBackTheNewValuesAndName) {
 }
 
 TEST(ConfigCli, ARefusedValueExitsFiveAndTheRestIsWritten) {
-    SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--refuse"), QStringLiteral("cfg s")});
+    SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--refuse"),
+                    QStringLiteral("cfg s")});
     CliResult r = config(sim.path, {"--set", "sd=200", "--set", "lass=60", "--set", "lr=5"});
     EXPECT_EQ(r.code, kExitWriteMismatch);
     EXPECT_TRUE(r.err.contains(QStringLiteral("sd 100 (written 200)"))) << r.err.toStdString();
     r = config(sim.path);
     ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
     EXPECT_EQ(r.out, record("VUMA demo", 9, 100, 5, 60, 500, "2.00/s", "17h 50min 25s"));
+}
+
+// The name is read back from the status report that follows the write: a device that refused
+// it keeps its old name, and that is a failed write, not a success.
+TEST(ConfigCli, ANewNameIsReadBackAndARefusedOneExitsFive) {
+    {
+        SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--status-every"),
+                        QStringLiteral("1")});
+        const CliResult r = config(sim.path, {"--name", "Ridge 2"});
+        EXPECT_EQ(r.code, kExitOk) << r.err.toStdString();
+        EXPECT_EQ(r.out, record("Ridge 2", 9, 100, 10, 30, 1000, "1.00/s", "35h 40min 50s"));
+    }
+    {
+        SimProcess sim({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--status-every"),
+                        QStringLiteral("1"), QStringLiteral("--refuse"), QStringLiteral("csv u")});
+        const CliResult r = config(sim.path, {"--name", "Ridge 2"});
+        EXPECT_EQ(r.code, kExitWriteMismatch) << r.err.toStdString();
+        EXPECT_EQ(r.out, record("VUMA demo", 9, 100, 10, 30, 1000, "1.00/s", "35h 40min 50s"));
+        EXPECT_TRUE(r.err.contains(QStringLiteral("name \"VUMA demo\" (written \"Ridge 2\")")))
+            << r.err.toStdString();
+    }
 }
 
 TEST(ConfigCli, UsageErrorsAndASilentDevice) {
@@ -80,7 +105,8 @@ TEST(ConfigCli, UsageErrorsAndASilentDevice) {
         EXPECT_FALSE(r.err.contains(QStringLiteral("Com port"))) << "refused only when opening the port";
         EXPECT_TRUE(r.out.isEmpty());
     }
-    SimProcess silent({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--fault"), QStringLiteral("silent")});
+    SimProcess silent({QStringLiteral("--logs"), QStringLiteral("none"), QStringLiteral("--fault"),
+                       QStringLiteral("silent")});
     for (const QStringList& args : {QStringList(), QStringList{"--set", "sd=200"}}) {
         const CliResult r = config(silent.path, args);
         EXPECT_EQ(r.code, kExitNoAnswer) << r.err.toStdString();

@@ -55,6 +55,44 @@ TEST(CliInfo, ListsEveryLogOfOneFile) {
                                               "2\tŽďár\t0\t1000\t\t\t0\n"));
 }
 
+// Log names and file names are outside text: their control characters are shown escaped and
+// never reach the user's terminal (ESC ] 0 ; ... BEL retitles it, ESC [ 2 J clears it).
+TEST(CliInfo, ControlCharactersOfNamesAndPathsAreShownEscaped) {
+    QTemporaryDir dir;
+    LogFileContent content = flight();
+    content.names[0] = QStringLiteral("\x1b]0;owned\x07\x1b[2J\tFlight");
+    const QString path = dir.filePath(QStringLiteral("a\x1b[31m.vul"));
+    ASSERT_EQ(SaveLogFile(path, content, false), QString());
+    const QString shownName = QStringLiteral("\\x1B]0;owned\\x07\\x1B[2J\\x09Flight");
+    const QString shownPath = dir.filePath(QStringLiteral("a\\x1B[31m.vul"));
+    const auto noControls = [](const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t')) return false;
+        }
+        return true;
+    };
+    const struct {
+        QStringList args;
+        QString line;  // expected in the output
+    } cases[] = {
+        {{QStringLiteral("info"), path}, QStringLiteral("1\t") + shownName + QStringLiteral("\t3\t")},
+        {{QStringLiteral("info"), path, path},
+         shownPath + QStringLiteral("\t1\t") + shownName + QStringLiteral("\t")},
+        {{QStringLiteral("stats"), path}, QStringLiteral("name\t") + shownName + QStringLiteral("\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.first().toStdString());
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(noControls(r.out)) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(c.line)) << r.out.toStdString();
+    }
+    const CliResult missing = runCli({QStringLiteral("info"), dir.filePath(QStringLiteral("b\x1b[2J.vul"))});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_TRUE(noControls(missing.err)) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("b\\x1B[2J.vul"))) << missing.err.toStdString();
+}
+
 TEST(CliInfo, SeveralFilesAddAFileColumnAndDamageFailsWithExitTwo) {
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("a.vul"));
@@ -114,10 +152,11 @@ TEST(CliInfo, OnlyRegularFilesAreRead) {
         const CliResult r = runCli({QStringLiteral("info"), path});
         EXPECT_EQ(r.code, 2) << path.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("This is not a regular file."))) << r.err.toStdString();
-        const CliResult c = runCli({QStringLiteral("convert"), path, dir.filePath(QStringLiteral("out.vul"))});
+        const CliResult c =
+            runCli({QStringLiteral("convert"), path, dir.filePath(QStringLiteral("out.vul"))});
         EXPECT_EQ(c.code, 2) << path.toStdString();
         const CliResult s = runCli({QStringLiteral("convert"), QStringLiteral("--stream"), path,
-                                 dir.filePath(QStringLiteral("out.vul"))});
+                                    dir.filePath(QStringLiteral("out.vul"))});
         EXPECT_EQ(s.code, 2) << path.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.vul"))));
@@ -143,8 +182,8 @@ TEST(CliConvert, BetweenAllFormats) {
     EXPECT_EQ(readFile(csv), QByteArray("0,100.12,,0\r\n500,250.5,1,30\r\n1000,99.99,1,-1\r\n"));
     const QString excel = dir.filePath(QStringLiteral("excel.txt"));
     const CliResult r = runCli({QStringLiteral("convert"), vul, excel, QStringLiteral("--excel"),
-                             QStringLiteral("--log"), QStringLiteral("1")},
-                            QStringLiteral("cs_CZ.UTF-8"));
+                                QStringLiteral("--log"), QStringLiteral("1")},
+                               QStringLiteral("cs_CZ.UTF-8"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(readFile(excel),
               QByteArray("0;\"100,12\";;0\r\n500;\"250,5\";1;30\r\n1000;\"99,99\";1;-1\r\n"));

@@ -197,14 +197,82 @@ TEST_F(DeviceLinkTest, DispatcherRoutesChunksByLinkMode) {
         ScriptPeer peer(clk);
         LinkRig r(clk, peer);
         r.link.LinkMode = c.mode;
+        r.link.MeasSentAt = clk.tickCount();  // a request just written, in the measurement mode
         const QByteArray chunk = "UN: Zed\n";
         r.link.dispatch(chunk);
-        EXPECT_EQ(r.link.RxHistory, chunk);
+        EXPECT_EQ(r.link.RxHistory.bytes(), chunk);
         EXPECT_EQ(!r.observer.terminal.isEmpty(), c.toTerminal);
         EXPECT_EQ(r.link.ReceiveBuffer == chunk, c.toReceive);
         EXPECT_EQ(r.link.MeasBuffer == chunk, c.toMeas);
         EXPECT_EQ(r.link.DeviceName == QStringLiteral("Zed"), c.scanned);
     }
+}
+
+// The device's first line on a newly opened port reaches the terminal whole, also when a "meas"
+// request written to the port closed before was never answered.
+TEST_F(DeviceLinkTest, TheFirstLineOnAReopenedPortReachesTheTerminalWhole) {
+    ASSERT_EQ(link.openPort(QStringLiteral("P2")), QString());  // a device that answers nothing
+    link.tmCurrMeasTimer();
+    Delay(clock, 300);
+    link.closePort();
+    Delay(clock, 2000);
+    ASSERT_EQ(link.openPort(QStringLiteral("P2")), QString());
+    peer.sendLater(0, "UN: VUMA demo\n");
+    Delay(clock, 300);
+    EXPECT_EQ(rig.observer.terminal, QStringLiteral("UN: VUMA demo\r\n"));
+    EXPECT_EQ(link.DeviceName, QStringLiteral("VUMA demo"));
+}
+
+// What the device says on its own in the chunk that ends the "meas" answer, or after the request
+// was given up, is terminal traffic like any other.
+TEST_F(DeviceLinkTest, DeviceTalkAroundAMeasurementAnswerReachesTheTerminal) {
+    link.tmCurrMeasTimer();
+    link.dispatch("meas\n21.5 985.20 263.3\n>UN: Te");
+    link.dispatch("st Unit 7\n");
+    EXPECT_EQ(rig.observer.measurements, (QList<QStringList>{{"21.5\u00B0C", "985.20hPa", "263.3m"}}));
+    EXPECT_EQ(rig.observer.terminal, QStringLiteral("UN: Test Unit 7\r\n"));
+
+    rig.observer.terminal.clear();
+    link.tmCurrMeasTimer();
+    clock.advance(kMeasAnswerLimitMs + 100);
+    link.dispatch("UN: VUMA d");
+    link.dispatch("emo\n");
+    EXPECT_EQ(rig.observer.terminal, QStringLiteral("UN: VUMA demo\r\n"));
+    EXPECT_EQ(link.LinkMode, LinkModes::kIdle);
+}
+
+// A device that never stops talking: the history keeps its newest megabytes and counts the rest,
+// the status scan goes on finding lines, and the communication log says what was dropped.
+TEST_F(DeviceLinkTest, TheReceiveHistoryKeepsABoundedTail) {
+    QByteArray chatter;
+    while (chatter.size() < 64 * 1024) chatter += "Uptime: 1500\nMem used: 8192\nmeas\n21.5 985.20 263.4\n>";
+    link.LinkMode = LinkModes::kCommand;  // nothing for the terminal to keep
+    qint64 sent = 0;
+    while (sent < 3 * ReceiveHistory::kKeptBytes) {
+        link.dispatch(chatter);
+        link.ReceiveBuffer.clear();
+        sent += chatter.size();
+    }
+    link.dispatch("UN: Still here\n");
+    sent += 15;
+    EXPECT_EQ(link.DeviceName, QStringLiteral("Still here"));
+    EXPECT_EQ(link.MemUsedBytes, 32768);
+    const ReceiveHistory& history = link.RxHistory;
+    EXPECT_EQ(history.total(), sent);
+    EXPECT_GE(history.bytes().size(), ReceiveHistory::kKeptBytes);
+    EXPECT_LE(history.bytes().size(), ReceiveHistory::kKeptBytes + 1024 * 1024 + chatter.size());
+    EXPECT_EQ(history.dropped() + history.bytes().size(), sent);
+    EXPECT_TRUE(history.bytes().endsWith("263.4\n>UN: Still here\n"));
+
+    const QByteArray log = CommunicationLogBytes(history);
+    EXPECT_TRUE(log.startsWith("[vuma: " + QByteArray::number(history.dropped()) +
+                               " earlier received bytes were dropped; the last " +
+                               QByteArray::number(history.bytes().size()) + " follow]\n"))
+        << log.left(100).constData();
+    EXPECT_TRUE(log.endsWith(history.bytes()));
+    ReceiveHistory small;
+    small.append("UN: A\n");
+    EXPECT_EQ(CommunicationLogBytes(small), "UN: A\n");  // nothing dropped: the bytes as they came
 }
 
 TEST_F(DeviceLinkTest, LinesReceivedDuringADownloadAreScannedByTheNextChunkOutsideIt) {
@@ -305,6 +373,23 @@ TEST_F(CommandTest, SendAndWaitReturnsEchoAndAnswerWithoutThePrompt) {
     EXPECT_EQ(link.LinkMode, LinkModes::kIdle);
     EXPECT_EQ(peer.written, "csv r\n");
     EXPECT_EQ(link.ReceiveBuffer, "csv r\r\ndone>tail");  // later bytes wait for the next command
+}
+
+// The device's own talk right behind a reply's prompt is shown on the terminal, not lost with
+// the reply's buffer.
+TEST_F(CommandTest, DeviceTalkAfterAReplysPromptReachesTheTerminal) {
+    peer.onLine = [](const QByteArray& l) {
+        if (l == "cfg") return QList<ScriptPeer::Piece>{{5, l + "\n9 100 2 30 1>Mem u"}, {100, "sed: 12\n"}};
+        return QList<ScriptPeer::Piece>{{5, l + "\nOK\n>UN: Te"}, {100, "st Unit 7\n"}};
+    };
+    EXPECT_EQ(link.SendAndWait(QStringLiteral("csv u Test Unit 7"), 1000),
+              QStringLiteral("csv u Test Unit 7\nOK\n"));
+    Delay(clock, 300);
+    EXPECT_EQ(rig.observer.terminal, QStringLiteral("UN: Test Unit 7\r\n"));
+    rig.observer.terminal.clear();
+    EXPECT_EQ(link.ReadDeviceConfigBody(), QByteArray("9 100 2 30 1"));
+    Delay(clock, 300);
+    EXPECT_EQ(rig.observer.terminal, QStringLiteral("Mem used: 12\r\n"));
 }
 
 TEST_F(CommandTest, PromptBeforeTheEchoIsIgnored) {

@@ -149,6 +149,32 @@ TEST(PortDoctor, EachProblemComesWithItsFix) {
     }
 }
 
+// Process names (any program may name itself so), USB descriptor texts and the user database
+// are outside text: the report shows their control characters escaped.
+TEST(PortDoctor, TheReportShowsControlCharactersOfOutsideNamesEscaped) {
+    DoctorReport report;
+    report.system = alice();
+    PortFacts port = usablePort();
+    port.usbVendorId = QStringLiteral("0403");
+    port.usbProductId = QStringLiteral("6001");
+    port.description = QStringLiteral("FT232R\x1b[2J");
+    port.manufacturer = QStringLiteral(
+        "FTDI\x9b"
+        "31m");  // the one-byte CSI
+    port.holders = {QStringLiteral("4242 \x1b]0;owned\x07")};
+    report.ports = {port};
+    report.findings = {DiagnosePort(port, report.system)};
+    ASSERT_FALSE(report.findings.first().problems.isEmpty());  // the holder, with its fix
+    const QString text = DoctorReportText(report);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        EXPECT_FALSE((u < 0x20 && u != '\n') || (u >= 0x7F && u < 0xA0)) << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("(FT232R\\x1B[2J, FTDI\\x9B31m)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("busy: yes, 4242 \\x1B]0;owned\\x07"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(or close \\x1B]0;owned\\x07)"))) << text.toStdString();
+}
+
 TEST(PortDoctor, ServicesThatGrabNewPortsAreNamedWithTheirFix) {
     SystemFacts system = alice();
     EXPECT_TRUE(DiagnoseSystem(system).isEmpty());

@@ -88,6 +88,39 @@ TEST(StatusScanner, IncrementalScanMatchesAFullRescanForAnyChunking) {
     }
 }
 
+// The receive history keeps only its newest bytes: scanning what is left finds the same lines
+// as scanning everything, and a line whose start was dropped is no status line.
+TEST(StatusScanner, AHistoryThatLosesItsFrontFindsTheSameLines) {
+    std::mt19937 rng(11);
+    QByteArray text;
+    const char* pieces[] = {"UN: ", "Uptime: 9", "HW: 2", "Mem used: ", "\n", "x", "U", "N:", "meas\n", ">"};
+    for (int i = 0; i < 20000; ++i) text += pieces[rng() % std::size(pieces)];
+
+    StatusScanner whole, windowed;
+    QByteArray history;  // what a ReceiveHistory would keep
+    qint64 dropped = 0;
+    for (qsizetype pos = 0; pos < text.size();) {
+        const qsizetype n = qMin<qsizetype>(1 + rng() % 40, text.size() - pos);
+        history += text.mid(pos, n);
+        pos += n;
+        if (history.size() > 2000) {  // the front goes, far behind every key's search
+            dropped += history.size() - 1000;
+            history = history.right(1000);
+        }
+        const StatusScanResult want = whole.scan(text.left(pos));
+        const StatusScanResult got = windowed.scan(history, dropped);
+        for (int k = 0; k < kStatusKeyCount; ++k)
+            ASSERT_EQ(got.values[k], want.values[k]) << "key " << k << " at " << pos;
+    }
+
+    StatusScanner scanner;
+    EXPECT_FALSE(scanner.scan(QByteArray("xxUN: long")).any());
+    // Megabytes later the line end comes: its key was dropped with the front of the history.
+    EXPECT_FALSE(scanner.scan(QByteArray("tail of it\nHW: 3"), 5000000).any());
+    EXPECT_EQ(valueOf(scanner.scan(QByteArray("tail of it\nHW: 3\n"), 5000000), StatusKey::Hw),
+              QStringLiteral("HW: 3"));
+}
+
 TEST(StatusFormatting, UptimeText) {
     const std::pair<const char*, const char*> cases[] = {
         {"0", "  0min"},          {"75", " 1h 15min"}, {"1500", "1day 1h 0min"}, {"3000", "2days 2h 0min"},

@@ -19,6 +19,39 @@ TEST(TerminalDisplay, SpellsOutUnprintableBytes) {
     for (const auto& [in, out] : cases) EXPECT_EQ(FormatTerminalChunk(in), out) << in.toHex().constData();
 }
 
+// Line ends as the display takes them, and lines from a device that never ends its own.
+TEST(TerminalLinesTest, EachLineEndBreaksOnceAndLongLinesAreBroken) {
+    const QString full(kTerminalLineChars, QLatin1Char('x'));
+    struct Case {
+        const char* what;
+        QStringList texts;
+        qsizetype column;  // the display's last line before the first text
+        QString shown;
+    };
+    const Case cases[] = {
+        {"CR, LF and CR LF once each", {"a\rb\nc\r\nd"}, 0, "a\nb\nc\nd"},
+        {"a pair split between texts", {"ab\r", "\ncd"}, 0, "ab\ncd"},
+        {"CR CR LF: two breaks", {"a\r\r\nb"}, 0, "a\n\nb"},
+        {"a full line breaks before the next character", {"yz"}, kTerminalLineChars, "\nyz"},
+        {"the line's own end needs no extra break", {"\nyz"}, kTerminalLineChars, "\nyz"},
+        {"an endless line in pieces",
+         {full.left(1000), full.left(1000), full.left(100)},
+         0,
+         full + "\n" + full + "\n" + full.left(2100 - 2 * kTerminalLineChars)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalLines lines;
+        QString shown;
+        for (const QString& text : c.texts) {
+            // The display's last line: what was there, then what was added.
+            const qsizetype lastBreak = shown.lastIndexOf(QLatin1Char('\n'));
+            shown += lines.add(text, lastBreak < 0 ? c.column + shown.size() : shown.size() - lastBreak - 1);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST(CommandHistoryTest, AddsOnlyWhenDifferentFromTheLastEntry) {
     CommandHistory h;
     for (const char* line : {"A", "A", "B", "A", "", ""}) h.add(QString::fromLatin1(line));
@@ -63,6 +96,30 @@ TEST(TerminalSend, EnterWritesTheLineAndALineFeedAndResumesPolling) {
     rig.link.MeasPaused = true;
     SendTerminalLine(rig.link, h, QStringLiteral("meas"));
     EXPECT_FALSE(rig.link.tmCurrMeas.isActive());
+}
+
+// The device would receive "?" for every character Windows-1250 lacks: such a line is refused
+// with the reason, nothing is written and the history stays as it was.
+TEST(TerminalSend, ALineTheCodePageCannotHoldIsRefusedAndNothingIsSent) {
+    VirtualClock clock;
+    ScriptPeer peer(clock);
+    LinkRig rig(clock, peer);
+    ASSERT_EQ(rig.link.openPort(QStringLiteral("SIM")), QString());
+    rig.link.tmCurrMeas.stop();
+    peer.written.clear();
+    CommandHistory h;
+    for (const QString& line : {QStringLiteral("csv u Полёт ✈"), QStringLiteral("csv u Glider \U0001F682")}) {
+        SCOPED_TRACE(line.toStdString());
+        const QString problem = SendTerminalLine(rig.link, h, line);
+        EXPECT_EQ(problem, TerminalLineProblem(line));
+        EXPECT_TRUE(problem.contains(line.contains(QStringLiteral("П")) ? QStringLiteral("\"П\"")
+                                                                        : QStringLiteral("\"\U0001F682\"")))
+            << problem.toStdString();
+        EXPECT_TRUE(peer.written.isEmpty()) << peer.written.constData();
+        EXPECT_TRUE(h.entries().isEmpty());
+    }
+    EXPECT_EQ(SendTerminalLine(rig.link, h, QStringLiteral("csv u Žluťoučký")), QString());
+    EXPECT_EQ(peer.written, "csv u \x8Elu\x9Dou\xE8k\xFD\n");
 }
 
 }  // namespace

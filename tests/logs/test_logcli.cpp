@@ -9,8 +9,8 @@
 #include "common/programs.h"
 #include "common/testenv.h"
 #include "files/logfile.h"
-#include "sim/demologs.h"
 #include "logs/altitude.h"
+#include "sim/demologs.h"
 #include "support/paths.h"
 #include "support/textfiles.h"
 
@@ -61,7 +61,8 @@ TEST(LogCli, DownloadWritesTheDemoLogsTheDumpAndTheArchive) {
     // The device was restarted and its status read first: the archive carries its serial number
     // and the progress counts against its used memory.
     EXPECT_TRUE(archive.first().endsWith(QStringLiteral("-SN10001.bin"))) << archive.first().toStdString();
-    EXPECT_TRUE(r.err.contains(QRegularExpression(QStringLiteral("\\b(9[0-9]|100)%")))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QRegularExpression(QStringLiteral("\\b(9[0-9]|100)%"))))
+        << r.err.toStdString();
 
     // The archived bytes convert to the same logs as the download gave.
     const QString again = home.path() + QStringLiteral("/again.vul");
@@ -80,7 +81,8 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
         const QString out = home.path() + QStringLiteral("/part.vuc");
         const CliResult r = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
         EXPECT_EQ(r.code, 6) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QStringLiteral("the transfer ended before its end marker"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("the transfer ended before its end marker")))
+            << r.err.toStdString();
         expectDemoLogs(out, MakeDemoLogs(1), false);
     }
     {
@@ -104,8 +106,44 @@ TEST(LogCli, CutTransfersKeepWhatCameButNeverPassAsComplete) {
         EXPECT_EQ(cli.exitCode(), 6) << err.constData();
         EXPECT_TRUE(err.contains("was lost")) << err.constData();
         // The partial result goes beside the file that was there; that one stays whole.
-        EXPECT_EQ(LoadStringFromFile(out).value_or(QByteArray()), QByteArray("an earlier, complete download"));
+        EXPECT_EQ(LoadStringFromFile(out).value_or(QByteArray()),
+                  QByteArray("an earlier, complete download"));
         expectDemoLogs(home.path() + QStringLiteral("/cut.partial.vul"), MakeDemoLogs(1), false);
+    }
+    {
+        // A device that never ends the stream: stopped beyond what any device holds.
+        SimProcess sim({QStringLiteral("--fault"), QStringLiteral("endless")});
+        const QString out = home.path() + QStringLiteral("/endless.vul");
+        const CliResult r =
+            RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, out}, 60000);
+        EXPECT_EQ(r.code, 6) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("the device sent more than any device holds")))
+            << r.err.toStdString();
+        const LogFileResult file = LoadLogFile(out, LogFileReadContext());
+        ASSERT_TRUE(file.ok()) << file.error.toStdString();
+        EXPECT_EQ(file.content.logs.size(), qsizetype(MakeDemoLogs(1).size()));  // the last one without end
+    }
+    {
+        // A termination signal while the stream comes: what came is written, and it is told cut.
+        SimProcess sim({QStringLiteral("--fault"), QStringLiteral("endless"), QStringLiteral("--pace")});
+        const QString out = home.path() + QStringLiteral("/stopped.vul");
+        QProcess cli;
+        cli.start(CliProgram(), {QStringLiteral("download"), QStringLiteral("--port"), sim.path, out});
+        ASSERT_TRUE(cli.waitForStarted(5000));
+        cli.setReadChannel(QProcess::StandardError);
+        QByteArray err;
+        const QRegularExpression receiving(QStringLiteral("Reading log \\([1-9]"));
+        while (!receiving.match(QString::fromLatin1(err)).hasMatch()) {
+            ASSERT_TRUE(cli.waitForReadyRead(10000)) << err.constData();
+            err += cli.readAllStandardError();
+        }
+        cli.terminate();
+        ASSERT_TRUE(cli.waitForFinished(15000));
+        err += cli.readAllStandardError();
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(cli.exitCode(), 6) << err.constData();
+        EXPECT_TRUE(err.contains("the program was asked to end")) << err.constData();
+        EXPECT_TRUE(LoadLogFile(out, LogFileReadContext()).ok());
     }
     {
         SimProcess sim({QStringLiteral("--fault"), QStringLiteral("silent")});
@@ -130,7 +168,8 @@ TEST(LogCli, EmptyDeviceAndBadArguments) {
         {QStringLiteral("download"), QStringLiteral("--port"), sim.path},                          // no OUT
         {QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/x.doc"},  // type
         {QStringLiteral("clear"), QStringLiteral("--port"), sim.path},                             // no --yes
-        {QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + "/no/such/x.vul"},  // folder
+        {QStringLiteral("download"), QStringLiteral("--port"), sim.path,
+         home.path() + "/no/such/x.vul"},  // folder
     };
     for (const QStringList& args : bad) EXPECT_EQ(RunCli(args).code, 2) << args.join(' ').toStdString();
 

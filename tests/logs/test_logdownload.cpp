@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "common/testenv.h"
-#include "sim/demologs.h"
 #include "link/linktestsupport.h"
 #include "logs/altitude.h"
 #include "logs/logdownload.h"
 #include "logs/logpalette.h"
 #include "logs/logstreamdecoder.h"
+#include "sim/demologs.h"
 #include "support/delay.h"
 #include "support/textfiles.h"
 
@@ -75,7 +75,7 @@ TEST_F(LogDownloadTest, DemoLogsComeBackWhole) {
     RecordingProgress progress(clock);
     const DownloadResult r = DownloadLogs(rig->link, progress, files);
 
-    EXPECT_FALSE(r.timedOut);
+    EXPECT_FALSE(r.cut());
     EXPECT_EQ(rig->link.LinkMode, LinkModes::kIdle);
     ASSERT_TRUE(r.decoded.hasLogs);
     EXPECT_TRUE(r.decoded.endMarkerSeen);
@@ -133,7 +133,7 @@ TEST_F(LogDownloadTest, StalledStreamKeepsTheRecordsReceivedSoFar) {
     const quint32 t0 = clock.tickCount();
     const DownloadResult r = DownloadLogs(rig->link, progress, files);
 
-    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(r.end, DownloadEnd::IdleTimeout);
     EXPECT_GE(clock.tickCount() - t0, kDownloadIdleTimeoutMs);
     EXPECT_EQ(rig->link.LinkMode, LinkModes::kDownload);
     ASSERT_TRUE(r.decoded.hasLogs);
@@ -150,6 +150,41 @@ TEST_F(LogDownloadTest, StalledStreamKeepsTheRecordsReceivedSoFar) {
         }
     }
     EXPECT_EQ(archived().size(), 1);
+}
+
+// A device that never ends its stream: the reading stops once more came than any device holds,
+// and a termination request stops it at its next pass; both keep what came as a cut transfer.
+TEST_F(LogDownloadTest, AStreamWithoutEndStopsAtTheLimitOrOnRequest) {
+    const std::vector<DeviceLog> demo = MakeDemoLogs(7);
+    SimDeviceOptions options;
+    options.fault = SimFault::Endless;
+    start(options, demo);
+    RecordingProgress progress(clock);
+    const quint32 t0 = clock.tickCount();
+    DownloadResult r = DownloadLogs(rig->link, progress, files);
+    EXPECT_EQ(r.end, DownloadEnd::TooLarge);
+    EXPECT_GT(r.received.size(), kDownloadMaxBytes);
+    EXPECT_LT(r.received.size(), kDownloadMaxBytes + 64 * 1024);
+    EXPECT_LT(clock.tickCount() - t0, 60000u);
+    ASSERT_TRUE(r.decoded.hasLogs);
+    EXPECT_FALSE(r.decoded.endMarkerSeen);
+    EXPECT_EQ(r.decoded.logs.size(), qsizetype(demo.size()));  // the last one goes on and on
+    EXPECT_EQ(LoadStringFromFile(r.archivePath).value_or(QByteArray()), r.received);
+    EXPECT_TRUE(rig->link.ReceiveBuffer.size() < 64 * 1024) << "the link does not keep a second copy";
+    EXPECT_TRUE(IncompleteDownloadText(r.end, r.archivePath)
+                    .contains(QStringLiteral("sent more than any device holds (1048576 bytes)")));
+
+    // A termination request ends the reading at its next pass, as a cut transfer too.
+    rig->link.RestartDevice();
+    Delay(clock, 1500);
+    bool stop = false;
+    clock.schedulePeerEvent(2000, [&stop] { stop = true; });
+    const quint32 t1 = clock.tickCount();
+    r = DownloadLogs(rig->link, progress, files, &stop);
+    EXPECT_EQ(r.end, DownloadEnd::Stopped);
+    EXPECT_LT(clock.tickCount() - t1, 2000u + 2 * kReceiveTickMs + kProgressStartDelayMs);
+    EXPECT_TRUE(r.decoded.hasLogs);
+    EXPECT_FALSE(r.archivePath.isEmpty());
 }
 
 // No record in the reply: nothing to decode, and neither the dump nor the archive is touched.

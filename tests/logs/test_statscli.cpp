@@ -58,7 +58,8 @@ TEST(CliStats, OneBlockPerLogWithItsNumberAndName) {
     // A comma locale changes nothing: the output is for programs.
     const CliResult r = runStats({path}, QStringLiteral("de_DE.UTF-8"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("log\t1\nname\tLog 1\n") + kClimbFigures +
+    // The tab inside the first name is shown escaped: it cannot split the line.
+    EXPECT_EQ(r.out, QStringLiteral("log\t1\nname\tLog\\x091\n") + kClimbFigures +
                          QStringLiteral("\nlog\t2\nname\tShort\n") + kShortFigures);
 }
 

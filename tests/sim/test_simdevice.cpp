@@ -203,7 +203,7 @@ TEST_F(SimDeviceTest, StatusLinesComeAfterEachRestartAndOnItsOwnTimer) {
     SimDeviceOptions o;
     o.statusEveryMs = 5000;
     start(o);
-    const auto count = [&] { return rig->link.RxHistory.count("Mem used:"); };
+    const auto count = [&] { return rig->link.RxHistory.bytes().count("Mem used:"); };
     const qsizetype afterOpen = count();
     EXPECT_EQ(afterOpen, 1);
     rig->link.RestartDevice();
