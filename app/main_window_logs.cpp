@@ -58,6 +58,7 @@ void TfrmMain::btnReadLogClick() {
         lbMessurement->setCurrentRow(0);
     }
     m_chart->DrawLog(false);
+    LogbookAddDownload(result);
     // The received records are listed, but a cut transfer must not pass for a whole one: the
     // user would save it and clear the device.
     if (result.timedOut) m_prompts.showMessage(IncompleteDownloadText(result.archivePath));
