@@ -88,6 +88,9 @@ QDateTime parseDate(const QString& text) {
     return QDateTime(date, time);
 }
 
+// The driver stores a null QString as NULL; the text columns hold '' instead.
+QString text(const QString& s) { return s.isNull() ? QString(QLatin1String("")) : s; }
+
 struct KeptFields {
     QString deviceName;
     QString date;
@@ -216,15 +219,19 @@ Logbook::OpenState Logbook::open() {
         state = OpenState::Recreated;
     }
 
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    // WAL lets a reader go on while the other program writes; NORMAL syncs at checkpoints only,
-    // which a crash cannot tear (the archive holds the logs anyway).
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next() ||
-        q.value(0).toString().toLower() != QLatin1String("wal")) {
-        fail(QStringLiteral("cannot be written"),
-             q.lastError().isValid() ? q.lastError().text() : QStringLiteral("no write-ahead journal"));
-        closeConnection();
-        return OpenState::Failed;
+    {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        // WAL lets a reader go on while the other program writes; NORMAL syncs at checkpoints
+        // only, which a crash cannot tear (the archive holds the logs anyway).
+        const bool wal = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next() &&
+                         q.value(0).toString().toLower() == QLatin1String("wal");
+        q.finish();
+        if (!wal) {
+            fail(QStringLiteral("cannot be written"),
+                 q.lastError().isValid() ? q.lastError().text() : QStringLiteral("no write-ahead journal"));
+            closeConnection();
+            return OpenState::Failed;
+        }
     }
     if (!exec(QStringLiteral("PRAGMA foreign_keys=ON")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
         !migrate()) {
@@ -281,7 +288,7 @@ std::optional<qint64> Logbook::insertSource(const LogbookSource& source) {
     insert.addBindValue(int(source.kind));
     insert.addBindValue(source.path);
     insert.addBindValue(LogbookDateText(source.date));
-    insert.addBindValue(source.serial);
+    insert.addBindValue(text(source.serial));
     if (!insert.exec()) {
         fail(QStringLiteral("cannot be written"), insert.lastError().text());
         return std::nullopt;
@@ -294,7 +301,9 @@ namespace {
 // Inserts the logs of one source inside the caller's transaction.
 class LogInserter {
 public:
-    explicit LogInserter(const QSqlDatabase& db) : m_isRemoved(db), m_unremove(db), m_insert(db), m_prune(db) {
+    explicit LogInserter(const QSqlDatabase& db)
+        : m_isRemoved(db), m_unremove(db), m_insert(db), m_name(db), m_prune(db) {
+        m_name.prepare(QStringLiteral("UPDATE logs SET device_name = ? WHERE fingerprint = ? AND device_name = ''"));
         m_isRemoved.prepare(QStringLiteral("SELECT 1 FROM removed WHERE fingerprint = ?"));
         m_unremove.prepare(QStringLiteral("DELETE FROM removed WHERE fingerprint = ?"));
         m_insert.prepare(QStringLiteral(
@@ -341,9 +350,9 @@ public:
             }
             const LogbookFigures& f = log.figures;
             for (const QVariant& v :
-                 {QVariant(sourceId), QVariant(log.sourceIndex), QVariant(log.fingerprint), QVariant(fields.deviceName),
-                  QVariant(log.name), QVariant(fields.date), QVariant(int(fields.dateEdited)), QVariant(fields.site),
-                  QVariant(fields.notes), QVariant(f.samples), QVariant(f.period_ms), QVariant(f.duration_s),
+                 {QVariant(sourceId), QVariant(log.sourceIndex), QVariant(log.fingerprint),
+                  QVariant(text(fields.deviceName)), QVariant(text(log.name)), QVariant(fields.date),
+                  QVariant(int(fields.dateEdited)), QVariant(text(fields.site)), QVariant(text(fields.notes)), QVariant(f.samples), QVariant(f.period_ms), QVariant(f.duration_s),
                   QVariant(f.lowest_m), QVariant(f.highest_m), QVariant(f.climb_m), QVariant(f.descent_m),
                   QVariant(f.best_climb_ms), QVariant(f.worst_sink_ms), QVariant(f.auto_stops),
                   QVariant(int(log.incomplete))}) {
@@ -354,6 +363,12 @@ public:
                 ++result->added;
             } else {
                 ++result->known;
+                // A log first found in the archive (which does not know the name) learns it.
+                if (!fields.deviceName.isEmpty()) {
+                    m_name.addBindValue(fields.deviceName);
+                    m_name.addBindValue(log.fingerprint);
+                    if (!run(m_name)) return false;
+                }
             }
             if (progress) progress(i + 1, total);
         }
@@ -374,6 +389,7 @@ private:
     QSqlQuery m_isRemoved;
     QSqlQuery m_unremove;
     QSqlQuery m_insert;
+    QSqlQuery m_name;
     QSqlQuery m_prune;
 };
 
@@ -546,8 +562,8 @@ bool Logbook::setUserFields(qint64 id, const LogbookUserFields& fields) {
         "UPDATE logs SET date_edited = CASE WHEN date = :date THEN date_edited ELSE 1 END, date = :date,"
         " site = :site, notes = :notes WHERE id = :id"));
     q.bindValue(QStringLiteral(":date"), LogbookDateText(fields.date));
-    q.bindValue(QStringLiteral(":site"), fields.site);
-    q.bindValue(QStringLiteral(":notes"), fields.notes);
+    q.bindValue(QStringLiteral(":site"), text(fields.site));
+    q.bindValue(QStringLiteral(":notes"), text(fields.notes));
     q.bindValue(QStringLiteral(":id"), id);
     if (!q.exec()) {
         fail(QStringLiteral("entry not changed"), q.lastError().text());
