@@ -52,7 +52,7 @@ TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& arc
     proxy->setSourceModel(model);
     proxy->setSortRole(LogbookModel::SortRole);
     proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
-    proxy->setDynamicSortFilter(false);
+    proxy->setDynamicSortFilter(true);
 
     tbLogs = new QTableView;
     tbLogs->setObjectName(QStringLiteral("tbLogs"));
