@@ -13,7 +13,8 @@ QString metres(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" 
 
 }  // namespace
 
-LogbookModel::LogbookModel(Store store, QObject* parent) : QAbstractTableModel(parent), m_store(std::move(store)) {}
+LogbookModel::LogbookModel(Store store, QObject* parent)
+    : QAbstractTableModel(parent), m_store(std::move(store)) {}
 
 void LogbookModel::setEntries(QList<LogbookEntry> entries) {
     beginResetModel();
@@ -21,7 +22,9 @@ void LogbookModel::setEntries(QList<LogbookEntry> entries) {
     endResetModel();
 }
 
-int LogbookModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }
+int LogbookModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
 
 int LogbookModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
@@ -31,25 +34,37 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
     const LogbookFigures& f = e.figures;
     const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
-        return column >= Duration && column <= BestClimb ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return column >= Duration && column <= BestClimb ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                         : QVariant();
     }
     if (role == Qt::ToolTipRole) {
-        if (column == Name && e.incomplete) return QStringLiteral("The transfer ended before its end: this log may be cut short.");
-        if (column == Device) return e.serial.isEmpty() ? QVariant() : QVariant(QStringLiteral("Serial number ") + e.serial);
+        if (column == Name && e.incomplete)
+            return QStringLiteral("The transfer ended before its end: this log may be cut short.");
+        if (column == Device)
+            return e.serial.isEmpty() ? QVariant() : QVariant(QStringLiteral("Serial number ") + e.serial);
         if (column == Notes && !e.user.notes.isEmpty()) return e.user.notes;
         return {};
     }
     if (role == SortRole) {
         switch (column) {
-            case Date: return e.user.date;
-            case Device: return e.deviceName;
-            case Name: return e.name;
-            case Duration: return f.duration_s;
-            case Highest: return f.highest_m;
-            case Climb: return f.climb_m;
-            case BestClimb: return f.best_climb_ms;
-            case Site: return e.user.site;
-            case Notes: return e.user.notes;
+            case Date:
+                return e.user.date;
+            case Device:
+                return e.deviceName;
+            case Name:
+                return e.name;
+            case Duration:
+                return f.duration_s;
+            case Highest:
+                return f.highest_m;
+            case Climb:
+                return f.climb_m;
+            case BestClimb:
+                return f.best_climb_ms;
+            case Site:
+                return e.user.site;
+            case Notes:
+                return e.user.notes;
         }
         return {};
     }
@@ -60,15 +75,24 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (column) {
-        case Date: return e.user.date.toString(kDateFormat);
-        case Device: return e.deviceName.isEmpty() ? e.serial : e.deviceName;
-        case Name: return e.incomplete ? e.name + QStringLiteral(" (incomplete)") : e.name;
-        case Duration: return LogbookDurationText(f.duration_s);
-        case Highest: return metres(f.highest_m);
-        case Climb: return metres(f.climb_m);
-        case BestClimb: return QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s");
-        case Site: return e.user.site;
-        case Notes: return QString(e.user.notes).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        case Date:
+            return e.user.date.toString(kDateFormat);
+        case Device:
+            return e.deviceName.isEmpty() ? e.serial : e.deviceName;
+        case Name:
+            return e.incomplete ? e.name + QStringLiteral(" (incomplete)") : e.name;
+        case Duration:
+            return LogbookDurationText(f.duration_s);
+        case Highest:
+            return metres(f.highest_m);
+        case Climb:
+            return metres(f.climb_m);
+        case BestClimb:
+            return QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s");
+        case Site:
+            return e.user.site;
+        case Notes:
+            return QString(e.user.notes).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     return {};
 }

@@ -133,7 +133,8 @@ void TfrmLogbook::Reload() {
     QList<LogbookEntry> entries = m_book.entries();
     if (entries.isEmpty() && !m_book.error().isEmpty()) m_prompts.showError(m_book.error());
     model->setEntries(std::move(entries));
-    proxy->sort(tbLogs->horizontalHeader()->sortIndicatorSection(), tbLogs->horizontalHeader()->sortIndicatorOrder());
+    proxy->sort(tbLogs->horizontalHeader()->sortIndicatorSection(),
+                tbLogs->horizontalHeader()->sortIndicatorOrder());
     updateTotals();
 }
 
@@ -142,7 +143,8 @@ int TfrmLogbook::ShownRows() const { return proxy->rowCount(); }
 QList<LogbookEntry> TfrmLogbook::shownEntries() const {
     QList<LogbookEntry> out;
     out.reserve(proxy->rowCount());
-    for (int r = 0; r < proxy->rowCount(); ++r) out.append(model->entry(proxy->mapToSource(proxy->index(r, 0)).row()));
+    for (int r = 0; r < proxy->rowCount(); ++r)
+        out.append(model->entry(proxy->mapToSource(proxy->index(r, 0)).row()));
     return out;
 }
 
@@ -150,7 +152,8 @@ QString TfrmLogbook::TotalsText() const { return lbTotals->text(); }
 
 void TfrmLogbook::updateTotals() {
     LogbookTotals totals;
-    for (int r = 0; r < proxy->rowCount(); ++r) totals.add(model->entry(proxy->mapToSource(proxy->index(r, 0)).row()));
+    for (int r = 0; r < proxy->rowCount(); ++r)
+        totals.add(model->entry(proxy->mapToSource(proxy->index(r, 0)).row()));
     const LogbookTotal& all = totals.all();
     lbTotals->setText(QStringLiteral("%1 %2, total time %3, total climb %4")
                           .arg(all.logs)
@@ -167,7 +170,8 @@ void TfrmLogbook::updateTotals() {
 
 QList<qint64> TfrmLogbook::SelectedIds() const {
     QModelIndexList rows = tbLogs->selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QList<qint64> ids;
     for (const QModelIndex& index : rows) ids.append(model->entry(proxy->mapToSource(index).row()).id);
     return ids;
@@ -185,8 +189,9 @@ void TfrmLogbook::btnOpenClick() {
 void TfrmLogbook::btnRemoveClick() {
     const QList<qint64> ids = SelectedIds();
     if (ids.isEmpty()) return;
-    const QString question = QStringLiteral("Remove %1 from the logbook?\r\nThe download archive and your files keep "
-                                            "them; a download or a rebuild does not add them again.")
+    const QString question = QStringLiteral(
+                                 "Remove %1 from the logbook?\r\nThe download archive and your files keep "
+                                 "them; a download or a rebuild does not add them again.")
                                  .arg(ids.size() == 1 ? QStringLiteral("this log")
                                                       : QStringLiteral("these %1 logs").arg(ids.size()));
     if (!ConfirmBox(m_prompts, question, QStringLiteral("Remove"), QStringLiteral("Cancel"),

@@ -181,7 +181,7 @@ public:
     QAction* miLine = nullptr;
     QAction* miPoint = nullptr;
     QAction* Flightsummary1 = nullptr;
-    QAction* AddToLogbook1 = nullptr;  // the list's pop-up: the selected log
+    QAction* AddToLogbook1 = nullptr;   // the list's pop-up: the selected log
     QAction* miAddToLogbook = nullptr;  // File menu: the logs of the list
     QAction* miLogbook = nullptr;
 

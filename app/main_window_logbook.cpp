@@ -20,7 +20,8 @@
 void TfrmMain::buildLogbookCommands() {
     miAddToLogbook = new QAction(QStringLiteral("Add to logbook"), this);
     miAddToLogbook->setObjectName(QStringLiteral("miAddToLogbook"));
-    miLogbook = new QAction(QIcon(QStringLiteral(":/icons/logbook.svg")), QStringLiteral("Logbook ..."), this);
+    miLogbook =
+        new QAction(QIcon(QStringLiteral(":/icons/logbook.svg")), QStringLiteral("Logbook ..."), this);
     miLogbook->setObjectName(QStringLiteral("miLogbook"));
     miLogbook->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // After "Save as ...", in a group of their own.
@@ -63,7 +64,8 @@ Logbook* TfrmMain::OpenedLogbook(bool quiet) {
     QString notice = opening.notice;
     if (!opening.problems.isEmpty()) {
         if (!notice.isEmpty()) notice += QStringLiteral("\r\n");
-        notice += QStringLiteral("These downloads could not be read into the logbook (they stay in the archive):\r\n") +
+        notice += QStringLiteral(
+                      "These downloads could not be read into the logbook (they stay in the archive):\r\n") +
                   opening.problems.join(QStringLiteral("\r\n"));
     }
     if (!notice.isEmpty()) m_prompts.showMessage(notice);
@@ -129,15 +131,17 @@ void TfrmMain::addListLogsToLogbook(const QList<int>& rows) {
         }
     }
     if (wanted.isEmpty()) {
-        m_prompts.showMessage(known > 0 ? QStringLiteral("Already in the logbook.")
-                                        : QStringLiteral("There is no log to add: logs of fewer than 6 samples "
-                                                         "are not kept in the logbook."));
+        m_prompts.showMessage(known > 0
+                                  ? QStringLiteral("Already in the logbook.")
+                                  : QStringLiteral("There is no log to add: logs of fewer than 6 samples "
+                                                   "are not kept in the logbook."));
         return;
     }
     // The logbook keeps where each log is: the file as it is on disk.
     if (FileName.isEmpty()) {
-        m_prompts.showMessage(QStringLiteral("Save the logs to a file first: the logbook keeps the file each log "
-                                             "is in."));
+        m_prompts.showMessage(
+            QStringLiteral("Save the logs to a file first: the logbook keeps the file each log "
+                           "is in."));
         return;
     }
     SourceLogs read = ReadFileSource(FileName);
@@ -162,10 +166,11 @@ void TfrmMain::addListLogsToLogbook(const QList<int>& rows) {
     total.known += known;
     QString text = LogbookChangeText(total);
     if (!wanted.isEmpty()) {
-        text += QStringLiteral("\r\n%1 of the logs %2 not in %3 as it is saved: save the file, then add again.")
-                    .arg(wanted.size())
-                    .arg(wanted.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                    .arg(FileName);
+        text +=
+            QStringLiteral("\r\n%1 of the logs %2 not in %3 as it is saved: save the file, then add again.")
+                .arg(wanted.size())
+                .arg(wanted.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                .arg(FileName);
     }
     m_prompts.showMessage(text);
     if (m_logbookWindow) m_logbookWindow->Reload();
@@ -212,10 +217,9 @@ bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
     }
     m_chart->DrawLog(false);
     if (!problems.isEmpty()) {
-        m_prompts.showError(QStringLiteral("%1 of %2 logs could not be opened:\r\n")
-                                .arg(problems.size())
-                                .arg(ids.size()) +
-                            problems.join(QStringLiteral("\r\n")));
+        m_prompts.showError(
+            QStringLiteral("%1 of %2 logs could not be opened:\r\n").arg(problems.size()).arg(ids.size()) +
+            problems.join(QStringLiteral("\r\n")));
     }
     return true;
 }

@@ -178,7 +178,8 @@ bool Logbook::isLogbookFile() {
         if (id != 0) return false;
         // A database nobody wrote to yet is as good as none; one with tables is someone else's.
         QSqlQuery tables(QSqlDatabase::database(m_connection, false));
-        if (!tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")) || !tables.next()) return false;
+        if (!tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")) || !tables.next())
+            return false;
         return tables.value(0).toInt() == 0;
     }
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return !isDamage(q.lastError());
@@ -191,7 +192,8 @@ Logbook::OpenState Logbook::open() {
     m_movedAside.clear();
     const QFileInfo info(m_path);
     if (!ForceFolder(info.absolutePath())) {
-        fail(QStringLiteral("cannot be created"), QStringLiteral("cannot create the folder ") + info.absolutePath());
+        fail(QStringLiteral("cannot be created"),
+             QStringLiteral("cannot create the folder ") + info.absolutePath());
         return OpenState::Failed;
     }
     const bool existed = info.exists() && info.size() > 0;
@@ -206,8 +208,8 @@ Logbook::OpenState Logbook::open() {
         }
         closeConnection();
         // Moved, never deleted: whatever it held stays for the user to look at.
-        const QString aside =
-            m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const QString aside = m_path + QStringLiteral(".damaged-") +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (!QFile::rename(m_path, aside)) {
             fail(QStringLiteral("is damaged and cannot be moved aside"), QStringLiteral("rename failed"));
             return OpenState::Failed;
@@ -233,8 +235,8 @@ Logbook::OpenState Logbook::open() {
             return OpenState::Failed;
         }
     }
-    if (!exec(QStringLiteral("PRAGMA foreign_keys=ON")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
-        !migrate()) {
+    if (!exec(QStringLiteral("PRAGMA foreign_keys=ON")) ||
+        !exec(QStringLiteral("PRAGMA synchronous=NORMAL")) || !migrate()) {
         closeConnection();
         return OpenState::Failed;
     }
@@ -253,8 +255,9 @@ bool Logbook::migrate() {
     const int version = schemaVersion();
     if (version > kLogbookSchemaVersion) {
         rollback();
-        return fail(QStringLiteral("cannot be used"),
-                    QStringLiteral("it was written by a newer version of the program (schema %1)").arg(version));
+        return fail(
+            QStringLiteral("cannot be used"),
+            QStringLiteral("it was written by a newer version of the program (schema %1)").arg(version));
     }
     const auto apply = [this](const auto& statements) {
         for (const char* sql : statements) {
@@ -303,17 +306,19 @@ class LogInserter {
 public:
     explicit LogInserter(const QSqlDatabase& db)
         : m_isRemoved(db), m_unremove(db), m_insert(db), m_name(db), m_prune(db) {
-        m_name.prepare(QStringLiteral("UPDATE logs SET device_name = ? WHERE fingerprint = ? AND device_name = ''"));
+        m_name.prepare(
+            QStringLiteral("UPDATE logs SET device_name = ? WHERE fingerprint = ? AND device_name = ''"));
         m_isRemoved.prepare(QStringLiteral("SELECT 1 FROM removed WHERE fingerprint = ?"));
         m_unremove.prepare(QStringLiteral("DELETE FROM removed WHERE fingerprint = ?"));
         m_insert.prepare(QStringLiteral(
-            "INSERT INTO logs (source_id, source_index, fingerprint, device_name, name, date, date_edited, site,"
+            "INSERT INTO logs (source_id, source_index, fingerprint, device_name, name, date, date_edited, "
+            "site,"
             " notes, samples, period_ms, duration_s, lowest_m, highest_m, climb_m, descent_m, best_climb_ms,"
             " worst_sink_ms, auto_stops, incomplete)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
             " ON CONFLICT (fingerprint) DO NOTHING"));
-        m_prune.prepare(
-            QStringLiteral("DELETE FROM sources WHERE id = ? AND NOT EXISTS (SELECT 1 FROM logs WHERE source_id = ?)"));
+        m_prune.prepare(QStringLiteral(
+            "DELETE FROM sources WHERE id = ? AND NOT EXISTS (SELECT 1 FROM logs WHERE source_id = ?)"));
     }
 
     bool insert(qint64 sourceId, const LogbookSource& source, bool includeRemoved,
@@ -349,13 +354,26 @@ public:
                 }
             }
             const LogbookFigures& f = log.figures;
-            for (const QVariant& v :
-                 {QVariant(sourceId), QVariant(log.sourceIndex), QVariant(log.fingerprint),
-                  QVariant(text(fields.deviceName)), QVariant(text(log.name)), QVariant(fields.date),
-                  QVariant(int(fields.dateEdited)), QVariant(text(fields.site)), QVariant(text(fields.notes)), QVariant(f.samples), QVariant(f.period_ms), QVariant(f.duration_s),
-                  QVariant(f.lowest_m), QVariant(f.highest_m), QVariant(f.climb_m), QVariant(f.descent_m),
-                  QVariant(f.best_climb_ms), QVariant(f.worst_sink_ms), QVariant(f.auto_stops),
-                  QVariant(int(log.incomplete))}) {
+            for (const QVariant& v : {QVariant(sourceId),
+                                      QVariant(log.sourceIndex),
+                                      QVariant(log.fingerprint),
+                                      QVariant(text(fields.deviceName)),
+                                      QVariant(text(log.name)),
+                                      QVariant(fields.date),
+                                      QVariant(int(fields.dateEdited)),
+                                      QVariant(text(fields.site)),
+                                      QVariant(text(fields.notes)),
+                                      QVariant(f.samples),
+                                      QVariant(f.period_ms),
+                                      QVariant(f.duration_s),
+                                      QVariant(f.lowest_m),
+                                      QVariant(f.highest_m),
+                                      QVariant(f.climb_m),
+                                      QVariant(f.descent_m),
+                                      QVariant(f.best_climb_ms),
+                                      QVariant(f.worst_sink_ms),
+                                      QVariant(f.auto_stops),
+                                      QVariant(int(log.incomplete))}) {
                 m_insert.addBindValue(v);
             }
             if (!run(m_insert)) return false;
@@ -425,13 +443,14 @@ std::optional<LogbookAddResult> Logbook::replaceAll(const QList<LogbookSource>& 
     QHash<QByteArray, KeptFields> kept;
     QSqlQuery old(db);
     old.setForwardOnly(true);
-    if (!old.exec(QStringLiteral("SELECT fingerprint, device_name, date, date_edited, site, notes FROM logs"))) {
+    if (!old.exec(
+            QStringLiteral("SELECT fingerprint, device_name, date, date_edited, site, notes FROM logs"))) {
         return failed(old);
     }
     while (old.next()) {
-        kept.insert(old.value(0).toByteArray(), KeptFields{old.value(1).toString(), old.value(2).toString(),
-                                                           old.value(3).toInt() != 0, old.value(4).toString(),
-                                                           old.value(5).toString()});
+        kept.insert(old.value(0).toByteArray(),
+                    KeptFields{old.value(1).toString(), old.value(2).toString(), old.value(3).toInt() != 0,
+                               old.value(4).toString(), old.value(5).toString()});
     }
     QSqlQuery drop(db);
     // The sources that could not be read again keep their entries; the rest goes (with its logs).
@@ -458,21 +477,37 @@ std::optional<LogbookAddResult> Logbook::replaceAll(const QList<LogbookSource>& 
 
 namespace {
 const QString kEntryColumns = QStringLiteral(
-    "l.id, l.fingerprint, s.kind, s.path, l.source_index, s.serial, l.device_name, l.name, l.date, l.date_edited,"
+    "l.id, l.fingerprint, s.kind, s.path, l.source_index, s.serial, l.device_name, l.name, l.date, "
+    "l.date_edited,"
     " l.site, l.notes, l.samples, l.period_ms, l.duration_s, l.lowest_m, l.highest_m, l.climb_m, l.descent_m,"
-    " l.best_climb_ms, l.worst_sink_ms, l.auto_stops, l.incomplete FROM logs l JOIN sources s ON s.id = l.source_id");
+    " l.best_climb_ms, l.worst_sink_ms, l.auto_stops, l.incomplete FROM logs l JOIN sources s ON s.id = "
+    "l.source_id");
 
-LogbookEntry readEntry(const QSqlQuery& q) {
+// Local dates cost a time-zone lookup each; the logs of one download share theirs.
+struct DateCache {
+    QString text;
+    QDateTime date;
+    const QDateTime& operator()(const QString& t) {
+        if (t != text) {
+            text = t;
+            date = parseDate(t);
+        }
+        return date;
+    }
+};
+
+LogbookEntry readEntry(const QSqlQuery& q, DateCache& dates) {
     LogbookEntry e;
     e.id = q.value(0).toLongLong();
     e.fingerprint = q.value(1).toByteArray();
-    e.kind = q.value(2).toInt() == int(LogbookSourceKind::File) ? LogbookSourceKind::File : LogbookSourceKind::Download;
+    e.kind = q.value(2).toInt() == int(LogbookSourceKind::File) ? LogbookSourceKind::File
+                                                                : LogbookSourceKind::Download;
     e.sourcePath = q.value(3).toString();
     e.sourceIndex = q.value(4).toInt();
     e.serial = q.value(5).toString();
     e.deviceName = q.value(6).toString();
     e.name = q.value(7).toString();
-    e.user.date = parseDate(q.value(8).toString());
+    e.user.date = dates(q.value(8).toString());
     e.dateEdited = q.value(9).toInt() != 0;
     e.user.site = q.value(10).toString();
     e.user.notes = q.value(11).toString();
@@ -509,7 +544,8 @@ QList<LogbookEntry> Logbook::entries(int year) {
         fail(QStringLiteral("cannot be read"), q.lastError().text());
         return out;
     }
-    while (q.next()) out.append(readEntry(q));
+    DateCache dates;
+    while (q.next()) out.append(readEntry(q, dates));
     return out;
 }
 
@@ -523,7 +559,8 @@ std::optional<LogbookEntry> Logbook::entry(qint64 id) {
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;
-    return readEntry(q);
+    DateCache dates;
+    return readEntry(q, dates);
 }
 
 QStringList Logbook::sourcePaths(LogbookSourceKind kind) {
@@ -548,7 +585,8 @@ bool Logbook::contains(const QByteArray& fingerprint) {
 
 bool Logbook::setUserFields(qint64 id, const LogbookUserFields& fields) {
     if (!m_open) return false;
-    if (!fields.date.isValid()) return fail(QStringLiteral("entry not changed"), QStringLiteral("the date is not valid"));
+    if (!fields.date.isValid())
+        return fail(QStringLiteral("entry not changed"), QStringLiteral("the date is not valid"));
     if (fields.site.size() > kSiteMaxChars || fields.notes.size() > kNotesMaxChars) {
         return fail(QStringLiteral("entry not changed"),
                     QStringLiteral("a site holds at most %1 characters, notes at most %2")
@@ -582,7 +620,8 @@ bool Logbook::remove(const QList<qint64>& ids) {
     if (!begin()) return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery remember(db);
-    remember.prepare(QStringLiteral("INSERT OR IGNORE INTO removed SELECT fingerprint FROM logs WHERE id = ?"));
+    remember.prepare(
+        QStringLiteral("INSERT OR IGNORE INTO removed SELECT fingerprint FROM logs WHERE id = ?"));
     QSqlQuery drop(db);
     drop.prepare(QStringLiteral("DELETE FROM logs WHERE id = ?"));
     for (const qint64 id : ids) {
@@ -595,7 +634,8 @@ bool Logbook::remove(const QList<qint64>& ids) {
             return false;
         }
     }
-    if (!exec(QStringLiteral("DELETE FROM sources WHERE NOT EXISTS (SELECT 1 FROM logs WHERE source_id = sources.id)"))) {
+    if (!exec(QStringLiteral(
+            "DELETE FROM sources WHERE NOT EXISTS (SELECT 1 FROM logs WHERE source_id = sources.id)"))) {
         rollback();
         return false;
     }

@@ -114,7 +114,8 @@ public:
     /// Replaces everything by the given sources (a rebuild). The user's date, site and notes and
     /// the device names are kept by fingerprint; logs the user removed stay out; entries of
     /// keptPaths (sources that could not be read again) stay as they are.
-    std::optional<LogbookAddResult> replaceAll(const QList<LogbookSource>& sources, const QStringList& keptPaths);
+    std::optional<LogbookAddResult> replaceAll(const QList<LogbookSource>& sources,
+                                               const QStringList& keptPaths);
 
     /// All entries, newest first; year > 0 keeps those of that year.
     QList<LogbookEntry> entries(int year = 0);

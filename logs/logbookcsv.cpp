@@ -6,11 +6,12 @@
 namespace {
 
 QString field(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r'))) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
         return text;
     }
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }
 
 // No "-0.00" for a value that rounds to zero.
@@ -23,7 +24,8 @@ QString number(double v, int decimals) {
 
 QByteArray LogbookCsv(const QList<LogbookEntry>& entries) {
     QString out = QStringLiteral(
-        "id,date,device,serial,name,duration_s,lowest_m,highest_m,climb_m,descent_m,best_climb_ms,worst_sink_ms,"
+        "id,date,device,serial,name,duration_s,lowest_m,highest_m,climb_m,descent_m,best_climb_ms,worst_sink_"
+        "ms,"
         "auto_stops,samples,period_ms,site,notes,incomplete,source,index\r\n");
     for (const LogbookEntry& e : entries) {
         const LogbookFigures& f = e.figures;

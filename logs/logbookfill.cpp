@@ -16,8 +16,12 @@ QString count(int n, const char* one, const char* many) {
 
 QString LogbookChangeText(const LogbookAddResult& counts) {
     QString text = count(counts.added, "log added", "logs added");
-    if (counts.known > 0) text += QStringLiteral(", ") + QString::number(counts.known) + QStringLiteral(" already in the logbook");
-    if (counts.removed > 0) text += QStringLiteral(", ") + QString::number(counts.removed) + QStringLiteral(" left out (removed before)");
+    if (counts.known > 0)
+        text +=
+            QStringLiteral(", ") + QString::number(counts.known) + QStringLiteral(" already in the logbook");
+    if (counts.removed > 0)
+        text += QStringLiteral(", ") + QString::number(counts.removed) +
+                QStringLiteral(" left out (removed before)");
     return text + QLatin1Char('.');
 }
 
@@ -33,8 +37,9 @@ LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder) {
         const LogbookRebuild built = RebuildLogbook(*book, archiveFolder);
         out.problems = built.problems;
         if (state == Logbook::OpenState::Recreated) {
-            out.notice = QStringLiteral("The logbook %1 was damaged or not a logbook. It was moved to %2 and built "
-                                        "again from the download archive: %3 logs.")
+            out.notice = QStringLiteral(
+                             "The logbook %1 was damaged or not a logbook. It was moved to %2 and built "
+                             "again from the download archive: %3 logs.")
                              .arg(path, book->movedAsidePath())
                              .arg(built.counts.added);
         }
@@ -47,7 +52,8 @@ LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder) {
 LogbookChange AddDownloadToLogbook(Logbook& book, const DownloadResult& result, const QString& deviceName) {
     LogbookChange out;
     if (result.archivePath.isEmpty()) {
-        out.error = QStringLiteral("The logs were not added to the logbook: the download could not be archived.");
+        out.error =
+            QStringLiteral("The logs were not added to the logbook: the download could not be archived.");
         return out;
     }
     QDateTime when;
@@ -55,7 +61,8 @@ LogbookChange AddDownloadToLogbook(Logbook& book, const DownloadResult& result, 
     if (!ParseArchiveName(QFileInfo(result.archivePath).fileName(), &when, &serial)) {
         when = QFileInfo(result.archivePath).lastModified();
     }
-    out.counts = book.add(DownloadSource(result.decoded, result.archivePath, when, serial, deviceName), false);
+    out.counts =
+        book.add(DownloadSource(result.decoded, result.archivePath, when, serial, deviceName), false);
     if (!out.counts) out.error = book.error();
     return out;
 }
@@ -88,8 +95,9 @@ LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder) {
     QStringList kept;  // sources that could not be read: their entries stay
     // Oldest first (the names start with the date): a log keeps the date it was first downloaded.
     const QDir archive(archiveFolder);
-    const QStringList names =
-        archive.exists() ? archive.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name) : QStringList();
+    const QStringList names = archive.exists()
+                                  ? archive.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name)
+                                  : QStringList();
     for (const QString& name : names) {
         const SourceLogs read = ReadArchiveSource(archive.filePath(name));
         if (!read.ok()) {

@@ -162,7 +162,7 @@ SourceLogs ReadFileSource(const QString& path) {
 LogbookLog LoadLogbookLog(const LogbookEntry& entry) {
     LogbookLog out;
     const SourceLogs read = entry.kind == LogbookSourceKind::Download ? ReadArchiveSource(entry.sourcePath)
-                                                                       : ReadFileSource(entry.sourcePath);
+                                                                      : ReadFileSource(entry.sourcePath);
     if (!read.ok()) {
         out.error = read.error;
         return out;

@@ -23,9 +23,9 @@ void LogbookTotals::add(const LogbookEntry& entry) {
     const QDate date = entry.user.date.date();
     const QString year = date.isValid() ? QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'))
                                         : QStringLiteral("????");
-    const QString month =
-        year + QLatin1Char('-') +
-        (date.isValid() ? QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) : QStringLiteral("??"));
+    const QString month = year + QLatin1Char('-') +
+                          (date.isValid() ? QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'))
+                                          : QStringLiteral("??"));
     LogbookTotal& y = m_years[year];
     y.period = year;
     addTo(y, entry);

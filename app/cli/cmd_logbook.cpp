@@ -86,14 +86,16 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     QList<QStringList> rows = {{QStringLiteral("ID"), QStringLiteral("Date"), QStringLiteral("Device"),
                                 QStringLiteral("Name"), QStringLiteral("Duration"), QStringLiteral("Highest"),
-                                QStringLiteral("Climb"), QStringLiteral("Best climb"), QStringLiteral("Site")}};
+                                QStringLiteral("Climb"), QStringLiteral("Best climb"),
+                                QStringLiteral("Site")}};
     for (const LogbookEntry& e : entries) {
         const LogbookFigures& f = e.figures;
         rows.append({QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                      TableText(e.deviceName.isEmpty() ? e.serial : e.deviceName),
                      TableText(e.name) + (e.incomplete ? QStringLiteral(" (incomplete)") : QString()),
                      LogbookDurationText(f.duration_s), metres(f.highest_m), metres(f.climb_m),
-                     QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s"), TableText(e.user.site)});
+                     QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s"),
+                     TableText(e.user.site)});
     }
     writeTable(out, rows);
     return kExitOk;
@@ -126,7 +128,8 @@ int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
         return kExitOk;
     }
     out << by << "\tlogs\ttime\tclimb_m\n";
-    for (const LogbookTotal& t : by == QLatin1String("year") ? totals.byYear() : totals.byMonth()) line(t.period, t);
+    for (const LogbookTotal& t : by == QLatin1String("year") ? totals.byYear() : totals.byMonth())
+        line(t.period, t);
     line(QStringLiteral("all"), totals.all());
     return kExitOk;
 }
@@ -165,8 +168,8 @@ int runRebuild(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "vuma-cli: " << rebuilt.error << "\n";
         return kExitFileOrUsage;
     }
-    out << rebuilt.counts.added << " logs from " << rebuilt.archiveFiles << " archive files and " << rebuilt.files
-        << " added files\n";
+    out << rebuilt.counts.added << " logs from " << rebuilt.archiveFiles << " archive files and "
+        << rebuilt.files << " added files\n";
     for (const QString& problem : rebuilt.problems) err << "vuma-cli: not read again: " << problem << "\n";
     // A rebuild that had to leave sources out is not the whole logbook.
     return rebuilt.problems.isEmpty() ? kExitOk : kExitFileOrUsage;
@@ -199,9 +202,9 @@ int runOpen(const QStringList& args, QTextStream& err) {
     }
     QString error;
     if (ext == QLatin1String("csv")) {
-        SaveStringToFile(outPath,
-                         ExportCsv(read.log, CsvStyle::Plain, NumberSeparators::fromLocale(QLocale::system())),
-                         &error);
+        SaveStringToFile(
+            outPath, ExportCsv(read.log, CsvStyle::Plain, NumberSeparators::fromLocale(QLocale::system())),
+            &error);
     } else {
         LogFileContent content;
         content.logs.append(read.log);

@@ -182,7 +182,8 @@ int runDownload(const QStringList& args) {
     if (!observer.lostText.isEmpty()) err << "vuma-cli: " << observer.lostText << "\n";
     // Every download joins the logbook, a cut one too (its last log marked incomplete).
     if (result.decoded.hasLogs) {
-        for (const QString& line : AddDownloadToDefaultLogbook(result, link.DeviceName)) err << "vuma-cli: " << line << "\n";
+        for (const QString& line : AddDownloadToDefaultLogbook(result, link.DeviceName))
+            err << "vuma-cli: " << line << "\n";
     }
     if (result.received.isEmpty()) {
         err << "vuma-cli: the device on " << o.port << " did not answer\n";
@@ -198,7 +199,8 @@ int runDownload(const QStringList& args) {
     }
     // What a cut transfer brought never replaces a file that is already there (an earlier,
     // complete download): it goes beside it.
-    const QString target = result.timedOut && QFileInfo::exists(outPath) ? PartialOutputPath(outPath) : outPath;
+    const QString target =
+        result.timedOut && QFileInfo::exists(outPath) ? PartialOutputPath(outPath) : outPath;
     const int written = writeLogs(target, result.decoded, o, err);
     if (written != kExitOk) return written;
     if (result.timedOut) {

@@ -47,13 +47,15 @@ protected:
                     {"Hop", at(2023, 9, 1), 60, 10},
                     {"Winter", at(2024, 1, 5), 7325, 1234}};
         for (const auto& l : logs) {
-            ASSERT_TRUE(book->add(MadeUpSource(QStringLiteral("/logs/%1.vul").arg(QLatin1String(l.name)), l.date,
-                                               {MadeUpEntry(QString::fromLatin1(l.name), l.seconds, l.climb)}),
-                                  false));
+            ASSERT_TRUE(
+                book->add(MadeUpSource(QStringLiteral("/logs/%1.vul").arg(QLatin1String(l.name)), l.date,
+                                       {MadeUpEntry(QString::fromLatin1(l.name), l.seconds, l.climb)}),
+                          false));
         }
         for (const LogbookEntry& e : book->entries()) {
             if (e.name == QLatin1String("Grappa")) {
-                ASSERT_TRUE(book->setUserFields(e.id, {e.user.date, QStringLiteral("Monte Grappa"), QString()}));
+                ASSERT_TRUE(
+                    book->setUserFields(e.id, {e.user.date, QStringLiteral("Monte Grappa"), QString()}));
             }
         }
         window = std::make_unique<TfrmLogbook>(*book, prompts, DownloadArchiveFolder());
@@ -66,8 +68,11 @@ protected:
         QStringList out;
         for (int i = 0; i < window->tvTotals->topLevelItemCount(); ++i) {
             QTreeWidgetItem* year = window->tvTotals->topLevelItem(i);
-            QString line = year->text(0) + QLatin1Char(' ') + year->text(1) + QLatin1Char(' ') + year->text(2);
-            for (int m = 0; m < year->childCount(); ++m) line += QStringLiteral(" | ") + year->child(m)->text(0) + QLatin1Char(' ') + year->child(m)->text(1);
+            QString line =
+                year->text(0) + QLatin1Char(' ') + year->text(1) + QLatin1Char(' ') + year->text(2);
+            for (int m = 0; m < year->childCount(); ++m)
+                line += QStringLiteral(" | ") + year->child(m)->text(0) + QLatin1Char(' ') +
+                        year->child(m)->text(1);
             out << line;
         }
         return out;
@@ -127,7 +132,8 @@ TEST_F(LogbookWindowTest, EditsInPlaceAreStoredAndMoveTheTotals) {
     const QModelIndex hopDate = window->proxy->index(0, LogbookModel::Date);
     ASSERT_EQ(hopDate.data(Qt::EditRole).toDateTime(), at(2023, 9, 1));
     ASSERT_TRUE(window->proxy->setData(hopDate, at(2022, 8, 15)));
-    ASSERT_TRUE(window->proxy->setData(window->proxy->index(0, LogbookModel::Notes), QStringLiteral("short\nhop")));
+    ASSERT_TRUE(
+        window->proxy->setData(window->proxy->index(0, LogbookModel::Notes), QStringLiteral("short\nhop")));
 
     EXPECT_EQ(topLevelTotals().last(), QStringLiteral("2022 1 0:01:00 | 2022-08 1"));
     Logbook other(DefaultLogbookPath());
@@ -235,7 +241,8 @@ TEST_F(LogbookMainWindowTest, AddToLogbookTakesTheLogsOfTheSavedFile) {
     window->AddLog(changed, QStringLiteral("changed"));
     window->lbMessurement->setCurrentRow(3);
     window->AddToLogbook1->trigger();
-    EXPECT_TRUE(prompts.messages().last().contains(QStringLiteral("1 of the logs is not in"))) << prompts.messages().last().toStdString();
+    EXPECT_TRUE(prompts.messages().last().contains(QStringLiteral("1 of the logs is not in")))
+        << prompts.messages().last().toStdString();
     window->FileName.clear();
     window->AddToLogbook1->trigger();
     EXPECT_TRUE(prompts.messages().last().startsWith(QStringLiteral("Save the logs to a file first")));
@@ -249,7 +256,8 @@ TEST_F(LogbookMainWindowTest, AnUnwritableDataFolderIsToldOnceAndTheDownloadStil
     ASSERT_GT(window->Logs.size(), 0);
     const QStringList first = prompts.messages();
     ASSERT_EQ(first.size(), 2) << first.join(';').toStdString();  // the archive, then the logbook
-    EXPECT_TRUE(first[1].startsWith(QStringLiteral("The logbook is off for this run"))) << first[1].toStdString();
+    EXPECT_TRUE(first[1].startsWith(QStringLiteral("The logbook is off for this run")))
+        << first[1].toStdString();
     window->btnReadLogClick();
     EXPECT_EQ(prompts.messages().size(), 3);  // the archive's error again, the logbook's not
     EXPECT_GT(window->Logs.size(), 0);

@@ -130,7 +130,8 @@ TEST(Logbook, RebuildKeepsTheUsersEditsNamesAndRemovals) {
     QList<LogbookEntry> before = book->entries();
     ASSERT_EQ(before.size(), 5);
     const LogbookEntry edited = before[0];
-    const LogbookUserFields fields{QDateTime(QDate(2022, 7, 14), QTime(12, 30, 0)), QStringLiteral("Monte Grappa"),
+    const LogbookUserFields fields{QDateTime(QDate(2022, 7, 14), QTime(12, 30, 0)),
+                                   QStringLiteral("Monte Grappa"),
                                    QStringLiteral("thermals to 2400 m\nlanded at the bar")};
     ASSERT_TRUE(book->setUserFields(edited.id, fields)) << book->error().toStdString();
     const LogbookEntry removed = before[1];
@@ -192,24 +193,28 @@ TEST(Logbook, AnOlderSchemaIsBroughtUpToDate) {
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        for (const char* sql : {
-                 "CREATE TABLE sources (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, path TEXT NOT NULL,"
-                 " date TEXT NOT NULL, serial TEXT NOT NULL DEFAULT '', UNIQUE (kind, path))",
-                 "CREATE TABLE logs (id INTEGER PRIMARY KEY, source_id INTEGER NOT NULL REFERENCES sources(id)"
-                 " ON DELETE CASCADE, source_index INTEGER NOT NULL, fingerprint BLOB NOT NULL UNIQUE,"
-                 " device_name TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', date TEXT NOT NULL,"
-                 " date_edited INTEGER NOT NULL DEFAULT 0, site TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL"
-                 " DEFAULT '', samples INTEGER NOT NULL, period_ms INTEGER NOT NULL, duration_s REAL NOT NULL,"
-                 " lowest_m REAL NOT NULL, highest_m REAL NOT NULL, climb_m REAL NOT NULL, descent_m REAL NOT NULL,"
-                 " best_climb_ms REAL NOT NULL, worst_sink_ms REAL NOT NULL, auto_stops INTEGER NOT NULL)",
-                 "CREATE INDEX logs_source ON logs (source_id)",
-                 "INSERT INTO sources VALUES (1, 0, '/archive/20200601-120000-SN9.bin', '2020-06-01 12:00:00', '9')",
-                 "INSERT INTO logs VALUES (1, 1, 0, x'00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff',"
-                 " 'Old VUMA', 'Log 1', '2020-06-01 12:00:00', 0, 'Bassano', 'first flight', 3601, 1000, 3600,"
-                 " 0, 812.5, 900, 880, 3.2, -4.1, 0)",
-                 "PRAGMA application_id=1448430913",
-                 "PRAGMA user_version=1",
-             }) {
+        for (
+            const char* sql : {
+                "CREATE TABLE sources (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, path TEXT NOT NULL,"
+                " date TEXT NOT NULL, serial TEXT NOT NULL DEFAULT '', UNIQUE (kind, path))",
+                "CREATE TABLE logs (id INTEGER PRIMARY KEY, source_id INTEGER NOT NULL REFERENCES sources(id)"
+                " ON DELETE CASCADE, source_index INTEGER NOT NULL, fingerprint BLOB NOT NULL UNIQUE,"
+                " device_name TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', date TEXT NOT NULL,"
+                " date_edited INTEGER NOT NULL DEFAULT 0, site TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL"
+                " DEFAULT '', samples INTEGER NOT NULL, period_ms INTEGER NOT NULL, duration_s REAL NOT NULL,"
+                " lowest_m REAL NOT NULL, highest_m REAL NOT NULL, climb_m REAL NOT NULL, descent_m REAL NOT "
+                "NULL,"
+                " best_climb_ms REAL NOT NULL, worst_sink_ms REAL NOT NULL, auto_stops INTEGER NOT NULL)",
+                "CREATE INDEX logs_source ON logs (source_id)",
+                "INSERT INTO sources VALUES (1, 0, '/archive/20200601-120000-SN9.bin', '2020-06-01 "
+                "12:00:00', '9')",
+                "INSERT INTO logs VALUES (1, 1, 0, "
+                "x'00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff',"
+                " 'Old VUMA', 'Log 1', '2020-06-01 12:00:00', 0, 'Bassano', 'first flight', 3601, 1000, 3600,"
+                " 0, 812.5, 900, 880, 3.2, -4.1, 0)",
+                "PRAGMA application_id=1448430913",
+                "PRAGMA user_version=1",
+            }) {
             ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
         }
         db.close();
@@ -227,7 +232,8 @@ TEST(Logbook, AnOlderSchemaIsBroughtUpToDate) {
     EXPECT_FALSE(entries[0].incomplete);
     // What version 2 brought works on the old rows: a removal is remembered.
     ASSERT_TRUE(book.remove({entries[0].id}));
-    LogbookSource again = MadeUpSource(QStringLiteral("/elsewhere.vul"), QDateTime::currentDateTime(), {entries[0]});
+    LogbookSource again =
+        MadeUpSource(QStringLiteral("/elsewhere.vul"), QDateTime::currentDateTime(), {entries[0]});
     const std::optional<LogbookAddResult> added = book.add(again, false);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->removed, 1);
@@ -243,7 +249,8 @@ TEST(Logbook, DamagedOrForeignFilesAreMovedAsideAndRebuilt) {
         {"not a database", [](const QString& path) { SaveStringToFile(path, QByteArray(5000, 'x')); }},
         {"another program's database",
          [](const QString& path) {
-             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+             QSqlDatabase db =
+                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
              db.setDatabaseName(path);
              db.open();
              QSqlQuery(db).exec(QStringLiteral("CREATE TABLE contacts (name TEXT)"));
@@ -300,7 +307,8 @@ TEST(Logbook, UnusableLogbooksAreOffWithAReasonAndLeftAlone) {
         ASSERT_TRUE(SaveStringToFile(QFileInfo(path).absolutePath(), "in the way"));
         const LogbookOpening opening = OpenLogbook(path, archiveFolder());
         EXPECT_FALSE(opening.book);
-        EXPECT_TRUE(opening.error.contains(QStringLiteral("cannot create the folder"))) << opening.error.toStdString();
+        EXPECT_TRUE(opening.error.contains(QStringLiteral("cannot create the folder")))
+            << opening.error.toStdString();
         QFile::remove(QFileInfo(path).absolutePath());
     }
     {
@@ -335,7 +343,8 @@ TEST(Logbook, UserFieldsAreBounded) {
     const LogbookUserFields tooLong{QDateTime::currentDateTime(), QString(201, QLatin1Char('s')), QString()};
     EXPECT_FALSE(book->setUserFields(id, tooLong));
     EXPECT_FALSE(book->setUserFields(id, LogbookUserFields{QDateTime(), QString(), QString()}));
-    EXPECT_FALSE(book->setUserFields(id + 1, LogbookUserFields{QDateTime::currentDateTime(), QString(), QString()}));
+    EXPECT_FALSE(
+        book->setUserFields(id + 1, LogbookUserFields{QDateTime::currentDateTime(), QString(), QString()}));
     EXPECT_TRUE(book->entries().first().user.site.isEmpty());
 }
 

@@ -34,8 +34,10 @@ QString saveSmallFile(const QString& path, int seed) {
 
 TEST(LogbookCli, ListTotalsAddOpenAndRebuild) {
     TestHome home;
-    ArchivedDownload(DownloadArchiveFolder(), "20230704-181500-SN12.bin", EncodeLogStream(SmallDeviceLogs(1)));
-    ArchivedDownload(DownloadArchiveFolder(), "20240102-080000-SN12.bin", EncodeLogStream(SmallDeviceLogs(2)));
+    ArchivedDownload(DownloadArchiveFolder(), "20230704-181500-SN12.bin",
+                     EncodeLogStream(SmallDeviceLogs(1)));
+    ArchivedDownload(DownloadArchiveFolder(), "20240102-080000-SN12.bin",
+                     EncodeLogStream(SmallDeviceLogs(2)));
 
     // The first use builds the logbook from the archive.
     const CliResult list = logbook({QStringLiteral("list")});
@@ -46,15 +48,16 @@ TEST(LogbookCli, ListTotalsAddOpenAndRebuild) {
     EXPECT_TRUE(rows[1].contains(QStringLiteral("2024-01-02 08:00"))) << rows[1].toStdString();
     EXPECT_TRUE(rows[4].contains(QStringLiteral("2023-07-04 18:15"))) << rows[4].toStdString();
 
-    const CliResult year = logbook({QStringLiteral("list"), QStringLiteral("--year"), QStringLiteral("2023"),
-                                    QStringLiteral("--csv")});
+    const CliResult year = logbook(
+        {QStringLiteral("list"), QStringLiteral("--year"), QStringLiteral("2023"), QStringLiteral("--csv")});
     ASSERT_EQ(year.code, 0);
     rows = lines(year.out);
     ASSERT_EQ(rows.size(), 3) << year.out.toStdString();
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("id,date,device,serial,name,duration_s")));
     EXPECT_TRUE(rows[1].contains(QStringLiteral(",2023-07-04 18:15:00,,12,Log ")));
 
-    const CliResult totals = logbook({QStringLiteral("totals"), QStringLiteral("--by"), QStringLiteral("year")});
+    const CliResult totals =
+        logbook({QStringLiteral("totals"), QStringLiteral("--by"), QStringLiteral("year")});
     ASSERT_EQ(totals.code, 0);
     rows = lines(totals.out);
     ASSERT_EQ(rows.size(), 4) << totals.out.toStdString();
@@ -65,7 +68,8 @@ TEST(LogbookCli, ListTotalsAddOpenAndRebuild) {
 
     // Every file is tried; the bad one is a file error.
     const QString friendFile = saveSmallFile(home.path() + QStringLiteral("/friend.vul"), 3);
-    const CliResult add = logbook({QStringLiteral("add"), home.path() + QStringLiteral("/missing.vul"), friendFile});
+    const CliResult add =
+        logbook({QStringLiteral("add"), home.path() + QStringLiteral("/missing.vul"), friendFile});
     EXPECT_EQ(add.code, 2);
     EXPECT_TRUE(add.err.contains(QStringLiteral("missing.vul"))) << add.err.toStdString();
     EXPECT_TRUE(add.out.contains(QStringLiteral("friend.vul: 2 logs added."))) << add.out.toStdString();
@@ -116,7 +120,8 @@ TEST(LogbookCli, ALogbookThatCannotBeOpenedIsAFileError) {
 TEST(LogbookCli, TheWindowAndTheCliWriteAtOnce) {
     TestHome home;
     QStringList files;
-    for (int i = 0; i < 40; ++i) files << saveSmallFile(home.path() + QStringLiteral("/f%1.vul").arg(i), 10 + i);
+    for (int i = 0; i < 40; ++i)
+        files << saveSmallFile(home.path() + QStringLiteral("/f%1.vul").arg(i), 10 + i);
     Logbook book(DefaultLogbookPath());
     ASSERT_NE(book.open(), Logbook::OpenState::Failed);
 
@@ -128,8 +133,9 @@ TEST(LogbookCli, TheWindowAndTheCliWriteAtOnce) {
     QElapsedTimer guard;
     guard.start();
     while ((cli.state() != QProcess::NotRunning || ours < 20) && guard.elapsed() < 60000) {
-        const LogbookSource source = MadeUpSource(QStringLiteral("/window/%1.vul").arg(ours), QDateTime::currentDateTime(),
-                                                  {MadeUpEntry(QStringLiteral("window %1").arg(ours), 60, 1)});
+        const LogbookSource source =
+            MadeUpSource(QStringLiteral("/window/%1.vul").arg(ours), QDateTime::currentDateTime(),
+                         {MadeUpEntry(QStringLiteral("window %1").arg(ours), 60, 1)});
         const std::optional<LogbookAddResult> added = book.add(source, false);
         ASSERT_TRUE(added) << book.error().toStdString();
         ASSERT_EQ(added->added, 1);
@@ -147,8 +153,8 @@ TEST(LogbookCli, DownloadsJoinTheLogbookOnce) {
     SimProcess sim;
     ASSERT_FALSE(sim.path.isEmpty());
     for (const char* name : {"/a.vul", "/b.vul"}) {
-        const CliResult r =
-            RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path, home.path() + QString::fromLatin1(name)});
+        const CliResult r = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path,
+                                    home.path() + QString::fromLatin1(name)});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("vuma-cli: logbook: "))) << r.err.toStdString();
     }
