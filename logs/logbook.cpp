@@ -530,6 +530,7 @@ LogbookEntry readEntry(const QSqlQuery& q, DateCache& dates) {
 QList<LogbookEntry> Logbook::entries(int year) {
     QList<LogbookEntry> out;
     if (!m_open) return out;
+    m_error.clear();  // error() then tells about this reading only
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
     QString sql = QStringLiteral("SELECT ") + kEntryColumns;

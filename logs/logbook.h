@@ -117,7 +117,8 @@ public:
     std::optional<LogbookAddResult> replaceAll(const QList<LogbookSource>& sources,
                                                const QStringList& keptPaths);
 
-    /// All entries, newest first; year > 0 keeps those of that year.
+    /// All entries, newest first; year > 0 keeps those of that year. error() is empty after a
+    /// reading that worked.
     QList<LogbookEntry> entries(int year = 0);
     std::optional<LogbookEntry> entry(qint64 id);
     /// The paths of the sources of one kind (for a rebuild).
