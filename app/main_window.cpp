@@ -108,6 +108,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     buildMeasurementStrip();
     buildPages();
     buildStatusBar();
+    buildLogbookCommands();
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

@@ -11,6 +11,7 @@
 #include "files/fileformat.h"
 #include "link/linkobserver.h"
 #include "link/terminal.h"
+#include "logs/logbook.h"
 #include "logs/logmodel.h"
 
 class ChartAppearance;
@@ -42,6 +43,8 @@ class TStartPanel;
 class TStatusBar;
 class TTabControl;
 class TfrmFlightSummary;
+class TfrmLogbook;
+struct DownloadResult;
 class UserPrompts;
 
 /// The main window. It owns every piece of program state for the whole run: the device link,
@@ -90,6 +93,10 @@ public:
     QStringList LogNames() const;
     ChartController& Chart() { return *m_chart; }
     ChartReadout& Readout() { return *m_readout; }
+
+    /// Replaces the list by these logbook entries' logs, as File, Open replaces it. False when
+    /// none could be read (the error has been shown) or a firmware update runs.
+    bool OpenLogbookLogs(const QList<qint64>& ids);
 
     /// Writes the settings and the communication log; runs once, when the window closes.
     void Shutdown();
@@ -178,6 +185,9 @@ public:
     QAction* miLine = nullptr;
     QAction* miPoint = nullptr;
     QAction* Flightsummary1 = nullptr;
+    QAction* AddToLogbook1 = nullptr;   // the list's pop-up: the selected log
+    QAction* miAddToLogbook = nullptr;  // File menu: the logs of the list
+    QAction* miLogbook = nullptr;
 
     QMenu* pmOpenFile = nullptr;  // the Open button's drop-down
     QAction* Openfile1 = nullptr;
@@ -195,6 +205,7 @@ public:
     QToolButton* btnFlash = nullptr;
     QToolButton* btnVerify = nullptr;
     QToolButton* btnDeviceRestart = nullptr;
+    QToolButton* btnLogbook = nullptr;
     QLabel* Image1 = nullptr;
 
     QGroupBox* GroupBox1 = nullptr;
@@ -268,6 +279,12 @@ public Q_SLOTS:
     void lbMessurementContextPopup(const QPoint& pos);
     /// Opens the flight summary of the selected log, or brings it to the front.
     void FlightsummaryClick();
+    /// Opens the logbook window, or brings it to the front.
+    void LogbookClick();
+    /// Adds the logs of the list (File menu) or the selected one (pop-up) to the logbook, found
+    /// in the current file on disk.
+    void AddToLogbookClick();
+    void AddSelectedToLogbookClick();
     // Log list editing and the chart's looks.
     void Deletelog1Click();
     void Splitlog1Click();
@@ -293,6 +310,13 @@ private:
     void buildChartsPage(QWidget* page);
     void buildTerminalPage(QWidget* page);
     void buildStatusBar();
+    void buildLogbookCommands();
+    /// The logbook, opened (and built from the archive) on first use; null when it is off.
+    /// quiet: do not repeat why it is off (a download tells it once).
+    Logbook* OpenedLogbook(bool quiet);
+    /// A finished download joins the logbook.
+    void LogbookAddDownload(const DownloadResult& result);
+    void addListLogsToLogbook(const QList<int>& rows);
     void placeStatusProgressBar();
     void ReadSettings();
     void SelectPort(const QString& name);
@@ -330,6 +354,9 @@ private:
     bool m_configCycleRunning = false;
     ChartController* m_chart = nullptr;
     QPointer<TfrmFlightSummary> m_flightSummary;
+    std::unique_ptr<Logbook> m_logbook;
+    QString m_logbookOffReason;  // why the logbook is off for this run
+    QPointer<TfrmLogbook> m_logbookWindow;
     ChartReadout* m_readout = nullptr;
     mutable std::pair<const TLogSample*, size_t> m_autoStopsKey{nullptr, 0};
     mutable bool m_logHasAutoStops = false;

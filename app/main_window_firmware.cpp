@@ -33,7 +33,7 @@ const char* const kFlashDisables[] = {
     "miAction",     "miDevice",         "miLog",
     "miHelp",       "lbMessurement",    "cbShowAutoStops",
     "TabControl1",  "ScrollBar1",       "chartGlobal",
-    "PageControl1",
+    "PageControl1", "btnLogbook",
 };
 
 class WindowFlashObserver : public FlashObserver {

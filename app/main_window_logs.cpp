@@ -69,6 +69,7 @@ void TfrmMain::btnReadLogClick() {
         lbMessurement->setCurrentRow(0);
     }
     m_chart->DrawLog(false);
+    LogbookAddDownload(result);
     // The received records are listed, but a cut transfer must not pass for a whole one: the
     // user would save it and clear the device.
     if (result.cut()) m_prompts.showMessage(IncompleteDownloadText(result.end, result.archivePath));

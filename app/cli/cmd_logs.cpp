@@ -14,6 +14,7 @@
 #include "files/logfile.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
+#include "logs/logbookfill.h"
 #include "logs/logdeletion.h"
 #include "logs/logdownload.h"
 #include "logs/logstreamdecoder.h"
@@ -192,6 +193,11 @@ int runDownload(const QStringList& args) {
     if (!result.archiveError.isEmpty()) err << "vuma-cli: " << result.archiveError << "\n";
     if (!result.dumpError.isEmpty()) err << "vuma-cli: " << result.dumpError << "\n";
     if (!observer.lostText.isEmpty()) err << "vuma-cli: " << observer.lostText << "\n";
+    // Every download joins the logbook, a cut one too (its last log marked incomplete).
+    if (result.decoded.hasLogs) {
+        for (const QString& line : AddDownloadToDefaultLogbook(result, link.DeviceName))
+            err << "vuma-cli: " << line << "\n";
+    }
     if (result.received.isEmpty() && result.end != DownloadEnd::Stopped) {
         err << "vuma-cli: the device on " << o.port << " did not answer\n";
         return kExitNoAnswer;

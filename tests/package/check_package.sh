@@ -32,7 +32,7 @@ if ! zcat "$out/root/usr/share/man/man1/vuma-cli.1.gz" | grep -q 'update\\-check
     failed=1
 fi
 depends=$(dpkg-deb -f "$package" Depends)
-for need in libqt6widgets6 libqt6network6 libqt6serialport6 qt6-qpa-plugins libqt6svg6; do
+for need in libqt6widgets6 libqt6network6 libqt6serialport6 qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite; do
     grep -q "$need" <<< "$depends" || { echo "Depends lacks $need: $depends"; failed=1; }
 done
 if command -v lintian > /dev/null; then

@@ -1,0 +1,243 @@
+// vuma-cli logbook: the list of every log ever downloaded or added, its totals, adding files,
+// rebuilding it from the download archive, and writing one of its logs to a file.
+#include <QFileInfo>
+#include <QLocale>
+#include <QTextStream>
+
+#include "app/cli/clicommand.h"
+#include "app/cli/logfileinput.h"
+#include "files/fileerrors.h"
+#include "files/logexport.h"
+#include "files/logfile.h"
+#include "logs/logbook.h"
+#include "logs/logbookcsv.h"
+#include "logs/logbookfill.h"
+#include "logs/logbooksource.h"
+#include "logs/logbooktotals.h"
+#include "support/paths.h"
+#include "support/textfiles.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: vuma-cli logbook list [--year Y] [--csv]\n"
+    "       vuma-cli logbook totals [--by year|month]\n"
+    "       vuma-cli logbook add FILE...\n"
+    "       vuma-cli logbook rebuild\n"
+    "       vuma-cli logbook open ID OUT\n";
+
+// The logbook, built from the archive when it is new; null after telling why it is off.
+std::unique_ptr<Logbook> openLogbook(QTextStream& err) {
+    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder());
+    if (!opening.notice.isEmpty()) err << "vuma-cli: " << opening.notice << "\n";
+    for (const QString& problem : opening.problems) err << "vuma-cli: warning: " << problem << "\n";
+    if (!opening.book) err << "vuma-cli: " << opening.error << "\n";
+    return std::move(opening.book);
+}
+
+QString metres(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" m"); }
+
+// Columns padded to their widest cell, two blanks apart.
+void writeTable(QTextStream& out, const QList<QStringList>& rows) {
+    QList<int> widths;
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c) widths.append(0);
+            widths[c] = qMax(widths[c], int(row[c].size()));
+        }
+    }
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            line += c + 1 < row.size() ? row[c].leftJustified(widths[c] + 2) : row[c];
+        }
+        out << line.trimmed() << "\n";
+    }
+}
+
+int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
+    int year = 0;
+    bool csv = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        bool ok = true;
+        if (args[i] == QLatin1String("--csv")) {
+            csv = true;
+        } else if (args[i] == QLatin1String("--year") && i + 1 < args.size()) {
+            year = args[++i].toInt(&ok);
+            ok = ok && year >= 1 && year <= 9999;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            err << kUsage;
+            return kExitFileOrUsage;
+        }
+    }
+    const std::unique_ptr<Logbook> book = openLogbook(err);
+    if (!book) return kExitFileOrUsage;
+    const QList<LogbookEntry> entries = book->entries(year);
+    if (!book->error().isEmpty()) {
+        err << "vuma-cli: " << book->error() << "\n";
+        return kExitFileOrUsage;
+    }
+    if (csv) {
+        out << QString::fromUtf8(LogbookCsv(entries)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return kExitOk;
+    }
+    QList<QStringList> rows = {{QStringLiteral("ID"), QStringLiteral("Date"), QStringLiteral("Device"),
+                                QStringLiteral("Name"), QStringLiteral("Duration"), QStringLiteral("Highest"),
+                                QStringLiteral("Climb"), QStringLiteral("Best climb"),
+                                QStringLiteral("Site")}};
+    for (const LogbookEntry& e : entries) {
+        const LogbookFigures& f = e.figures;
+        rows.append({QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                     TableText(e.deviceName.isEmpty() ? e.serial : e.deviceName),
+                     TableText(e.name) + (e.incomplete ? QStringLiteral(" (incomplete)") : QString()),
+                     LogbookDurationText(f.duration_s), metres(f.highest_m), metres(f.climb_m),
+                     QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s"),
+                     TableText(e.user.site)});
+    }
+    writeTable(out, rows);
+    return kExitOk;
+}
+
+int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString by;
+    if (args.size() == 2 && args[0] == QLatin1String("--by") &&
+        (args[1] == QLatin1String("year") || args[1] == QLatin1String("month"))) {
+        by = args[1];
+    } else if (!args.isEmpty()) {
+        err << kUsage;
+        return kExitFileOrUsage;
+    }
+    const std::unique_ptr<Logbook> book = openLogbook(err);
+    if (!book) return kExitFileOrUsage;
+    LogbookTotals totals;
+    for (const LogbookEntry& e : book->entries()) totals.add(e);
+    if (!book->error().isEmpty()) {
+        err << "vuma-cli: " << book->error() << "\n";
+        return kExitFileOrUsage;
+    }
+    const auto line = [&out](const QString& period, const LogbookTotal& t) {
+        out << period << '\t' << t.logs << '\t' << LogbookDurationText(t.seconds) << '\t'
+            << QString::number(t.climb_m, 'f', 1) << '\n';
+    };
+    if (by.isEmpty()) {
+        out << "logs\t" << totals.all().logs << "\ntime\t" << LogbookDurationText(totals.all().seconds)
+            << "\nclimb_m\t" << QString::number(totals.all().climb_m, 'f', 1) << "\n";
+        return kExitOk;
+    }
+    out << by << "\tlogs\ttime\tclimb_m\n";
+    for (const LogbookTotal& t : by == QLatin1String("year") ? totals.byYear() : totals.byMonth())
+        line(t.period, t);
+    line(QStringLiteral("all"), totals.all());
+    return kExitOk;
+}
+
+int runAdd(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.isEmpty() || std::any_of(args.begin(), args.end(),
+                                      [](const QString& a) { return a.startsWith(QLatin1String("--")); })) {
+        err << kUsage;
+        return kExitFileOrUsage;
+    }
+    const std::unique_ptr<Logbook> book = openLogbook(err);
+    if (!book) return kExitFileOrUsage;
+    int code = kExitOk;
+    // Every file is tried; one that cannot be read does not keep the others out.
+    for (const QString& path : args) {
+        const LogbookChange change = AddFileToLogbook(*book, path);
+        if (!change.ok()) {
+            err << "vuma-cli: " << change.error << "\n";
+            code = kExitFileOrUsage;
+            continue;
+        }
+        out << path << ": " << LogbookChangeText(*change.counts) << "\n";
+    }
+    return code;
+}
+
+int runRebuild(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (!args.isEmpty()) {
+        err << kUsage;
+        return kExitFileOrUsage;
+    }
+    const std::unique_ptr<Logbook> book = openLogbook(err);
+    if (!book) return kExitFileOrUsage;
+    const LogbookRebuild rebuilt = RebuildLogbook(*book, DownloadArchiveFolder());
+    if (!rebuilt.ok) {
+        err << "vuma-cli: " << rebuilt.error << "\n";
+        return kExitFileOrUsage;
+    }
+    out << rebuilt.counts.added << " logs from " << rebuilt.archiveFiles << " archive files and "
+        << rebuilt.files << " added files\n";
+    for (const QString& problem : rebuilt.problems) err << "vuma-cli: not read again: " << problem << "\n";
+    // A rebuild that had to leave sources out is not the whole logbook.
+    return rebuilt.problems.isEmpty() ? kExitOk : kExitFileOrUsage;
+}
+
+int runOpen(const QStringList& args, QTextStream& err) {
+    bool ok = false;
+    const qint64 id = args.size() == 2 ? args[0].toLongLong(&ok) : 0;
+    if (!ok) {
+        err << kUsage;
+        return kExitFileOrUsage;
+    }
+    const QString outPath = args[1];
+    const QString ext = QFileInfo(outPath).suffix().toLower();
+    if (ext != QLatin1String("vul") && ext != QLatin1String("vuc") && ext != QLatin1String("csv")) {
+        err << outPath << ": " << UnsupportedFormatText() << "\n";
+        return kExitFileOrUsage;
+    }
+    const std::unique_ptr<Logbook> book = openLogbook(err);
+    if (!book) return kExitFileOrUsage;
+    const std::optional<LogbookEntry> entry = book->entry(id);
+    if (!entry) {
+        err << "vuma-cli: there is no entry " << id << " in the logbook\n";
+        return kExitFileOrUsage;
+    }
+    const LogbookLog read = LoadLogbookLog(*entry);
+    if (!read.ok()) {
+        err << "vuma-cli: " << read.error << "\n";
+        return kExitFileOrUsage;
+    }
+    QString error;
+    if (ext == QLatin1String("csv")) {
+        SaveStringToFile(
+            outPath, ExportCsv(read.log, CsvStyle::Plain, NumberSeparators::fromLocale(QLocale::system())),
+            &error);
+    } else {
+        LogFileContent content;
+        content.logs.append(read.log);
+        content.names.append(read.name);
+        error = SaveLogFile(outPath, content, ext == QLatin1String("vuc"));
+    }
+    if (!error.isEmpty()) {
+        err << outPath << ": " << error << "\n";
+        return kExitFileOrUsage;
+    }
+    return kExitOk;
+}
+
+int runLogbook(const QStringList& all) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    const QString sub = all.value(0);
+    const QStringList args = all.mid(1);
+    if (sub == QLatin1String("list")) return runList(args, out, err);
+    if (sub == QLatin1String("totals")) return runTotals(args, out, err);
+    if (sub == QLatin1String("add")) return runAdd(args, out, err);
+    if (sub == QLatin1String("rebuild")) return runRebuild(args, out, err);
+    if (sub == QLatin1String("open")) return runOpen(args, err);
+    err << kUsage;
+    return kExitFileOrUsage;
+}
+
+}  // namespace
+
+VUMA_CLI_COMMAND("logbook",
+                 "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
+                 "                                 | open ID OUT   every log ever downloaded or added, with\n"
+                 "                                 totals; open writes one as .vul .vuc .csv",
+                 runLogbook);

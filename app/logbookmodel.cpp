@@ -1,0 +1,172 @@
+#include "app/logbookmodel.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "logs/logbooktotals.h"
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+QString metres(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" m"); }
+
+}  // namespace
+
+LogbookModel::LogbookModel(Store store, QObject* parent)
+    : QAbstractTableModel(parent), m_store(std::move(store)) {}
+
+void LogbookModel::setEntries(QList<LogbookEntry> entries) {
+    beginResetModel();
+    m_entries = std::move(entries);
+    endResetModel();
+}
+
+int LogbookModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+int LogbookModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant LogbookModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_entries.size()) return {};
+    const LogbookEntry& e = m_entries[index.row()];
+    const LogbookFigures& f = e.figures;
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole) {
+        return column >= Duration && column <= BestClimb ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                         : QVariant();
+    }
+    if (role == Qt::ToolTipRole) {
+        if (column == Name && e.incomplete)
+            return QStringLiteral("The transfer ended before its end: this log may be cut short.");
+        if (column == Device)
+            return e.serial.isEmpty() ? QVariant() : QVariant(QStringLiteral("Serial number ") + e.serial);
+        if (column == Notes && !e.user.notes.isEmpty()) return e.user.notes;
+        return {};
+    }
+    if (role == SortRole) {
+        switch (column) {
+            case Date:
+                return e.user.date;
+            case Device:
+                return e.deviceName;
+            case Name:
+                return e.name;
+            case Duration:
+                return f.duration_s;
+            case Highest:
+                return f.highest_m;
+            case Climb:
+                return f.climb_m;
+            case BestClimb:
+                return f.best_climb_ms;
+            case Site:
+                return e.user.site;
+            case Notes:
+                return e.user.notes;
+        }
+        return {};
+    }
+    if (role == Qt::EditRole) {
+        if (column == Date) return e.user.date;
+        if (column == Site) return e.user.site;
+        if (column == Notes) return e.user.notes;
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    switch (column) {
+        case Date:
+            return e.user.date.toString(kDateFormat);
+        case Device:
+            return e.deviceName.isEmpty() ? e.serial : e.deviceName;
+        case Name:
+            return e.incomplete ? e.name + QStringLiteral(" (incomplete)") : e.name;
+        case Duration:
+            return LogbookDurationText(f.duration_s);
+        case Highest:
+            return metres(f.highest_m);
+        case Climb:
+            return metres(f.climb_m);
+        case BestClimb:
+            return QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s");
+        case Site:
+            return e.user.site;
+        case Notes:
+            return QString(e.user.notes).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return {};
+}
+
+QVariant LogbookModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* const kTitles[ColumnCount] = {"Date",  "Device",     "Name", "Duration", "Highest",
+                                                     "Climb", "Best climb", "Site", "Notes"};
+    return section >= 0 && section < ColumnCount ? QString::fromLatin1(kTitles[section]) : QVariant();
+}
+
+Qt::ItemFlags LogbookModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == Date || index.column() == Site || index.column() == Notes) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool LogbookModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= m_entries.size()) return false;
+    LogbookEntry& e = m_entries[index.row()];
+    LogbookUserFields fields = e.user;
+    switch (index.column()) {
+        case Date: {
+            QDateTime date = value.toDateTime();
+            if (!date.isValid()) return false;
+            date.setTime(QTime(date.time().hour(), date.time().minute(), date.time().second()));
+            fields.date = date;
+            break;
+        }
+        case Site:
+            fields.site = value.toString().trimmed();
+            break;
+        case Notes:
+            fields.notes = value.toString();
+            break;
+        default:
+            return false;
+    }
+    if (fields.date == e.user.date && fields.site == e.user.site && fields.notes == e.user.notes) return true;
+    if (!m_store(e.id, fields)) return false;
+    if (fields.date != e.user.date) e.dateEdited = true;
+    e.user = fields;
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+void LogbookFilterProxy::setFilterText(const QString& text) {
+    static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
+    m_words.clear();
+    m_years.clear();
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (year.match(word).hasMatch()) {
+            m_years.append(word.toInt());
+        } else {
+            m_words.append(word);
+        }
+    }
+    invalidateFilter();
+}
+
+bool LogbookFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (m_words.isEmpty() && m_years.isEmpty()) return true;
+    const auto* model = static_cast<const LogbookModel*>(sourceModel());
+    const LogbookEntry& e = model->entry(sourceRow);
+    for (const int y : m_years) {
+        if (e.user.date.date().year() != y) return false;
+    }
+    const QString date = e.user.date.toString(kDateFormat);
+    for (const QString& w : m_words) {
+        const auto has = [&w](const QString& field) { return field.contains(w, Qt::CaseInsensitive); };
+        if (!has(date) && !has(e.deviceName) && !has(e.serial) && !has(e.name) && !has(e.user.site) &&
+            !has(e.user.notes)) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,235 @@
+#include "app/logbookwindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/logbookmodel.h"
+#include "logs/logbookcsv.h"
+#include "logs/logbookfill.h"
+#include "logs/logbooktotals.h"
+#include "support/textfiles.h"
+#include "support/userprompts.h"
+
+namespace {
+
+QString climbText(double m) { return QString::number(m, 'f', 0) + QStringLiteral(" m"); }
+
+QTreeWidgetItem* totalItem(const LogbookTotal& t) {
+    auto* item = new QTreeWidgetItem(
+        {t.period, QString::number(t.logs), LogbookDurationText(t.seconds), climbText(t.climb_m)});
+    for (int c = 1; c < 4; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& archiveFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_book(book), m_prompts(prompts), m_archiveFolder(archiveFolder) {
+    setObjectName(QStringLiteral("frmLogbook"));
+    setWindowTitle(QStringLiteral("Logbook"));
+
+    edFilter = new QLineEdit;
+    edFilter->setObjectName(QStringLiteral("edFilter"));
+    edFilter->setPlaceholderText(QStringLiteral("Filter: any text, or a year such as 2024"));
+    edFilter->setClearButtonEnabled(true);
+
+    model = new LogbookModel(
+        [this](qint64 id, const LogbookUserFields& fields) {
+            if (m_book.setUserFields(id, fields)) return true;
+            m_prompts.showError(m_book.error());
+            return false;
+        },
+        this);
+    proxy = new LogbookFilterProxy(this);
+    proxy->setSourceModel(model);
+    proxy->setSortRole(LogbookModel::SortRole);
+    proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy->setDynamicSortFilter(true);
+
+    tbLogs = new QTableView;
+    tbLogs->setObjectName(QStringLiteral("tbLogs"));
+    tbLogs->setModel(proxy);
+    tbLogs->setSortingEnabled(true);
+    tbLogs->sortByColumn(LogbookModel::Date, Qt::DescendingOrder);
+    tbLogs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tbLogs->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A double click opens; editing starts with a click on a chosen cell or F2.
+    tbLogs->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    tbLogs->setAlternatingRowColors(true);
+    tbLogs->verticalHeader()->hide();
+    // Fixed widths: measuring 10,000 rows' texts would cost more than the whole list.
+    tbLogs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tbLogs->verticalHeader()->setDefaultSectionSize(tbLogs->fontMetrics().height() + 6);
+    const int widths[LogbookModel::ColumnCount] = {130, 110, 150, 80, 80, 80, 80, 140, 200};
+    for (int c = 0; c < LogbookModel::ColumnCount; ++c) tbLogs->setColumnWidth(c, widths[c]);
+    tbLogs->horizontalHeader()->setStretchLastSection(true);
+
+    lbTotals = new QLabel;
+    lbTotals->setObjectName(QStringLiteral("lbTotals"));
+    tvTotals = new QTreeWidget;
+    tvTotals->setObjectName(QStringLiteral("tvTotals"));
+    tvTotals->setHeaderLabels({QStringLiteral("Year / month"), QStringLiteral("Logs"), QStringLiteral("Time"),
+                               QStringLiteral("Climb")});
+    tvTotals->setRootIsDecorated(true);
+    tvTotals->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    const auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    btnOpen = button("btnOpen", QStringLiteral("Open"));
+    btnRemove = button("btnRemove", QStringLiteral("Remove from logbook"));
+    btnExport = button("btnExport", QStringLiteral("Export..."));
+    btnRebuild = button("btnRebuild", QStringLiteral("Rebuild"));
+    btnRebuild->setToolTip(QStringLiteral("Read the download archive and the added files again"));
+    btnClose = button("btnClose", QStringLiteral("Close"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(tbLogs);
+    splitter->addWidget(tvTotals);
+    splitter->setStretchFactor(0, 4);
+    splitter->setStretchFactor(1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnOpen);
+    buttons->addWidget(btnRemove);
+    buttons->addWidget(btnExport);
+    buttons->addWidget(btnRebuild);
+    buttons->addStretch(1);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(edFilter);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(lbTotals);
+    layout->addLayout(buttons);
+    resize(1180, 560);
+    splitter->setSizes({900, 280});
+
+    connect(edFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        proxy->setFilterText(text);
+        updateTotals();
+    });
+    connect(tbLogs, &QTableView::doubleClicked, this, [this] { btnOpenClick(); });
+    connect(btnOpen, &QPushButton::clicked, this, &TfrmLogbook::btnOpenClick);
+    connect(btnRemove, &QPushButton::clicked, this, &TfrmLogbook::btnRemoveClick);
+    connect(btnExport, &QPushButton::clicked, this, &TfrmLogbook::btnExportClick);
+    connect(btnRebuild, &QPushButton::clicked, this, &TfrmLogbook::btnRebuildClick);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    // An edited date can move its row; the totals per month follow it.
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { updateTotals(); });
+
+    Reload();
+}
+
+void TfrmLogbook::Reload() {
+    QList<LogbookEntry> entries = m_book.entries();
+    if (entries.isEmpty() && !m_book.error().isEmpty()) m_prompts.showError(m_book.error());
+    model->setEntries(std::move(entries));
+    proxy->sort(tbLogs->horizontalHeader()->sortIndicatorSection(),
+                tbLogs->horizontalHeader()->sortIndicatorOrder());
+    updateTotals();
+}
+
+int TfrmLogbook::ShownRows() const { return proxy->rowCount(); }
+
+QList<LogbookEntry> TfrmLogbook::shownEntries() const {
+    QList<LogbookEntry> out;
+    out.reserve(proxy->rowCount());
+    for (int r = 0; r < proxy->rowCount(); ++r)
+        out.append(model->entry(proxy->mapToSource(proxy->index(r, 0)).row()));
+    return out;
+}
+
+QString TfrmLogbook::TotalsText() const { return lbTotals->text(); }
+
+void TfrmLogbook::updateTotals() {
+    LogbookTotals totals;
+    for (int r = 0; r < proxy->rowCount(); ++r)
+        totals.add(model->entry(proxy->mapToSource(proxy->index(r, 0)).row()));
+    const LogbookTotal& all = totals.all();
+    lbTotals->setText(QStringLiteral("%1 %2, total time %3, total climb %4")
+                          .arg(all.logs)
+                          .arg(all.logs == 1 ? QStringLiteral("log") : QStringLiteral("logs"))
+                          .arg(LogbookDurationText(all.seconds), climbText(all.climb_m)));
+    tvTotals->clear();
+    for (const LogbookTotal& year : totals.byYear()) {
+        QTreeWidgetItem* item = totalItem(year);
+        for (const LogbookTotal& month : totals.monthsOf(year.period)) item->addChild(totalItem(month));
+        tvTotals->addTopLevelItem(item);
+    }
+    if (tvTotals->topLevelItemCount() > 0) tvTotals->topLevelItem(0)->setExpanded(true);
+}
+
+QList<qint64> TfrmLogbook::SelectedIds() const {
+    QModelIndexList rows = tbLogs->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QList<qint64> ids;
+    for (const QModelIndex& index : rows) ids.append(model->entry(proxy->mapToSource(index).row()).id);
+    return ids;
+}
+
+void TfrmLogbook::btnOpenClick() {
+    const QList<qint64> ids = SelectedIds();
+    if (ids.isEmpty()) {
+        m_prompts.showMessage(QStringLiteral("Choose the logs to open in the table."));
+        return;
+    }
+    Q_EMIT openRequested(ids);
+}
+
+void TfrmLogbook::btnRemoveClick() {
+    const QList<qint64> ids = SelectedIds();
+    if (ids.isEmpty()) return;
+    const QString question = QStringLiteral(
+                                 "Remove %1 from the logbook?\r\nThe download archive and your files keep "
+                                 "them; a download or a rebuild does not add them again.")
+                                 .arg(ids.size() == 1 ? QStringLiteral("this log")
+                                                      : QStringLiteral("these %1 logs").arg(ids.size()));
+    if (!ConfirmBox(m_prompts, question, QStringLiteral("Remove"), QStringLiteral("Cancel"),
+                    QStringLiteral("Logbook"))) {
+        return;
+    }
+    if (!m_book.remove(ids)) m_prompts.showError(m_book.error());
+    Reload();
+}
+
+void TfrmLogbook::btnExportClick() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Export logbook");
+    request.filter = QStringLiteral("CSV files (*.csv)|*.csv|All files|*.*");
+    request.defaultExtension = QStringLiteral("csv");
+    request.fileName = QStringLiteral("logbook.csv");
+    const auto chosen = m_prompts.saveFile(request);
+    if (!chosen) return;
+    QString error;
+    if (!SaveStringToFile(chosen->path, LogbookCsv(shownEntries()), &error)) {
+        m_prompts.showError(chosen->path + QStringLiteral(": ") + error);
+    }
+}
+
+void TfrmLogbook::btnRebuildClick() {
+    const LogbookRebuild rebuilt = RebuildLogbook(m_book, m_archiveFolder);
+    Reload();
+    if (!rebuilt.ok) {
+        m_prompts.showError(rebuilt.error);
+        return;
+    }
+    QString text = QStringLiteral("The logbook holds %1 logs from %2 downloads and %3 files.")
+                       .arg(rebuilt.counts.added)
+                       .arg(rebuilt.archiveFiles)
+                       .arg(rebuilt.files);
+    if (!rebuilt.problems.isEmpty()) {
+        text += QStringLiteral("\r\nNot read again (their entries stay as they were):\r\n") +
+                rebuilt.problems.join(QStringLiteral("\r\n"));
+    }
+    m_prompts.showMessage(text);
+}

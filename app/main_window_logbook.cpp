@@ -1,0 +1,225 @@
+// The logbook in the main window: its window, "Add to logbook", the downloads that join it and
+// the logs it opens into the list. The store and its filling live in logs/.
+#include <QBoxLayout>
+#include <QMenu>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "app/logbookwindow.h"
+#include "app/main_window.h"
+#include "chart/chartcontroller.h"
+#include "chart/chartreadout.h"
+#include "link/devicelink.h"
+#include "logs/logbookfill.h"
+#include "logs/logbooksource.h"
+#include "support/paths.h"
+#include "support/userprompts.h"
+#include "widgets/tcolorlistbox.h"
+
+void TfrmMain::buildLogbookCommands() {
+    miAddToLogbook = new QAction(QStringLiteral("Add to logbook"), this);
+    miAddToLogbook->setObjectName(QStringLiteral("miAddToLogbook"));
+    miLogbook =
+        new QAction(QIcon(QStringLiteral(":/icons/logbook.svg")), QStringLiteral("Logbook ..."), this);
+    miLogbook->setObjectName(QStringLiteral("miLogbook"));
+    miLogbook->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    // After "Save as ...", in a group of their own.
+    const QList<QAction*> items = miFile->actions();
+    const qsizetype saveAs = items.indexOf(miSaveAs);
+    QAction* before = saveAs >= 0 && saveAs + 1 < items.size() ? items[saveAs + 1] : nullptr;
+    miFile->insertAction(before, miAddToLogbook);
+    miFile->insertAction(before, miLogbook);
+    miFile->insertSeparator(miAddToLogbook);
+
+    AddToLogbook1 = pmList->addAction(QStringLiteral("Add to logbook"));
+    AddToLogbook1->setObjectName(QStringLiteral("AddToLogbook1"));
+
+    btnLogbook = new QToolButton(ToolBar1);
+    btnLogbook->setObjectName(QStringLiteral("btnLogbook"));
+    btnLogbook->setText(QStringLiteral("Logbook"));
+    btnLogbook->setToolTip(QStringLiteral("Every log ever downloaded, with totals (Ctrl+L)"));
+    btnLogbook->setIcon(QIcon(QStringLiteral(":/icons/logbook.svg")));
+    btnLogbook->setIconSize(btnSavePicture->iconSize());
+    btnLogbook->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnLogbook->setAutoRaise(true);
+    btnLogbook->setMinimumWidth(btnSavePicture->minimumWidth());
+    btnLogbook->setFixedHeight(btnSavePicture->height());
+    auto* layout = static_cast<QBoxLayout*>(ToolBar1->layout());
+    layout->insertWidget(layout->indexOf(btnSavePicture) + 1, btnLogbook);
+
+    connect(miLogbook, &QAction::triggered, this, &TfrmMain::LogbookClick);
+    connect(btnLogbook, &QToolButton::clicked, this, &TfrmMain::LogbookClick);
+    connect(miAddToLogbook, &QAction::triggered, this, &TfrmMain::AddToLogbookClick);
+    connect(AddToLogbook1, &QAction::triggered, this, &TfrmMain::AddSelectedToLogbookClick);
+}
+
+Logbook* TfrmMain::OpenedLogbook(bool quiet) {
+    if (m_logbook) return m_logbook.get();
+    if (!m_logbookOffReason.isEmpty()) {
+        if (!quiet) m_prompts.showError(m_logbookOffReason);
+        return nullptr;
+    }
+    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder());
+    QString notice = opening.notice;
+    if (!opening.problems.isEmpty()) {
+        if (!notice.isEmpty()) notice += QStringLiteral("\r\n");
+        notice += QStringLiteral(
+                      "These downloads could not be read into the logbook (they stay in the archive):\r\n") +
+                  opening.problems.join(QStringLiteral("\r\n"));
+    }
+    if (!notice.isEmpty()) m_prompts.showMessage(notice);
+    if (!opening.book) {
+        // Told once; the program goes on without it.
+        m_logbookOffReason =
+            QStringLiteral("The logbook is off for this run; everything else works.\r\n") + opening.error;
+        m_prompts.showError(m_logbookOffReason);
+        return nullptr;
+    }
+    m_logbook = std::move(opening.book);
+    return m_logbook.get();
+}
+
+void TfrmMain::LogbookClick() {
+    Logbook* book = OpenedLogbook(false);
+    if (!book) return;
+    if (!m_logbookWindow) {
+        m_logbookWindow = new TfrmLogbook(*book, m_prompts, DownloadArchiveFolder(), this);
+        connect(m_logbookWindow, &TfrmLogbook::openRequested, this,
+                [this](const QList<qint64>& ids) { OpenLogbookLogs(ids); });
+    }
+    m_logbookWindow->show();
+    m_logbookWindow->raise();
+    m_logbookWindow->activateWindow();
+}
+
+void TfrmMain::LogbookAddDownload(const DownloadResult& result) {
+    if (!result.decoded.hasLogs) return;
+    Logbook* book = OpenedLogbook(true);
+    if (!book) return;
+    const LogbookChange change = AddDownloadToLogbook(*book, result, Link().DeviceName);
+    if (!change.ok()) {
+        m_prompts.showError(change.error);
+        return;
+    }
+    if (m_logbookWindow) m_logbookWindow->Reload();
+}
+
+void TfrmMain::AddToLogbookClick() {
+    QList<int> rows;
+    for (int i = 0; i < Logs.size(); ++i) rows << i;
+    addListLogsToLogbook(rows);
+}
+
+void TfrmMain::AddSelectedToLogbookClick() {
+    const int row = lbMessurement->currentRow();
+    if (row >= 0 && row < Logs.size()) addListLogsToLogbook({row});
+}
+
+void TfrmMain::addListLogsToLogbook(const QList<int>& rows) {
+    Logbook* book = OpenedLogbook(false);
+    if (!book) return;
+    QSet<QByteArray> wanted;
+    int known = 0;
+    for (const int row : rows) {
+        if (!BelongsInLogbook(Logs[row])) continue;
+        const QByteArray fingerprint = LogFingerprint(Logs[row]);
+        if (book->contains(fingerprint)) {
+            ++known;
+        } else {
+            wanted.insert(fingerprint);
+        }
+    }
+    if (wanted.isEmpty()) {
+        m_prompts.showMessage(known > 0
+                                  ? QStringLiteral("Already in the logbook.")
+                                  : QStringLiteral("There is no log to add: logs of fewer than 6 samples "
+                                                   "are not kept in the logbook."));
+        return;
+    }
+    // The logbook keeps where each log is: the file as it is on disk.
+    if (FileName.isEmpty()) {
+        m_prompts.showMessage(
+            QStringLiteral("Save the logs to a file first: the logbook keeps the file each log "
+                           "is in."));
+        return;
+    }
+    SourceLogs read = ReadFileSource(FileName);
+    if (!read.ok()) {
+        m_prompts.showError(read.error);
+        return;
+    }
+    QList<LogbookEntry> chosen;
+    for (const LogbookEntry& e : read.source.logs) {
+        if (wanted.remove(e.fingerprint)) chosen.append(e);
+    }
+    read.source.logs = chosen;
+    std::optional<LogbookAddResult> counts;
+    if (!chosen.isEmpty()) {
+        counts = book->add(read.source, true);
+        if (!counts) {
+            m_prompts.showError(book->error());
+            return;
+        }
+    }
+    LogbookAddResult total = counts.value_or(LogbookAddResult{});
+    total.known += known;
+    QString text = LogbookChangeText(total);
+    if (!wanted.isEmpty()) {
+        text +=
+            QStringLiteral("\r\n%1 of the logs %2 not in %3 as it is saved: save the file, then add again.")
+                .arg(wanted.size())
+                .arg(wanted.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                .arg(FileName);
+    }
+    m_prompts.showMessage(text);
+    if (m_logbookWindow) m_logbookWindow->Reload();
+}
+
+bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
+    if (m_firmwareBusy) return false;
+    Logbook* book = OpenedLogbook(false);
+    if (!book) return false;
+    TData logs;
+    QStringList names;
+    QStringList problems;
+    for (const qint64 id : ids) {
+        const std::optional<LogbookEntry> entry = book->entry(id);
+        if (!entry) {
+            problems << QStringLiteral("The logbook has no entry %1 any more.").arg(id);
+            continue;
+        }
+        LogbookLog read = LoadLogbookLog(*entry);
+        if (!read.ok()) {
+            problems << read.error;
+            continue;
+        }
+        logs.append(std::move(read.log));
+        names.append(read.name);
+    }
+    if (logs.isEmpty()) {
+        m_prompts.showError(problems.join(QStringLiteral("\r\n")));
+        return false;
+    }
+    // As File, Open replaces the list; the logs come from several places, so there is no file.
+    ShowCharts();
+    m_chart->HideMeasurement();
+    Logs.clear();
+    lbMessurement->clear();
+    for (qsizetype i = 0; i < logs.size(); ++i) AddLog(logs[i], names[i]);
+    FileName.clear();
+    UpdateCaption();
+    m_chart->ShownLog = -1;
+    m_readout->ClearSplitLines();
+    {
+        const QSignalBlocker block(lbMessurement);
+        lbMessurement->setCurrentRow(0);
+    }
+    m_chart->DrawLog(false);
+    if (!problems.isEmpty()) {
+        m_prompts.showError(
+            QStringLiteral("%1 of %2 logs could not be opened:\r\n").arg(problems.size()).arg(ids.size()) +
+            problems.join(QStringLiteral("\r\n")));
+    }
+    return true;
+}

@@ -1,0 +1,119 @@
+// The logbook against its size: listing 10,000 entries (what the window and "vuma-cli logbook
+// list" read) and adding a download of a full device memory (beyond decoding and summarizing:
+// the fingerprint and the transaction). Targets: list under 100 ms, add under 50 ms. The window
+// opening on 10,000 entries is measured too.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "app/logbookwindow.h"
+#include "bench/benchlogs.h"
+#include "logs/logbook.h"
+#include "logs/logbooksource.h"
+#include "support/userprompts.h"
+
+namespace {
+
+constexpr int kEntries = 10000;
+
+LogbookEntry entry(int i) {
+    LogbookEntry e;
+    QByteArray fingerprint(32, '\0');
+    std::memcpy(fingerprint.data(), &i, sizeof i);
+    e.fingerprint = fingerprint;
+    e.sourceIndex = i % 10;
+    e.name = QStringLiteral("Log %1").arg(i % 10 + 1);
+    e.figures.samples = 3600;
+    e.figures.duration_s = 3599 + i % 600;
+    e.figures.highest_m = 800 + i % 1000;
+    e.figures.climb_m = 1200 + i % 700;
+    e.figures.best_climb_ms = 3.5;
+    return e;
+}
+
+// A logbook of 10,000 entries: 1,000 downloads of 10 logs over some ten years.
+struct FilledLogbook {
+    QTemporaryDir dir;
+    std::unique_ptr<Logbook> book;
+    FilledLogbook() {
+        book = std::make_unique<Logbook>(dir.filePath(QStringLiteral("logbook.sqlite")));
+        book->open();
+        const QDateTime start(QDate(2015, 3, 1), QTime(9, 0));
+        for (int s = 0; s < kEntries / 10; ++s) {
+            LogbookSource source;
+            source.path = QStringLiteral("/archive/%1.bin").arg(s);
+            source.date = start.addSecs(qint64(s) * 3 * 86400);
+            source.serial = QStringLiteral("10001");
+            source.deviceName = QStringLiteral("VUMA");
+            for (int i = 0; i < 10; ++i) source.logs.append(entry(s * 10 + i));
+            book->add(source, false);
+        }
+    }
+};
+
+class NoPrompts : public UserPrompts {
+public:
+    void showMessage(const QString&) override {}
+    void showError(const QString&) override {}
+    bool confirm(const QString&, const QString&, const QString&, const QString&) override { return false; }
+    std::optional<FileDialogResult> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<FileDialogResult> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    bool showNotice(const QString&) override { return false; }
+    std::optional<quint32> chooseColor(quint32, const QString&) override { return std::nullopt; }
+};
+
+void BM_LogbookList(benchmark::State& state) {
+    FilledLogbook filled;
+    for (auto _ : state) {
+        QList<LogbookEntry> entries = filled.book->entries();
+        if (entries.size() != kEntries) state.SkipWithError("the logbook is not full");
+        benchmark::DoNotOptimize(entries);
+    }
+}
+BENCHMARK(BM_LogbookList)->Unit(benchmark::kMillisecond);
+
+void BM_LogbookAdd(benchmark::State& state) {
+    FilledLogbook filled;
+    TMeas log = MakeBenchFlight(131000);
+    // The summary is the same work with or without a logbook; it is made once.
+    const LogbookEntry summarized = LogbookEntryFor(log, QStringLiteral("Log 1"), 0);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        log.Samples[0].Altitude += 0.01;  // a new log every time, never one the logbook knows
+        state.ResumeTiming();
+        LogbookSource source;
+        source.path = QStringLiteral("/archive/new-%1.bin").arg(n++);
+        source.date = QDateTime::currentDateTime();
+        LogbookEntry e = summarized;
+        e.fingerprint = LogFingerprint(log);
+        source.logs.append(e);
+        const std::optional<LogbookAddResult> added = filled.book->add(source, false);
+        if (!added || added->added != 1) state.SkipWithError("nothing was added");
+    }
+}
+BENCHMARK(BM_LogbookAdd)->Unit(benchmark::kMillisecond);
+
+void BM_LogbookWindowOpen(benchmark::State& state) {
+    FilledLogbook filled;
+    NoPrompts prompts;
+    for (auto _ : state) {
+        TfrmLogbook window(*filled.book, prompts, QString());
+        window.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.ShownRows());
+    }
+}
+BENCHMARK(BM_LogbookWindowOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include "logs/logbook.h"
+
+/// The entries as CSV (UTF-8, comma-separated, a header line, CR LF): id, date, device, serial,
+/// name, duration and figures in plain numbers with a decimal point, site, notes, incomplete,
+/// source. Quoted where a field holds a comma, a quote or a line break.
+QByteArray LogbookCsv(const QList<LogbookEntry>& entries);

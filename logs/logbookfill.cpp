@@ -1,0 +1,136 @@
+#include "logs/logbookfill.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "logs/logbooksource.h"
+#include "support/paths.h"
+
+namespace {
+
+QString count(int n, const char* one, const char* many) {
+    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+}
+
+}  // namespace
+
+QString LogbookChangeText(const LogbookAddResult& counts) {
+    QString text = count(counts.added, "log added", "logs added");
+    if (counts.known > 0)
+        text +=
+            QStringLiteral(", ") + QString::number(counts.known) + QStringLiteral(" already in the logbook");
+    if (counts.removed > 0)
+        text += QStringLiteral(", ") + QString::number(counts.removed) +
+                QStringLiteral(" left out (removed before)");
+    return text + QLatin1Char('.');
+}
+
+LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder) {
+    LogbookOpening out;
+    auto book = std::make_unique<Logbook>(path);
+    const Logbook::OpenState state = book->open();
+    if (state == Logbook::OpenState::Failed) {
+        out.error = book->error();
+        return out;
+    }
+    if (state == Logbook::OpenState::Created || state == Logbook::OpenState::Recreated) {
+        const LogbookRebuild built = RebuildLogbook(*book, archiveFolder);
+        out.problems = built.problems;
+        if (state == Logbook::OpenState::Recreated) {
+            out.notice = QStringLiteral(
+                             "The logbook %1 was damaged or not a logbook. It was moved to %2 and built "
+                             "again from the download archive: %3 logs.")
+                             .arg(path, book->movedAsidePath())
+                             .arg(built.counts.added);
+        }
+        if (!built.ok) out.notice += (out.notice.isEmpty() ? QString() : QStringLiteral("\n")) + built.error;
+    }
+    out.book = std::move(book);
+    return out;
+}
+
+LogbookChange AddDownloadToLogbook(Logbook& book, const DownloadResult& result, const QString& deviceName) {
+    LogbookChange out;
+    if (result.archivePath.isEmpty()) {
+        out.error =
+            QStringLiteral("The logs were not added to the logbook: the download could not be archived.");
+        return out;
+    }
+    QDateTime when;
+    QString serial;
+    if (!ParseArchiveName(QFileInfo(result.archivePath).fileName(), &when, &serial)) {
+        when = QFileInfo(result.archivePath).lastModified();
+    }
+    out.counts =
+        book.add(DownloadSource(result.decoded, result.archivePath, when, serial, deviceName), false);
+    if (!out.counts) out.error = book.error();
+    return out;
+}
+
+QStringList AddDownloadToDefaultLogbook(const DownloadResult& result, const QString& deviceName) {
+    QStringList lines;
+    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder());
+    if (!opening.notice.isEmpty()) lines << opening.notice;
+    if (!opening.book) return lines << opening.error;
+    const LogbookChange change = AddDownloadToLogbook(*opening.book, result, deviceName);
+    lines << (change.ok() ? QStringLiteral("logbook: ") + LogbookChangeText(*change.counts) : change.error);
+    return lines;
+}
+
+LogbookChange AddFileToLogbook(Logbook& book, const QString& path) {
+    LogbookChange out;
+    const SourceLogs read = ReadFileSource(path);
+    if (!read.ok()) {
+        out.error = read.error;
+        return out;
+    }
+    out.counts = book.add(read.source, true);
+    if (!out.counts) out.error = book.error();
+    return out;
+}
+
+LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder) {
+    LogbookRebuild out;
+    QList<LogbookSource> sources;
+    QStringList kept;  // sources that could not be read: their entries stay
+    // Oldest first (the names start with the date): a log keeps the date it was first downloaded.
+    const QDir archive(archiveFolder);
+    const QStringList names = archive.exists()
+                                  ? archive.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name)
+                                  : QStringList();
+    for (const QString& name : names) {
+        const SourceLogs read = ReadArchiveSource(archive.filePath(name));
+        if (!read.ok()) {
+            out.problems << read.error;
+            kept << archive.filePath(name);
+            continue;
+        }
+        ++out.archiveFiles;
+        sources.append(read.source);
+    }
+    // A download whose archive file is gone keeps its entry: the logbook is a record.
+    for (const QString& path : book.sourcePaths(LogbookSourceKind::Download)) {
+        if (!QFileInfo::exists(path)) {
+            out.problems << path + QStringLiteral(": the archive file is gone");
+            kept << path;
+        }
+    }
+    for (const QString& path : book.sourcePaths(LogbookSourceKind::File)) {
+        const SourceLogs read = ReadFileSource(path);
+        if (!read.ok()) {
+            out.problems << read.error;
+            kept << path;
+            continue;
+        }
+        ++out.files;
+        sources.append(read.source);
+    }
+    const std::optional<LogbookAddResult> counts = book.replaceAll(sources, kept);
+    if (!counts) {
+        out.error = book.error();
+        return out;
+    }
+    out.ok = true;
+    out.counts = *counts;
+    return out;
+}

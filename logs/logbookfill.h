@@ -1,0 +1,60 @@
+#pragma once
+
+// Filling the logbook: opening it (built from the download archive the first time and after
+// damage), a completed download, a file the user adds, and a rebuild from everything on disk.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "logs/logbook.h"
+#include "logs/logdownload.h"
+
+/// An open logbook, or why it is off.
+struct LogbookOpening {
+    std::unique_ptr<Logbook> book;  // null when the logbook is off
+    QString error;                  // why it is off
+    /// To be told once: a damaged file was moved aside and the logbook built again.
+    QString notice;
+    /// Archive files the first build could not read (they stay in the archive).
+    QStringList problems;
+};
+
+/// Opens the logbook at path; a new or replaced one is filled from the archive folder.
+LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder);
+
+/// What a change did, or why it did nothing.
+struct LogbookChange {
+    std::optional<LogbookAddResult> counts;
+    QString error;
+    bool ok() const { return counts.has_value(); }
+};
+
+/// Adds the logs of a completed (or cut) download, found in its archive file; the date and
+/// serial number are those of the archive's name, the device name is what the device told.
+LogbookChange AddDownloadToLogbook(Logbook& book, const DownloadResult& result, const QString& deviceName);
+
+/// For a program that opens the logbook only for one download: opens the default logbook, adds
+/// the download and gives the lines to tell (what was added, or why not; a notice of damage).
+QStringList AddDownloadToDefaultLogbook(const DownloadResult& result, const QString& deviceName);
+
+/// Adds the logs of a .vul, .vuc or .csv file, also those the user removed before.
+LogbookChange AddFileToLogbook(Logbook& book, const QString& path);
+
+struct LogbookRebuild {
+    bool ok = false;  // false: nothing was changed, see error
+    QString error;
+    LogbookAddResult counts;
+    int archiveFiles = 0;  // archive files read
+    int files = 0;         // added files read again
+    /// Sources that could not be read; a file's entries stay as they were.
+    QStringList problems;
+};
+
+/// Builds the logbook again from every archive file (decoded again) and every file added before;
+/// the user's date, site, notes and the device names are kept by fingerprint.
+LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder);
+
+/// "3 logs added, 2 already in the logbook."
+QString LogbookChangeText(const LogbookAddResult& counts);

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the logbook knows of a log and where it finds the log again: the fingerprint and figures
+// of a log, the logs of an archived download or of a log file, and one entry's log read back.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "logs/logbook.h"
+#include "logs/logdownload.h"
+#include "logs/logmodel.h"
+
+/// SHA-256 over the period and each sample's altitude and auto-stop mark: the same log gives the
+/// same fingerprint from the device, from a download archived twice and from a saved file.
+QByteArray LogFingerprint(const TMeas& log);
+
+/// Whether a log is a recording worth a logbook line: logs too short to chart are not.
+bool BelongsInLogbook(const TMeas& log);
+
+/// The entry of one log: fingerprint, its index in the source, name and figures.
+LogbookEntry LogbookEntryFor(const TMeas& log, const QString& name, int sourceIndex);
+
+/// The logs of a source, read from disk, and the source as the logbook keeps it.
+struct SourceLogs {
+    TData logs;
+    QStringList names;
+    LogbookSource source;  // only the logs that belong in the logbook
+    QString error;         // why nothing could be read
+    bool ok() const { return error.isEmpty(); }
+};
+
+/// The logbook's view of a decoded download: the last log of a transfer without its end marker
+/// is marked incomplete.
+LogbookSource DownloadSource(const DownloadedLogs& decoded, const QString& archivePath, const QDateTime& when,
+                             const QString& serial, const QString& deviceName);
+
+/// An archive file is never larger than this (the device holds 128 KiB).
+constexpr qint64 kArchiveFileMaxBytes = 16 * 1024 * 1024;
+
+/// The download's time and serial number from an archive file name
+/// ("yyyyMMdd-HHmmss-SN<serial>[-k].bin"); false for any other name.
+bool ParseArchiveName(const QString& fileName, QDateTime* when, QString* serial);
+
+/// An archive file decoded again; the date and serial come from its name (else its time).
+SourceLogs ReadArchiveSource(const QString& path);
+/// A .vul, .vuc or .csv file; the date is the file's modification time.
+SourceLogs ReadFileSource(const QString& path);
+
+/// One entry's log read back from its source, found by its fingerprint.
+struct LogbookLog {
+    TMeas log;
+    QString name;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+LogbookLog LoadLogbookLog(const LogbookEntry& entry);

@@ -1,0 +1,55 @@
+#include "logs/logbooktotals.h"
+
+#include <cmath>
+
+namespace {
+
+void addTo(LogbookTotal& total, const LogbookEntry& entry) {
+    ++total.logs;
+    total.seconds += entry.figures.duration_s;
+    total.climb_m += entry.figures.climb_m;
+}
+
+QList<LogbookTotal> newestFirst(const std::map<QString, LogbookTotal>& totals) {
+    QList<LogbookTotal> out;
+    for (auto it = totals.rbegin(); it != totals.rend(); ++it) out.append(it->second);
+    return out;
+}
+
+}  // namespace
+
+void LogbookTotals::add(const LogbookEntry& entry) {
+    addTo(m_all, entry);
+    const QDate date = entry.user.date.date();
+    const QString year = date.isValid() ? QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'))
+                                        : QStringLiteral("????");
+    const QString month = year + QLatin1Char('-') +
+                          (date.isValid() ? QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'))
+                                          : QStringLiteral("??"));
+    LogbookTotal& y = m_years[year];
+    y.period = year;
+    addTo(y, entry);
+    LogbookTotal& m = m_months[month];
+    m.period = month;
+    addTo(m, entry);
+}
+
+QList<LogbookTotal> LogbookTotals::byYear() const { return newestFirst(m_years); }
+
+QList<LogbookTotal> LogbookTotals::byMonth() const { return newestFirst(m_months); }
+
+QList<LogbookTotal> LogbookTotals::monthsOf(const QString& year) const {
+    QList<LogbookTotal> out;
+    for (const LogbookTotal& t : byMonth()) {
+        if (t.period.startsWith(year + QLatin1Char('-'))) out.append(t);
+    }
+    return out;
+}
+
+QString LogbookDurationText(double seconds) {
+    const qint64 s = std::isfinite(seconds) && seconds > 0 ? qint64(std::llround(seconds)) : 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}

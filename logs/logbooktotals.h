@@ -1,0 +1,35 @@
+#pragma once
+
+// Sums over logbook entries: all of them, per year and per month of their dates.
+
+#include <QList>
+#include <QString>
+#include <map>
+
+#include "logs/logbook.h"
+
+struct LogbookTotal {
+    QString period;  // "2024", "2024-05"; empty for all
+    int logs = 0;
+    double seconds = 0;
+    double climb_m = 0;
+};
+
+class LogbookTotals {
+public:
+    void add(const LogbookEntry& entry);
+    const LogbookTotal& all() const { return m_all; }
+    /// Newest first.
+    QList<LogbookTotal> byYear() const;
+    QList<LogbookTotal> byMonth() const;
+    /// The months of one year ("2024"), newest first.
+    QList<LogbookTotal> monthsOf(const QString& year) const;
+
+private:
+    LogbookTotal m_all;
+    std::map<QString, LogbookTotal> m_years;
+    std::map<QString, LogbookTotal> m_months;
+};
+
+/// A duration as hours, minutes and seconds: "0:07:05", "131:20:00".
+QString LogbookDurationText(double seconds);

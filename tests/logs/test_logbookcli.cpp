@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include "common/programs.h"
+#include "common/testenv.h"
+#include "files/logfile.h"
+#include "logbookfixtures.h"
+#include "logs/logbook.h"
+#include "logs/logbooksource.h"
+#include "sim/demologs.h"
+#include "support/paths.h"
+#include "support/textfiles.h"
+
+namespace {
+
+CliResult logbook(const QStringList& args) { return RunCli(QStringList{QStringLiteral("logbook")} + args); }
+
+QStringList lines(const QString& text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+// A .vul file holding the logs of SmallDeviceLogs(seed) (two of them belong in the logbook).
+QString saveSmallFile(const QString& path, int seed) {
+    const DownloadedLogs d = DecodeDownload(EncodeLogStream(SmallDeviceLogs(seed)));
+    LogFileContent content;
+    content.logs = d.logs;
+    content.names = d.names;
+    EXPECT_TRUE(SaveLogFile(path, content, false).isEmpty());
+    return path;
+}
+
+}  // namespace
+
+TEST(LogbookCli, ListTotalsAddOpenAndRebuild) {
+    TestHome home;
+    ArchivedDownload(DownloadArchiveFolder(), "20230704-181500-SN12.bin",
+                     EncodeLogStream(SmallDeviceLogs(1)));
+    ArchivedDownload(DownloadArchiveFolder(), "20240102-080000-SN12.bin",
+                     EncodeLogStream(SmallDeviceLogs(2)));
+
+    // The first use builds the logbook from the archive.
+    const CliResult list = logbook({QStringLiteral("list")});
+    ASSERT_EQ(list.code, 0) << list.err.toStdString();
+    QStringList rows = lines(list.out);
+    ASSERT_EQ(rows.size(), 5) << list.out.toStdString();
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("ID")));
+    EXPECT_TRUE(rows[1].contains(QStringLiteral("2024-01-02 08:00"))) << rows[1].toStdString();
+    EXPECT_TRUE(rows[4].contains(QStringLiteral("2023-07-04 18:15"))) << rows[4].toStdString();
+
+    const CliResult year = logbook(
+        {QStringLiteral("list"), QStringLiteral("--year"), QStringLiteral("2023"), QStringLiteral("--csv")});
+    ASSERT_EQ(year.code, 0);
+    rows = lines(year.out);
+    ASSERT_EQ(rows.size(), 3) << year.out.toStdString();
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("id,date,device,serial,name,duration_s")));
+    EXPECT_TRUE(rows[1].contains(QStringLiteral(",2023-07-04 18:15:00,,12,Log ")));
+
+    const CliResult totals =
+        logbook({QStringLiteral("totals"), QStringLiteral("--by"), QStringLiteral("year")});
+    ASSERT_EQ(totals.code, 0);
+    rows = lines(totals.out);
+    ASSERT_EQ(rows.size(), 4) << totals.out.toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("year\tlogs\ttime\tclimb_m"));
+    // Two logs a year: 9 s at 1 s and 7 samples at 2 s.
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("2024\t2\t0:00:23\t"))) << rows[1].toStdString();
+    EXPECT_TRUE(rows[3].startsWith(QStringLiteral("all\t4\t0:00:46\t"))) << rows[3].toStdString();
+
+    // Every file is tried; the bad one is a file error.
+    const QString friendFile = saveSmallFile(home.path() + QStringLiteral("/friend.vul"), 3);
+    const CliResult add =
+        logbook({QStringLiteral("add"), home.path() + QStringLiteral("/missing.vul"), friendFile});
+    EXPECT_EQ(add.code, 2);
+    EXPECT_TRUE(add.err.contains(QStringLiteral("missing.vul"))) << add.err.toStdString();
+    EXPECT_TRUE(add.out.contains(QStringLiteral("friend.vul: 2 logs added."))) << add.out.toStdString();
+
+    Logbook book(DefaultLogbookPath());
+    ASSERT_EQ(book.open(), Logbook::OpenState::Opened);
+    const QList<LogbookEntry> entries = book.entries();
+    ASSERT_EQ(entries.size(), 6);
+    const LogbookEntry& first = entries.first();
+    const QString out = home.path() + QStringLiteral("/one.vuc");
+    const CliResult open = logbook({QStringLiteral("open"), QString::number(first.id), out});
+    ASSERT_EQ(open.code, 0) << open.err.toStdString();
+    const LogFileResult written = LoadLogFile(out, LogFileReadContext());
+    ASSERT_TRUE(written.ok());
+    ASSERT_EQ(written.content.logs.size(), 1);
+    EXPECT_EQ(LogFingerprint(written.content.logs[0]), first.fingerprint);
+
+    const CliResult rebuild = logbook({QStringLiteral("rebuild")});
+    EXPECT_EQ(rebuild.code, 0) << rebuild.err.toStdString();
+    EXPECT_EQ(rebuild.out, QStringLiteral("6 logs from 2 archive files and 1 added files\n"));
+
+    const QList<QStringList> bad = {
+        {},
+        {QStringLiteral("lists")},
+        {QStringLiteral("list"), QStringLiteral("--year"), QStringLiteral("twenty")},
+        {QStringLiteral("totals"), QStringLiteral("--by"), QStringLiteral("week")},
+        {QStringLiteral("add")},
+        {QStringLiteral("open"), QStringLiteral("x"), out},
+        {QStringLiteral("open"), QString::number(first.id), home.path() + QStringLiteral("/one.xml")},
+        {QStringLiteral("open"), QStringLiteral("99999"), out},
+        {QStringLiteral("rebuild"), QStringLiteral("now")},
+    };
+    for (const QStringList& args : bad) EXPECT_EQ(logbook(args).code, 2) << args.join(' ').toStdString();
+}
+
+TEST(LogbookCli, ALogbookThatCannotBeOpenedIsAFileError) {
+    TestHome home;
+    // A file where the data folder should be.
+    ForceFolder(home.path() + QStringLiteral("/data"));
+    ASSERT_TRUE(SaveStringToFile(home.path() + QStringLiteral("/data/vuma"), "in the way"));
+    for (const QString& sub : {QStringLiteral("list"), QStringLiteral("totals"), QStringLiteral("rebuild")}) {
+        const CliResult r = logbook({sub});
+        EXPECT_EQ(r.code, 2) << sub.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("cannot create the folder"))) << r.err.toStdString();
+    }
+}
+
+TEST(LogbookCli, TheWindowAndTheCliWriteAtOnce) {
+    TestHome home;
+    QStringList files;
+    for (int i = 0; i < 40; ++i)
+        files << saveSmallFile(home.path() + QStringLiteral("/f%1.vul").arg(i), 10 + i);
+    Logbook book(DefaultLogbookPath());
+    ASSERT_NE(book.open(), Logbook::OpenState::Failed);
+
+    QProcess cli;
+    cli.start(CliProgram(), QStringList{QStringLiteral("logbook"), QStringLiteral("add")} + files);
+    ASSERT_TRUE(cli.waitForStarted(5000));
+    // Writes of our own, one transaction each, for as long as the other program writes.
+    int ours = 0;
+    QElapsedTimer guard;
+    guard.start();
+    while ((cli.state() != QProcess::NotRunning || ours < 20) && guard.elapsed() < 60000) {
+        const LogbookSource source =
+            MadeUpSource(QStringLiteral("/window/%1.vul").arg(ours), QDateTime::currentDateTime(),
+                         {MadeUpEntry(QStringLiteral("window %1").arg(ours), 60, 1)});
+        const std::optional<LogbookAddResult> added = book.add(source, false);
+        ASSERT_TRUE(added) << book.error().toStdString();
+        ASSERT_EQ(added->added, 1);
+        ++ours;
+        cli.waitForFinished(1);
+    }
+    ASSERT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+    EXPECT_EQ(book.entries().size(), 80 + ours);
+    EXPECT_EQ(book.integrityCheck(), QStringLiteral("ok"));
+}
+
+TEST(LogbookCli, DownloadsJoinTheLogbookOnce) {
+    TestHome home;
+    SimProcess sim;
+    ASSERT_FALSE(sim.path.isEmpty());
+    for (const char* name : {"/a.vul", "/b.vul"}) {
+        const CliResult r = RunCli({QStringLiteral("download"), QStringLiteral("--port"), sim.path,
+                                    home.path() + QString::fromLatin1(name)});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("vuma-cli: logbook: "))) << r.err.toStdString();
+    }
+    Logbook book(DefaultLogbookPath());
+    ASSERT_EQ(book.open(), Logbook::OpenState::Opened);
+    const QList<LogbookEntry> entries = book.entries();
+    int full = 0;
+    for (const DeviceLog& log : MakeDemoLogs(1)) full += log.samples.size() >= 6 ? 1 : 0;
+    ASSERT_EQ(entries.size(), full);
+    for (const LogbookEntry& e : entries) {
+        EXPECT_EQ(e.deviceName, QStringLiteral("VUMA demo"));
+        EXPECT_EQ(e.serial, QStringLiteral("10001"));
+    }
+}
