@@ -20,9 +20,10 @@
 #include "widgets/tblockprogressbar.h"
 #include "widgets/tcolorlistbox.h"
 
-void TfrmMain::AddLog(const TMeas& log, const QString& name) {
-    Logs.append(log);
-    lbMessurement->addItem(name, log.ChartColor);
+void TfrmMain::AddLog(TMeas log, const QString& name) {
+    const TColor color = log.ChartColor;
+    Logs.append(std::move(log));
+    lbMessurement->addItem(name, color);
 }
 
 QStringList TfrmMain::LogNames() const {
@@ -65,14 +66,14 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
                 return false;
             }
             result.log.ChartColor = LogPalette(int(Logs.size()));
-            AddLog(result.log, result.name);
+            AddLog(std::move(result.log), result.name);
             break;
         }
         case OpenFormat::LogFile: {
             LogFileReadContext context;
             context.existingCount = append ? int(Logs.size()) : 0;
             context.config = Config;
-            const LogFileResult result = LoadLogFile(path, context);
+            LogFileResult result = LoadLogFile(path, context);
             if (!result.ok()) {
                 m_prompts.showError(result.error);
                 return false;
@@ -82,7 +83,7 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
                 lbMessurement->clear();
             }
             for (int i = 0; i < result.content.logs.size(); ++i) {
-                AddLog(result.content.logs[i], result.content.names.value(i));
+                AddLog(std::move(result.content.logs[i]), result.content.names.value(i));
             }
             Config = result.content.config;
             edNotes->setPlainText(result.content.notes);

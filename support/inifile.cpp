@@ -1,5 +1,7 @@
 #include "support/inifile.h"
 
+#include <QFileInfo>
+
 #include "support/textfiles.h"
 
 namespace {
@@ -38,8 +40,13 @@ IniFile::IniFile(const QByteArray& bytes) {
 }
 
 IniFile IniFile::load(const QString& path) {
-    const auto bytes = LoadStringFromFile(path);
-    return bytes ? IniFile(*bytes) : IniFile();
+    if (!QFileInfo(path).exists()) return IniFile();
+    QString error;
+    const std::optional<QByteArray> bytes = LoadStringFromFile(path, kIniFileLimit, &error);
+    if (bytes) return IniFile(*bytes);
+    IniFile empty;
+    empty.m_loadError = error;
+    return empty;
 }
 
 int IniFile::findSection(const QString& section) const {
@@ -155,6 +162,12 @@ QByteArray IniFile::toBytes() const {
 }
 
 bool IniFile::save(const QString& path, QString* errorText) const {
+    if (!m_loadError.isEmpty()) {
+        if (errorText)
+            *errorText =
+                QStringLiteral("The settings file was not read, so it is left as it is: ") + m_loadError;
+        return false;
+    }
     return SaveStringToFile(path, toBytes(), errorText);
 }
 

@@ -193,7 +193,8 @@ int runDownload(const QStringList& args) {
     }
     // What a cut transfer brought never replaces a file that is already there (an earlier,
     // complete download): it goes beside it.
-    const QString target = result.timedOut && QFileInfo::exists(outPath) ? PartialOutputPath(outPath) : outPath;
+    const QString target =
+        result.timedOut && QFileInfo::exists(outPath) ? PartialOutputPath(outPath) : outPath;
     const int written = writeLogs(target, result.decoded, o, err);
     if (written != kExitOk) return written;
     if (result.timedOut) {
@@ -242,7 +243,7 @@ int RunConvertStream(const QStringList& args) {
         return kExitFileOrUsage;
     }
     QString error;
-    const std::optional<QByteArray> raw = LoadStringFromFile(inPath, &error);
+    const std::optional<QByteArray> raw = LoadStringFromFile(inPath, kLogStreamDumpLimit, &error);
     if (!raw) {
         err << inPath << ": " << error << "\n";
         return kExitFileOrUsage;
