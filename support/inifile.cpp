@@ -19,6 +19,14 @@ bool isSectionLine(const QByteArray& line) {
     return t.startsWith('[') && t.contains(']');
 }
 
+// The line end starting at bytes[i]. The lines share these: a file of empty lines then costs no
+// allocation per line end.
+QByteArray lineEndAt(const QByteArray& bytes, qsizetype i) {
+    static const QByteArray crLf("\r\n"), lf("\n"), cr("\r");
+    if (bytes[i] == '\n') return lf;
+    return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? crLf : cr;
+}
+
 }  // namespace
 
 IniFile::IniFile(const QByteArray& bytes) {
@@ -27,13 +35,7 @@ IniFile::IniFile(const QByteArray& bytes) {
         qsizetype i = pos;
         while (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r') ++i;
         Line line{bytes.mid(pos, i - pos), {}};
-        if (i < bytes.size()) {
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-                line.end = "\r\n";
-            } else {
-                line.end = QByteArray(1, bytes[i]);
-            }
-        }
+        if (i < bytes.size()) line.end = lineEndAt(bytes, i);
         pos = i + line.end.size();
         m_lines.append(line);
     }
