@@ -43,17 +43,6 @@ bool adopt(QFile& file, const QString& path, int fd, QIODevice::OpenMode mode, Q
     return false;
 }
 
-bool openForWriting(QFile& file, const QString& path, int flags, QIODevice::OpenMode mode,
-                    QString* errorText) {
-    const int fd = openWithoutWaiting(path, O_WRONLY | flags);
-    if (fd < 0) {
-        // ENXIO: a FIFO that nobody has open for reading.
-        setError(errorText, errno == ENXIO ? NoPipeReaderText() : systemText(errno));
-        return false;
-    }
-    return adopt(file, path, fd, mode, errorText);
-}
-
 }  // namespace
 
 QString ByteSizeText(qint64 bytes) {
@@ -112,10 +101,11 @@ bool IsSpecialFile(const QString& path) {
 }
 
 bool OpenSpecialFileForWriting(QFile& file, const QString& path, QString* errorText) {
-    return openForWriting(file, path, 0, QIODevice::WriteOnly | QIODevice::Unbuffered, errorText);
-}
-
-bool OpenFileForAppending(QFile& file, const QString& path, QString* errorText) {
-    return openForWriting(file, path, O_CREAT | O_APPEND, QIODevice::WriteOnly | QIODevice::Append,
-                          errorText);
+    const int fd = openWithoutWaiting(path, O_WRONLY);
+    if (fd < 0) {
+        // ENXIO: a FIFO that nobody has open for reading.
+        setError(errorText, errno == ENXIO ? NoPipeReaderText() : systemText(errno));
+        return false;
+    }
+    return adopt(file, path, fd, QIODevice::WriteOnly | QIODevice::Unbuffered, errorText);
 }

@@ -39,7 +39,3 @@ bool IsSpecialFile(const QString& path);
 /// Opens a device or a pipe for writing where it stands. A pipe without a reader gives
 /// NoPipeReaderText() at once instead of waiting for one.
 bool OpenSpecialFileForWriting(QFile& file, const QString& path, QString* errorText);
-
-/// Opens a file for appending, creating it when missing; a pipe without a reader is refused as
-/// with OpenSpecialFileForWriting.
-bool OpenFileForAppending(QFile& file, const QString& path, QString* errorText);

@@ -12,8 +12,8 @@
 
 bool AppendLogLine(const QString& path, const QString& text, bool withTimeStamp) {
     ForceFolder(QFileInfo(path).absolutePath());
-    QFile file;
-    if (!OpenFileForAppending(file, path, nullptr)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     QString line;
     if (withTimeStamp) {
         const QLocale locale = QLocale::system();

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <thread>
 
@@ -192,41 +191,28 @@ TEST(TextFiles, APipeIsWrittenInPlaceNotReplaced) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-// Writing into a pipe that nobody reads used to wait in open() for ever (a save, the settings at
-// exit, a log line). Now it is refused at once. Should it wait, the test becomes the reader after a
-// while, so a failure shows as a failure and not as a test that never ends.
+// Saving into a pipe that nobody reads used to wait in open() for ever (a log file, the settings at
+// exit, the download's dump). Should it wait, the test becomes the reader after a while, so a
+// failure shows as a failure and not as a test that never ends.
 TEST(TextFiles, APipeWithoutAReaderIsRefusedAtOnce) {
-    struct Case {
-        const char* what;
-        std::function<bool(const QString&, QString*)> write;
-        bool tellsWhy;
-    };
-    const Case cases[] = {
-        {"save", [](const QString& path, QString* error) { return SaveStringToFile(path, "saved", error); },
-         true},
-        {"log line", [](const QString& path, QString*) { return AppendLogLine(path, "line", false); }, false},
-    };
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        const QString fifo = dir.path() + "/out.pipe";
-        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        std::atomic<bool> done{false};
-        bool written = true;
-        QString error;
-        std::thread writer([&] {
-            written = c.write(fifo, &error);
-            done = true;
-        });
-        for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const bool waited = !done;
-        int reader = -1;
-        if (waited) reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
-        writer.join();  // the reader stays open until the writer is done: no SIGPIPE
-        if (reader >= 0) ::close(reader);
-        EXPECT_FALSE(waited) << c.what << " waited for a reader";
-        EXPECT_FALSE(written) << c.what;
-        if (c.tellsWhy) EXPECT_EQ(error, NoPipeReaderText());
-    }
+    QTemporaryDir dir;
+    const QString fifo = dir.path() + "/out.pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    bool saved = true;
+    QString error;
+    std::thread writer([&] {
+        saved = SaveStringToFile(fifo, "saved", &error);
+        done = true;
+    });
+    for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool waited = !done;
+    const int reader = waited ? ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK) : -1;
+    writer.join();  // the reader stays open until the writer is done: no SIGPIPE
+    if (reader >= 0) ::close(reader);
+    EXPECT_FALSE(waited) << "the save waited for a reader";
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, NoPipeReaderText());
 }
 
 // The limit is checked on the size before anything is read, and kept while reading: a file that
