@@ -1,12 +1,12 @@
 #include "sim/tracelog.h"
 
+#include <QFile>
 #include <QList>
 #include <QtNumeric>
 #include <cmath>
 #include <limits>
 
 #include "sim/demologs.h"
-#include "support/textfiles.h"
 
 namespace {
 
@@ -84,11 +84,10 @@ bool ParseTraceLog(const QByteArray& text, bool igc, DeviceLog* log, QString* er
 }
 
 bool LoadTraceLog(const QString& path, DeviceLog* log, QString* error) {
-    constexpr FileSizeLimit kTraceFileLimit{64 << 20, "trace"};
-    QString reason;
-    const std::optional<QByteArray> read = LoadStringFromFile(path, kTraceFileLimit, &reason);
-    if (!read) return fail(error, QStringLiteral("%1: %2").arg(path, reason));
-    const QByteArray& bytes = *read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.read(64 * 1024 * 1024);
     const bool igc = path.endsWith(QLatin1String(".igc"), Qt::CaseInsensitive) || bytes.startsWith('A');
     const bool ok = ParseTraceLog(bytes, igc, log, error);
     if (!ok && error) *error = path + QStringLiteral(": ") + *error;
