@@ -22,6 +22,7 @@ QString damagedCabinetText() { return QStringLiteral("The compressed data is dam
 constexpr qsizetype kHeaderSize = 36;
 constexpr qsizetype kFolderEntrySize = 8;
 constexpr qsizetype kFileEntrySize = 16;
+constexpr qsizetype kBlockHeaderSize = 8;
 constexpr qint64 kBlockBytes = 32768;  // the largest uncompressed block of MSZIP
 constexpr quint16 kFlagPrevCabinet = 0x0001;
 constexpr quint16 kFlagNextCabinet = 0x0002;
@@ -54,8 +55,9 @@ void setError(QString* error, const QString& text) {
 quint16 u16(QByteArrayView b, qsizetype at) { return qFromLittleEndian<quint16>(b.data() + at); }
 quint32 u32(QByteArrayView b, qsizetype at) { return qFromLittleEndian<quint32>(b.data() + at); }
 
-// Checks the cabinet's own tables before the library sees them: every table inside the bytes,
-// and no more unpacked data than its blocks can hold and we accept. A single cabinet only.
+// Checks the cabinet's own tables before the library sees them, read where the library reads
+// them: every table and every data block inside the bytes, and no more unpacked data than the
+// blocks that are there claim and we accept. A single cabinet only.
 bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     auto bad = [error]() {
         setError(error, damagedCabinetText());
@@ -70,21 +72,40 @@ bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     if (flags & (kFlagPrevCabinet | kFlagNextCabinet)) return bad();
     qsizetype at = kHeaderSize;
     qsizetype folderReserve = 0;
+    qsizetype blockReserve = 0;
     if (flags & kFlagReserve) {
         if (cab.size() < at + 4) return bad();
+        folderReserve = quint8(cab[at + 2]);
+        blockReserve = quint8(cab[at + 3]);
         at += 4 + u16(cab, at);
-        folderReserve = quint8(cab[kHeaderSize + 2]);
     }
+    // Each block is at least its header, so the blocks of all folders together are walked at
+    // most once per eight bytes.
+    qint64 blockCount = 0;
     qint64 blockCapacity = 0;
     for (quint16 i = 0; i < folderCount; ++i) {
         if (at + kFolderEntrySize + folderReserve > cab.size()) return bad();
-        blockCapacity += qint64(u16(cab, at + 4)) * kBlockBytes;
+        const quint16 blocks = u16(cab, at + 4);
+        blockCount += blocks;
+        if (blockCount * kBlockHeaderSize > cab.size()) return bad();
+        qsizetype block = u32(cab, at);
+        for (quint16 b = 0; b < blocks; ++b) {
+            const qsizetype dataAt = block + kBlockHeaderSize + blockReserve;
+            if (dataAt > cab.size()) return bad();
+            const quint16 blockUnpacked = u16(cab, block + 6);
+            if (blockUnpacked > kBlockBytes) return bad();
+            block = dataAt + u16(cab, block + 4);
+            if (block > cab.size()) return bad();
+            blockCapacity += blockUnpacked;
+        }
         at += kFolderEntrySize + folderReserve;
     }
+    // The library reads the files' table right after the folders, whatever the header's offset
+    // says: one that points elsewhere would have us check another table than the library reads.
+    if (filesAt != quint32(at)) return bad();
     qint64 unpacked = 0;
-    at = filesAt;
     for (quint16 i = 0; i < fileCount; ++i) {
-        if (at < 0 || at + kFileEntrySize >= cab.size()) return bad();
+        if (at + kFileEntrySize >= cab.size()) return bad();
         unpacked += u32(cab, at);
         const char* name = cab.data() + at + kFileEntrySize;
         if (!std::memchr(name, 0, size_t(cab.size() - at - kFileEntrySize))) return bad();
@@ -94,7 +115,7 @@ bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     // Blocks beyond what the members fill would only make the library inflate data nobody reads:
     // a few kilobytes of them could stand for gigabytes.
     const qint64 blocksNeeded = (unpacked + kBlockBytes - 1) / kBlockBytes + folderCount;
-    if (blockCapacity / kBlockBytes > blocksNeeded) return bad();
+    if (blockCount > blocksNeeded) return bad();
     return true;
 }
 
@@ -265,9 +286,9 @@ class MemberCollector final : public CabinetMemberSink {
 public:
     QList<std::pair<int, CabinetMember>> members;
 
+    // No room is taken ahead for what a member claims: it grows with what really unpacks.
     Start begin(const CabinetEntry& entry) override {
         members.append({entry.index, CabinetMember{entry.name, QByteArray()}});
-        members.back().second.data.reserve(entry.size);
         return Start::Unpack;
     }
     bool write(QByteArrayView piece) override {

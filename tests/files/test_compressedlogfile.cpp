@@ -322,3 +322,32 @@ TEST(Cabinet, NamesAreUtf8OnlyWhereTheMemberSaysSo) {
     const QString listing = QString::fromUtf8(list.readAllStandardOutput());
     EXPECT_TRUE(listing.contains(QStringLiteral("| ") + czech + QLatin1Char('\n'))) << listing.toStdString();
 }
+
+// The tables are checked where the library reads them: a header that pointed at a harmless copy
+// of the files' table had the unpacking believe a member's claim of 3.5 GB from the real one.
+TEST(Cabinet, TheFilesTableIsCheckedWhereTheLibraryReadsIt) {
+    QString error;
+    const QByteArray cab = MakeCabinet({{QStringLiteral("a"), QByteArray("hello")}}, &error).value();
+    const qsizetype filesAt = qFromLittleEndian<quint32>(cab.constData() + 16);
+    QByteArray elsewhere = cab + cab.mid(filesAt, 16 + 2);  // the one entry: 16 bytes and "a"
+    qToLittleEndian<quint32>(quint32(cab.size()), elsewhere.data() + 16);
+    qToLittleEndian<quint32>(0xD2000000u, elsewhere.data() + filesAt);
+    qToLittleEndian<quint32>(quint32(elsewhere.size()), elsewhere.data() + 8);
+    EXPECT_FALSE(ListCabinet(elsewhere, &error).has_value());
+    EXPECT_EQ(error, QStringLiteral("The compressed data is damaged or incomplete."));
+    EXPECT_FALSE(ExtractCabinet(elsewhere, &error).has_value());
+}
+
+// A member's claim is believed only as far as its blocks are there: a file cut after its first
+// block, whose log claims 16 million samples, took room for them before it found the cut.
+TEST(CompressedLogFile, ClaimsOfBlocksThatAreNotThereAreNotBelieved) {
+    const QByteArray whole = paddedLogFile(16000000, 11719);
+    const QByteArray cab = whole.mid(kLogFileHeaderSize);
+    const qsizetype dataAt = qFromLittleEndian<quint32>(cab.constData() + 36);
+    QByteArray cut = cab.left(dataAt + 8 + qFromLittleEndian<quint16>(cab.constData() + dataAt + 4));
+    qToLittleEndian<quint32>(quint32(cut.size()), cut.data() + 8);
+    QString error;
+    EXPECT_FALSE(ListCabinet(cut, &error).has_value());
+    const LogFileResult r = ParseLogFile(whole.left(kLogFileHeaderSize) + cut, LogFileReadContext());
+    EXPECT_EQ(r.error, QStringLiteral("The compressed data is damaged or incomplete."));
+}
