@@ -20,9 +20,9 @@ constexpr qint64 kReadPieceBytes = 64 * 1024;
 // An exported line is under 60 bytes; a line beyond this is no line of a log.
 constexpr qint64 kCsvMaxLineBytes = 64 * 1024;
 
-QString CsvChangedText() { return QStringLiteral("The file changed while it was read."); }
+QString changedWhileReadText() { return QStringLiteral("The file changed while it was read."); }
 
-QString CsvLineTooLongText(qint64 line) {
+QString lineTooLongText(qint64 line) {
     return QStringLiteral("Line %1 of the file is longer than %2, longer than any line of a log.")
         .arg(line)
         .arg(ByteSizeText(kCsvMaxLineBytes));
@@ -92,7 +92,7 @@ CsvShape measure(QIODevice& in, qint64 size) {
     for (qint64 left = size; left > 0;) {
         const qint64 got = in.read(buffer, std::min<qint64>(left, sizeof buffer));
         if (got <= 0) {
-            shape.error = got < 0 ? in.errorString() : CsvChangedText();
+            shape.error = got < 0 ? in.errorString() : changedWhileReadText();
             return shape;
         }
         left -= got;
@@ -103,7 +103,7 @@ CsvShape measure(QIODevice& in, qint64 size) {
                 ++shape.lines;
                 lineBytes = 0;
             } else if (++lineBytes > kCsvMaxLineBytes) {
-                shape.error = CsvLineTooLongText(shape.lines + 1);
+                shape.error = lineTooLongText(shape.lines + 1);
                 return shape;
             }
         }
@@ -127,7 +127,7 @@ bool forEachLine(QIODevice& in, qint64 size, QString* error, LineHandler handle)
     for (qint64 left = size; left > 0;) {
         const qint64 got = in.read(buffer, std::min<qint64>(left, sizeof buffer));
         if (got <= 0) {
-            *error = got < 0 ? in.errorString() : CsvChangedText();
+            *error = got < 0 ? in.errorString() : changedWhileReadText();
             return false;
         }
         left -= got;
@@ -141,7 +141,7 @@ bool forEachLine(QIODevice& in, qint64 size, QString* error, LineHandler handle)
         }
         line.append(buffer + start, got - start);
         if (line.size() > kCsvMaxLineBytes) {
-            *error = CsvChangedText();
+            *error = changedWhileReadText();
             return false;
         }
     }
@@ -186,7 +186,7 @@ CsvImportResult importCsv(QIODevice& in, qint64 size, const QString& filePath,
     qint64 i = 0;
     const bool read = forEachLine(in, size, &result.error, [&](const QByteArray& bytes) {
         if (i == total) {  // the file changed since it was measured
-            result.error = CsvChangedText();
+            result.error = changedWhileReadText();
             return false;
         }
         if (progress) progress(i, total);
@@ -210,7 +210,7 @@ CsvImportResult importCsv(QIODevice& in, qint64 size, const QString& filePath,
         ++i;
         return true;
     });
-    if (read && i != total) result.error = CsvChangedText();
+    if (read && i != total) result.error = changedWhileReadText();
     if (!result.error.isEmpty()) {
         const QString error = result.error;
         result = CsvImportResult();
