@@ -5,9 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include "support/textfiles.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ bool writeFile(const QString& path, const QByteArray& bytes, RegistrationReport&
         report.failedStep = QStringLiteral("creating the folder %1").arg(folder);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        report.failedStep = QStringLiteral("writing %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!SaveStringToFile(path, bytes, &reason)) {
+        report.failedStep = QStringLiteral("writing %1: %2").arg(path, reason);
         return false;
     }
     report.written << path;

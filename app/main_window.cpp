@@ -183,6 +183,8 @@ TfrmMain::~TfrmMain() { Shutdown(); }
 
 void TfrmMain::ReadSettings() {
     const IniFile ini = IniFile::load(SettingsFilePath());
+    if (!ini.loadError().isEmpty())
+        m_prompts.showError(SettingsNotReadText(SettingsFilePath(), ini.loadError()));
     const MainSettings s = MainSettings::read(ini);
     resize(s.width, s.height);
     StartMaximized = s.maximized;

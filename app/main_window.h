@@ -88,7 +88,7 @@ public:
     /// extension; filterIndex 4 makes the spreadsheet-style CSV. False after a shown error.
     bool SaveLogFileAs(const QString& path, int filterIndex);
     /// Adds a log at the end of the list with its name and colour.
-    void AddLog(const TMeas& log, const QString& name);
+    void AddLog(TMeas log, const QString& name);
     /// The list texts, parallel to Logs.
     QStringList LogNames() const;
     ChartController& Chart() { return *m_chart; }

@@ -27,9 +27,10 @@ namespace {
 constexpr int kNotesPage = 1;
 }  // namespace
 
-void TfrmMain::AddLog(const TMeas& log, const QString& name) {
-    Logs.append(log);
-    lbMessurement->addItem(name, log.ChartColor);
+void TfrmMain::AddLog(TMeas log, const QString& name) {
+    const TColor color = log.ChartColor;
+    Logs.append(std::move(log));
+    lbMessurement->addItem(name, color);
 }
 
 QStringList TfrmMain::LogNames() const {
@@ -72,14 +73,14 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
                 return false;
             }
             result.log.ChartColor = LogPalette(int(Logs.size()));
-            AddLog(result.log, result.name);
+            AddLog(std::move(result.log), result.name);
             break;
         }
         case OpenFormat::LogFile: {
             LogFileReadContext context;
             context.existingCount = append ? int(Logs.size()) : 0;
             context.config = Config;
-            const LogFileResult result = LoadLogFile(path, context);
+            LogFileResult result = LoadLogFile(path, context);
             if (!result.ok()) {
                 m_prompts.showError(result.error);
                 return false;
@@ -89,7 +90,7 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
                 lbMessurement->clear();
             }
             for (int i = 0; i < result.content.logs.size(); ++i) {
-                AddLog(result.content.logs[i], result.content.names.value(i));
+                AddLog(std::move(result.content.logs[i]), result.content.names.value(i));
             }
             Config = result.content.config;
             edNotes->setPlainText(result.content.notes);

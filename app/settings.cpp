@@ -13,6 +13,13 @@ QString DefaultPortName() {
 
 QString SettingsFilePath() { return SettingsFolder() + QStringLiteral("vu.ini"); }
 
+QString SettingsNotReadText(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "The settings file %1 was not read: %2\nThe program starts with its default settings "
+               "and leaves the file as it is.")
+        .arg(path, reason);
+}
+
 MainSettings MainSettings::read(const IniFile& ini) {
     const QString main = QStringLiteral("main");
     MainSettings s;

@@ -30,3 +30,7 @@ QString DefaultPortName();
 
 /// The settings file "vu.ini" in the settings folder.
 QString SettingsFilePath();
+
+/// Told once at start when the settings file is there but cannot be read: the program runs on
+/// its defaults and never writes over that file.
+QString SettingsNotReadText(const QString& path, const QString& reason);

@@ -1,11 +1,11 @@
 #include "chart/backgroundpicture.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <array>
+
+#include "support/textfiles.h"
 
 namespace {
 
@@ -75,14 +75,12 @@ PictureResult DecodePicture(const QByteArray& bytes, const QString& path) {
 
 PictureResult LoadPictureFile(const QString& path) {
     if (decoderFor(path).isEmpty()) return {QImage(), kUnknownPictureFormatText};
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile()) return {QImage(), QStringLiteral("The picture is not a regular file.")};
-    if (!file.open(QIODevice::ReadOnly))
-        return {QImage(), QStringLiteral("The picture cannot be opened: ") + file.errorString()};
     // A compressed picture is far smaller than its pixels; anything larger is not a picture we take.
-    if (file.size() > kMaxPictureBytes) return {QImage(), tooLargeText()};
-    return DecodePicture(file.readAll(), path);
+    constexpr FileSizeLimit kPictureFileLimit{kMaxPictureBytes, "picture"};
+    QString error;
+    const std::optional<QByteArray> bytes = LoadStringFromFile(path, kPictureFileLimit, &error);
+    if (!bytes) return {QImage(), QStringLiteral("The picture cannot be opened: ") + error};
+    return DecodePicture(*bytes, path);
 }
 
 void BrightenBitmap(QImage& image, int amount) {

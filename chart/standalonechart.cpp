@@ -36,10 +36,11 @@ StandaloneChart::StandaloneChart()
 
 StandaloneChart::~StandaloneChart() = default;
 
-QString StandaloneChart::show(const TMeas& log, int tab, QSize size, bool showAutoStops) {
-    m_logs = TData{log};
+QString StandaloneChart::show(TMeas log, int tab, QSize size, bool showAutoStops) {
+    m_logs.clear();
+    m_logs.append(std::move(log));
     m_showAutoStops = showAutoStops;
-    m_hasAutoStops = HasAutoStops(log);
+    m_hasAutoStops = HasAutoStops(m_logs.front());
     m_pictureProblem.clear();
     m_chart->resize(size);
     m_tabs->setCurrentIndex(tab);

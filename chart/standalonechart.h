@@ -21,8 +21,9 @@ public:
     ~StandaloneChart();
 
     /// Draws the log on a tab (0 altitude, 1 rate, 2 both) at a size. Returns why its background
-    /// picture is not shown when it names a file that cannot be shown, else an empty text.
-    QString show(const TMeas& log, int tab, QSize size, bool showAutoStops = false);
+    /// picture is not shown when it names a file that cannot be shown, else an empty text. The
+    /// chart keeps the log: move a large one in rather than copy it.
+    QString show(TMeas log, int tab, QSize size, bool showAutoStops = false);
 
     TLogChart& chart() { return *m_chart; }
     ChartController& controller() { return *m_controller; }

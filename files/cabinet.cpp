@@ -1,13 +1,19 @@
 #include "files/cabinet.h"
 
 #include <QDir>
+#include <QHash>
+#include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
+#include "support/cp1250.h"
 #include "support/textfiles.h"
 
-// GLib stays inside this file: its headers clash with Qt's in places.
+// GLib stays inside this file and files/cabinetsinkfile: its headers clash with Qt's in places.
 #include <libgcab.h>
+
+#include "files/cabinetsinkfile.h"
 
 namespace {
 
@@ -16,6 +22,7 @@ QString damagedCabinetText() { return QStringLiteral("The compressed data is dam
 constexpr qsizetype kHeaderSize = 36;
 constexpr qsizetype kFolderEntrySize = 8;
 constexpr qsizetype kFileEntrySize = 16;
+constexpr qsizetype kBlockHeaderSize = 8;
 constexpr qint64 kBlockBytes = 32768;  // the largest uncompressed block of MSZIP
 constexpr quint16 kFlagPrevCabinet = 0x0001;
 constexpr quint16 kFlagNextCabinet = 0x0002;
@@ -48,8 +55,9 @@ void setError(QString* error, const QString& text) {
 quint16 u16(QByteArrayView b, qsizetype at) { return qFromLittleEndian<quint16>(b.data() + at); }
 quint32 u32(QByteArrayView b, qsizetype at) { return qFromLittleEndian<quint32>(b.data() + at); }
 
-// Checks the cabinet's own tables before the library sees them: every table inside the bytes,
-// and no more unpacked data than its blocks can hold and we accept. A single cabinet only.
+// Checks the cabinet's own tables before the library sees them, read where the library reads
+// them: every table and every data block inside the bytes, and no more unpacked data than the
+// blocks that are there claim and we accept. A single cabinet only.
 bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     auto bad = [error]() {
         setError(error, damagedCabinetText());
@@ -64,21 +72,40 @@ bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     if (flags & (kFlagPrevCabinet | kFlagNextCabinet)) return bad();
     qsizetype at = kHeaderSize;
     qsizetype folderReserve = 0;
+    qsizetype blockReserve = 0;
     if (flags & kFlagReserve) {
         if (cab.size() < at + 4) return bad();
+        folderReserve = quint8(cab[at + 2]);
+        blockReserve = quint8(cab[at + 3]);
         at += 4 + u16(cab, at);
-        folderReserve = quint8(cab[kHeaderSize + 2]);
     }
+    // Each block is at least its header, so the blocks of all folders together are walked at
+    // most once per eight bytes.
+    qint64 blockCount = 0;
     qint64 blockCapacity = 0;
     for (quint16 i = 0; i < folderCount; ++i) {
         if (at + kFolderEntrySize + folderReserve > cab.size()) return bad();
-        blockCapacity += qint64(u16(cab, at + 4)) * kBlockBytes;
+        const quint16 blocks = u16(cab, at + 4);
+        blockCount += blocks;
+        if (blockCount * kBlockHeaderSize > cab.size()) return bad();
+        qsizetype block = u32(cab, at);
+        for (quint16 b = 0; b < blocks; ++b) {
+            const qsizetype dataAt = block + kBlockHeaderSize + blockReserve;
+            if (dataAt > cab.size()) return bad();
+            const quint16 blockUnpacked = u16(cab, block + 6);
+            if (blockUnpacked > kBlockBytes) return bad();
+            block = dataAt + u16(cab, block + 4);
+            if (block > cab.size()) return bad();
+            blockCapacity += blockUnpacked;
+        }
         at += kFolderEntrySize + folderReserve;
     }
+    // The library reads the files' table right after the folders, whatever the header's offset
+    // says: one that points elsewhere would have us check another table than the library reads.
+    if (filesAt != quint32(at)) return bad();
     qint64 unpacked = 0;
-    at = filesAt;
     for (quint16 i = 0; i < fileCount; ++i) {
-        if (at < 0 || at + kFileEntrySize >= cab.size()) return bad();
+        if (at + kFileEntrySize >= cab.size()) return bad();
         unpacked += u32(cab, at);
         const char* name = cab.data() + at + kFileEntrySize;
         if (!std::memchr(name, 0, size_t(cab.size() - at - kFileEntrySize))) return bad();
@@ -88,7 +115,7 @@ bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     // Blocks beyond what the members fill would only make the library inflate data nobody reads:
     // a few kilobytes of them could stand for gigabytes.
     const qint64 blocksNeeded = (unpacked + kBlockBytes - 1) / kBlockBytes + folderCount;
-    if (blockCapacity / kBlockBytes > blocksNeeded) return bad();
+    if (blockCount > blocksNeeded) return bad();
     return true;
 }
 
@@ -150,65 +177,188 @@ std::optional<QByteArray> MakeCabinet(const QList<CabinetMember>& members, QStri
     return cab;
 }
 
-std::optional<QStringList> ListCabinet(QByteArrayView cab, QString* error) {
-    GRef<GCabCabinet> cabinet(loadCabinet(cab, kCabinetMaxUnpackedBytes, error));
-    if (!cabinet.p) return std::nullopt;
-    QStringList names;
-    GPtrArray* folders = gcab_cabinet_get_folders(cabinet.p);
-    for (guint i = 0; i < folders->len; ++i) {
-        GSList* files = gcab_folder_get_files(GCAB_FOLDER(g_ptr_array_index(folders, i)));
-        for (GSList* l = files; l; l = l->next)
-            names.append(QString::fromUtf8(gcab_file_get_name(GCAB_FILE(l->data))));
-        g_slist_free(files);
-    }
-    return names;
+namespace {
+
+// The stored name: UTF-8 only where the member says so, else the code page it was written in.
+// A name marked UTF-8 that is no UTF-8 is a damaged table.
+std::optional<QString> memberName(GCabFile* file) {
+    const char* stored = gcab_file_get_name(file);
+    if (!(gcab_file_get_attributes(file) & GCAB_FILE_ATTRIBUTE_NAME_IS_UTF)) return FromCp1250(stored);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString name = utf8.decode(QByteArrayView(stored));
+    if (utf8.hasError()) return std::nullopt;
+    return name;
 }
 
-bool VisitCabinetMembers(QByteArrayView cab, QString* error, const CabinetMemberVisitor& visit,
-                         qint64 maxUnpacked) {
-    GRef<GCabCabinet> cabinet(loadCabinet(cab, maxUnpacked, error));
-    if (!cabinet.p) return false;
-    GErrorHolder err;
-    // No folder: the library unpacks every member into memory.
-    if (!gcab_cabinet_extract(cabinet.p, nullptr, nullptr, nullptr, nullptr, nullptr, &err.e)) {
-        setError(error, damagedCabinetText());
-        return false;
-    }
-    GPtrArray* folders = gcab_cabinet_get_folders(cabinet.p);
+// Every member of a loaded cabinet in cabinet order, by the library's handle.
+std::optional<QHash<GCabFile*, CabinetEntry>> entriesOf(GCabCabinet* cabinet, QString* error) {
+    QHash<GCabFile*, CabinetEntry> entries;
+    GPtrArray* folders = gcab_cabinet_get_folders(cabinet);
     for (guint i = 0; i < folders->len; ++i) {
         GSList* files = gcab_folder_get_files(GCAB_FOLDER(g_ptr_array_index(folders, i)));
         for (GSList* l = files; l; l = l->next) {
             GCabFile* file = GCAB_FILE(l->data);
-            QByteArrayView data;
-            if (GBytes* bytes = gcab_file_get_bytes(file)) {
-                gsize size = 0;
-                const void* bytesData = g_bytes_get_data(bytes, &size);
-                data = QByteArrayView(static_cast<const char*>(bytesData), qsizetype(size));
-            }
-            // A member whose blocks ended early comes out short: that is damage, not a file.
-            if (data.size() != qsizetype(gcab_file_get_size(file))) {
+            const std::optional<QString> name = memberName(file);
+            if (!name) {
                 g_slist_free(files);
                 setError(error, damagedCabinetText());
-                return false;
+                return std::nullopt;
             }
-            if (!visit(QString::fromUtf8(gcab_file_get_name(file)), data)) {
-                g_slist_free(files);
-                return true;
-            }
+            const int index = int(entries.size());
+            entries.insert(file, CabinetEntry{*name, qint64(gcab_file_get_size(file)), index});
         }
         g_slist_free(files);
+    }
+    return entries;
+}
+
+QList<CabinetEntry> inCabinetOrder(const QHash<GCabFile*, CabinetEntry>& entries) {
+    QList<CabinetEntry> list = entries.values();
+    std::sort(list.begin(), list.end(),
+              [](const CabinetEntry& a, const CabinetEntry& b) { return a.index < b.index; });
+    return list;
+}
+
+// Follows the library through the members: which one is unpacking, how much of it came.
+class Extraction final : public CabinetSinkCallbacks {
+public:
+    Extraction(CabinetMemberSink& sink, QHash<GCabFile*, CabinetEntry> entries)
+        : m_sink(sink), m_entries(std::move(entries)) {}
+
+    bool stopped() const { return m_stopped; }
+    bool damaged() const { return m_damaged; }
+
+    // The library's question before each member: unpack it or not.
+    static gboolean starting(GCabFile* file, gpointer self) {
+        auto* ex = static_cast<Extraction*>(self);
+        if (ex->m_stopped || ex->m_damaged) return FALSE;
+        const CabinetEntry entry = ex->m_entries.value(file);
+        switch (ex->m_sink.begin(entry)) {
+            case CabinetMemberSink::Start::Skip:
+                return FALSE;
+            case CabinetMemberSink::Start::Stop:
+                ex->m_stopped = true;
+                return FALSE;
+            case CabinetMemberSink::Start::Unpack:
+                break;
+        }
+        ex->m_expected = entry.size;
+        ex->m_received = 0;
+        ex->m_inMember = true;
+        return TRUE;
+    }
+
+    bool write(const char* data, gsize size) override {
+        if (m_stopped || m_damaged) return false;
+        m_received += qint64(size);
+        if (m_received > m_expected) {
+            m_damaged = true;
+            return false;
+        }
+        if (!m_sink.write(QByteArrayView(data, qsizetype(size)))) m_stopped = true;
+        return !m_stopped;
+    }
+
+    void closed() override {
+        if (!m_inMember) return;
+        m_inMember = false;
+        if (m_stopped || m_damaged) return;
+        // A member whose blocks ended early comes out short: that is damage, not a file.
+        if (m_received != m_expected) {
+            m_damaged = true;
+        } else if (!m_sink.end()) {
+            m_stopped = true;
+        }
+    }
+
+private:
+    CabinetMemberSink& m_sink;
+    QHash<GCabFile*, CabinetEntry> m_entries;
+    qint64 m_expected = 0;
+    qint64 m_received = 0;
+    bool m_inMember = false;
+    bool m_stopped = false;
+    bool m_damaged = false;
+};
+
+// Keeps whole members, to be shown in cabinet order once all are unpacked.
+class MemberCollector final : public CabinetMemberSink {
+public:
+    QList<std::pair<int, CabinetMember>> members;
+
+    // No room is taken ahead for what a member claims: it grows with what really unpacks.
+    Start begin(const CabinetEntry& entry) override {
+        members.append({entry.index, CabinetMember{entry.name, QByteArray()}});
+        return Start::Unpack;
+    }
+    bool write(QByteArrayView piece) override {
+        members.back().second.data.append(piece);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::optional<QList<CabinetEntry>> ListCabinetEntries(QByteArrayView cab, QString* error) {
+    GRef<GCabCabinet> cabinet(loadCabinet(cab, kCabinetMaxUnpackedBytes, error));
+    if (!cabinet.p) return std::nullopt;
+    const std::optional<QHash<GCabFile*, CabinetEntry>> entries = entriesOf(cabinet.p, error);
+    if (!entries) return std::nullopt;
+    return inCabinetOrder(*entries);
+}
+
+std::optional<QStringList> ListCabinet(QByteArrayView cab, QString* error) {
+    const std::optional<QList<CabinetEntry>> entries = ListCabinetEntries(cab, error);
+    if (!entries) return std::nullopt;
+    QStringList names;
+    for (const CabinetEntry& e : *entries) names.append(e.name);
+    return names;
+}
+
+bool UnpackCabinet(QByteArrayView cab, CabinetMemberSink& sink, QString* error, qint64 maxUnpacked) {
+    GRef<GCabCabinet> cabinet(loadCabinet(cab, maxUnpacked, error));
+    if (!cabinet.p) return false;
+    std::optional<QHash<GCabFile*, CabinetEntry>> entries = entriesOf(cabinet.p, error);
+    if (!entries) return false;
+    Extraction extraction(sink, std::move(*entries));
+    GRef<GFile> folder(NewCabinetSinkFolder(&extraction));
+    GErrorHolder err;
+    const bool ok = gcab_cabinet_extract(cabinet.p, folder.p, &Extraction::starting, nullptr, &extraction,
+                                         nullptr, &err.e);
+    if (extraction.stopped()) return true;
+    if (!ok || extraction.damaged()) {
+        setError(error, damagedCabinetText());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// Every member whole, in cabinet order.
+std::optional<QList<CabinetMember>> unpackWhole(QByteArrayView cab, QString* error, qint64 maxUnpacked) {
+    MemberCollector collected;
+    if (!UnpackCabinet(cab, collected, error, maxUnpacked)) return std::nullopt;
+    std::sort(collected.members.begin(), collected.members.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<CabinetMember> members;
+    members.reserve(collected.members.size());
+    for (auto& [index, member] : collected.members) members.append(std::move(member));
+    return members;
+}
+}  // namespace
+
+bool VisitCabinetMembers(QByteArrayView cab, QString* error, const CabinetMemberVisitor& visit,
+                         qint64 maxUnpacked) {
+    const std::optional<QList<CabinetMember>> members = unpackWhole(cab, error, maxUnpacked);
+    if (!members) return false;
+    for (const CabinetMember& m : *members) {
+        if (!visit(m.name, m.data)) break;
     }
     return true;
 }
 
 std::optional<QList<CabinetMember>> ExtractCabinet(QByteArrayView cab, QString* error) {
-    QList<CabinetMember> members;
-    const bool ok = VisitCabinetMembers(cab, error, [&members](const QString& name, QByteArrayView data) {
-        members.append(CabinetMember{name, data.toByteArray()});
-        return true;
-    });
-    if (!ok) return std::nullopt;
-    return members;
+    return unpackWhole(cab, error, kCabinetMaxUnpackedBytes);
 }
 
 bool ExtractCabinetToFolder(QByteArrayView cab, const QString& folder, QString* error) {

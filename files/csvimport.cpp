@@ -1,5 +1,8 @@
 #include "files/csvimport.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <algorithm>
 #include <limits>
 
 #include "files/fileerrors.h"
@@ -13,6 +16,17 @@
 namespace {
 
 constexpr int kFieldCount = 4;
+constexpr qint64 kReadPieceBytes = 64 * 1024;
+// An exported line is under 60 bytes; a line beyond this is no line of a log.
+constexpr qint64 kCsvMaxLineBytes = 64 * 1024;
+
+QString changedWhileReadText() { return QStringLiteral("The file changed while it was read."); }
+
+QString lineTooLongText(qint64 line) {
+    return QStringLiteral("Line %1 of the file is longer than %2, longer than any line of a log.")
+        .arg(line)
+        .arg(ByteSizeText(kCsvMaxLineBytes));
+}
 
 // The first four fields of a line. A field ends at a separator outside a quoted part; a quoted
 // part runs from ' or " to the next equal quote not preceded by a backslash.
@@ -63,26 +77,94 @@ qint64 averageStep(qint64 first, qint64 last, qint64 steps) {
     return span / steps;
 }
 
-}  // namespace
+// How many lines the text has and how its fields are separated, found before any sample is
+// made, so the log is allocated once and a text that cannot be a log is refused first.
+struct CsvShape {
+    qint64 lines = 0;
+    bool semicolon = false;
+    QString error;
+};
 
-CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const QStringList& existingNames,
-                          const ProgressCallback& progress) {
-    CsvImportResult result;
-    const QString text = FromCp1250(bytes);
-
-    // Lines are the pieces between LF characters; a final LF opens no further line.
-    QList<QStringView> lines;
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) end = text.size();
-        lines.append(QStringView(text).mid(start, end - start));
-        start = end + 1;
+CsvShape measure(QIODevice& in, qint64 size) {
+    CsvShape shape;
+    qint64 lineBytes = 0;
+    char buffer[kReadPieceBytes];
+    for (qint64 left = size; left > 0;) {
+        const qint64 got = in.read(buffer, std::min<qint64>(left, sizeof buffer));
+        if (got <= 0) {
+            shape.error = got < 0 ? in.errorString() : changedWhileReadText();
+            return shape;
+        }
+        left -= got;
+        for (qint64 i = 0; i < got; ++i) {
+            const char c = buffer[i];
+            if (c == ';') shape.semicolon = true;
+            if (c == '\n') {
+                ++shape.lines;
+                lineBytes = 0;
+            } else if (++lineBytes > kCsvMaxLineBytes) {
+                shape.error = lineTooLongText(shape.lines + 1);
+                return shape;
+            }
+        }
+        // A final LF opens no further line.
+        if (shape.lines + (lineBytes > 0 ? 1 : 0) > kLogMaxSamples) {
+            shape.error =
+                QStringLiteral("The file has more than %1 lines, more samples than any log can have.")
+                    .arg(GroupedCountText(kLogMaxSamples));
+            return shape;
+        }
     }
-    if (lines.isEmpty()) {
+    if (lineBytes > 0) ++shape.lines;
+    return shape;
+}
+
+// Lines are the pieces between LF characters; a final LF opens no further line.
+template <typename LineHandler>
+bool forEachLine(QIODevice& in, qint64 size, QString* error, LineHandler handle) {
+    QByteArray line;
+    char buffer[kReadPieceBytes];
+    for (qint64 left = size; left > 0;) {
+        const qint64 got = in.read(buffer, std::min<qint64>(left, sizeof buffer));
+        if (got <= 0) {
+            *error = got < 0 ? in.errorString() : changedWhileReadText();
+            return false;
+        }
+        left -= got;
+        qint64 start = 0;
+        for (qint64 i = 0; i < got; ++i) {
+            if (buffer[i] != '\n') continue;
+            line.append(buffer + start, i - start);
+            if (!handle(line)) return false;
+            line.clear();
+            start = i + 1;
+        }
+        line.append(buffer + start, got - start);
+        if (line.size() > kCsvMaxLineBytes) {
+            *error = changedWhileReadText();
+            return false;
+        }
+    }
+    return line.isEmpty() || handle(line);
+}
+
+CsvImportResult importCsv(QIODevice& in, qint64 size, const QString& filePath,
+                          const QStringList& existingNames, const ProgressCallback& progress) {
+    CsvImportResult result;
+    const CsvShape shape = measure(in, size);
+    if (!shape.error.isEmpty()) {
+        result.error = shape.error;
+        return result;
+    }
+    if (shape.lines == 0) {
         result.error = NoSamplesText();
         return result;
     }
-    const QChar separator = text.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    if (!in.seek(0)) {
+        result.error = in.errorString();
+        return result;
+    }
+    const QChar separator = shape.semicolon ? QLatin1Char(';') : QLatin1Char(',');
 
     result.name = ImportedLogName(filePath, existingNames);
     TMeas& log = result.log;
@@ -93,17 +175,23 @@ CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const Q
     log.ViewFirst = 0;
     log.ZoomLevel = -1;
     log.ChartType = 0;
-    log.Samples.resize(size_t(lines.size()));
+    log.Samples.resize(size_t(shape.lines));
 
     // -1 marks "not read yet", as a time of -1 would also do for the first line.
     constexpr qint64 kUnset = -1;
     qint64 firstTime = kUnset;
     qint64 lastTime = kUnset;
     QString fields[kFieldCount];
-    const qint64 total = lines.size();
-    for (qint64 i = 0; i < total; ++i) {
+    const qint64 total = shape.lines;
+    qint64 i = 0;
+    const bool read = forEachLine(in, size, &result.error, [&](const QByteArray& bytes) {
+        if (i == total) {  // the file changed since it was measured
+            result.error = changedWhileReadText();
+            return false;
+        }
         if (progress) progress(i, total);
-        QStringView line = lines[i];
+        const QString text = FromCp1250(bytes);
+        QStringView line(text);
         // The line end of CR LF text; the last character of other lines is data.
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         splitFields(line, separator, fields);
@@ -119,6 +207,15 @@ CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const Q
         s.Altitude = ParseFloatLenient(fields[1]);
         s.AutoStop = fields[2] == QLatin1String("1") ? 1 : 0;
         s.AutoStopTime = ParseIntLenient(fields[3]);
+        ++i;
+        return true;
+    });
+    if (read && i != total) result.error = changedWhileReadText();
+    if (!result.error.isEmpty()) {
+        const QString error = result.error;
+        result = CsvImportResult();
+        result.error = error;
+        return result;
     }
     if (progress) progress(total, total);
 
@@ -133,10 +230,21 @@ CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const Q
     return result;
 }
 
+}  // namespace
+
+CsvImportResult ImportCsv(QByteArrayView bytes, const QString& filePath, const QStringList& existingNames,
+                          const ProgressCallback& progress) {
+    QByteArray text = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    return importCsv(buffer, bytes.size(), filePath, existingNames, progress);
+}
+
 CsvImportResult LoadCsvImport(const QString& path, const QStringList& existingNames,
                               const ProgressCallback& progress) {
     CsvImportResult result;
-    const std::optional<QByteArray> bytes = LoadStringFromFile(path, &result.error);
-    if (!bytes) return result;
-    return ImportCsv(*bytes, path, existingNames, progress);
+    QFile file;
+    qint64 size = 0;
+    if (!OpenFileForReading(file, path, kCsvFileLimit, &result.error, &size)) return result;
+    return importCsv(file, size, path, existingNames, progress);
 }

@@ -1,14 +1,14 @@
 #include "files/logfile.h"
 
+#include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "files/compressedlogfile.h"
 #include "files/fileerrors.h"
-#include "logs/altitude.h"
+#include "files/logbodyreader.h"
 #include "logs/lognaming.h"
-#include "logs/logpalette.h"
 #include "support/cp1250.h"
 #include "support/textfiles.h"
 
@@ -18,46 +18,8 @@ constexpr int kNameBytes = 30;
 constexpr int kImageBytes = kImageFileMaxChars + 1;
 constexpr int kSampleSize = sizeof(TLogSample);
 constexpr qint32 kNotesMarker = 1;
-// Versions 5 to 7 use the record fields up to the chart type (5) or the base altitude (6, 7).
-constexpr int kVersion5RecordSize = 285;
-
-int versionNumber(quint32 version) { return int(version - kLogFileFirstVersion) + 1; }
-
-// Reads little-endian fields with a bound check before every read; after the first short read
-// every later read fails too, so a caller checks once per record.
-class ByteReader {
-public:
-    explicit ByteReader(QByteArrayView bytes) : m_bytes(bytes) {}
-    qsizetype remaining() const { return m_bytes.size() - m_pos; }
-    bool failed() const { return m_failed; }
-    const char* take(qsizetype n) {
-        if (m_failed || n < 0 || n > remaining()) {
-            m_failed = true;
-            return nullptr;
-        }
-        const char* p = m_bytes.data() + m_pos;
-        m_pos += n;
-        return p;
-    }
-    qint32 i32() {
-        const char* p = take(4);
-        return p ? qFromLittleEndian<qint32>(p) : 0;
-    }
-
-private:
-    QByteArrayView m_bytes;
-    qsizetype m_pos = 0;
-    bool m_failed = false;
-};
-
-qint32 i32At(const char* p, int offset) { return qFromLittleEndian<qint32>(p + offset); }
-
-// Text of a fixed-size field: the characters up to the first NUL, at most maxChars.
-QString textField(const char* p, int size, int maxChars) {
-    const char* end = static_cast<const char*>(std::memchr(p, 0, size_t(size)));
-    const qsizetype length = end ? end - p : size;
-    return FromCp1250(QByteArrayView(p, length)).left(maxChars);
-}
+// Pieces of a plain file handed to the body reader.
+constexpr qint64 kReadPieceBytes = 1 << 20;
 
 void putTextField(char* p, int size, const QString& text, int maxChars) {
     const QByteArray bytes = ToCp1250(text.left(maxChars));
@@ -66,49 +28,6 @@ void putTextField(char* p, int size, const QString& text, int maxChars) {
 }
 
 void putI32(char* p, int offset, qint32 v) { qToLittleEndian(v, p + offset); }
-
-// Stored rates of versions 4 to 6 are points per minute; a rate of 0 means no rate was known.
-qint32 periodFromRate(qint32 rate) {
-    if (rate == 0) return 1000;
-    return qint32(qint64(60000) / qint64(rate));
-}
-
-// The smallest number of bytes one log takes in each version, to check a claimed count against
-// the bytes that are really there before anything is allocated.
-qsizetype minimumLogBytes(int version) {
-    switch (version) {
-        case 1:
-            return 8;
-        case 2:
-        case 3:
-            return 38;
-        case 4:
-            return 42;
-        case 5:
-            return 4 + kVersion5RecordSize;
-        default:
-            return 4 + kLogRecordSize;
-    }
-}
-
-void copySamplesIn(std::vector<TLogSample>& samples, const char* p, qint32 count) {
-    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        // The packed sample has alignment 1 and the file layout: one block copy, no zero-fill first.
-        const auto* first = reinterpret_cast<const TLogSample*>(p);
-        samples.assign(first, first + count);
-    } else {
-        samples.resize(size_t(count));
-        for (qint32 i = 0; i < count; ++i) {
-            const char* s = p + qsizetype(i) * kSampleSize;
-            TLogSample& d = samples[size_t(i)];
-            d.SampleNo = qFromLittleEndian<double>(s);
-            d.Altitude = qFromLittleEndian<double>(s + 8);
-            d.AutoStop = quint8(s[16]);
-            std::memcpy(d.Padding, s + 17, 3);
-            d.AutoStopTime = qFromLittleEndian<qint32>(s + 20);
-        }
-    }
-}
 
 void copySamplesOut(char* p, const std::vector<TLogSample>& samples) {
     if (samples.empty()) return;
@@ -126,11 +45,7 @@ void copySamplesOut(char* p, const std::vector<TLogSample>& samples) {
     }
 }
 
-QString notesFromFile(QByteArrayView bytes) {
-    return FromCp1250(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// The exact inverse of notesFromFile, so notes survive any number of saves unchanged.
+// The exact inverse of the reader's notes text, so notes survive any number of saves unchanged.
 QByteArray notesToFile(const QString& notes) {
     QString text = notes;
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -171,16 +86,19 @@ QByteArray LogFileHeaderBytes(qint32 logCount, bool compressed) {
 }
 
 namespace {
+qint64 bodySize(const LogFileContent& content, qsizetype notesBytes) {
+    qint64 size = DeviceConfig::kSize;
+    for (const TMeas& log : content.logs)
+        size += 4 + kLogRecordSize + qint64(log.Samples.size()) * kSampleSize;
+    if (notesBytes > 0) size += 8 + notesBytes;
+    return size;
+}
+
 // Writes the body after `prefix` bytes of the returned buffer, which the caller fills: the whole
 // file is then built in one allocation.
 QByteArray bodyBytes(const LogFileContent& content, qsizetype prefix) {
     const QByteArray notes = notesToFile(content.notes);
-    qsizetype size = prefix + DeviceConfig::kSize;
-    for (const TMeas& log : content.logs)
-        size += 4 + kLogRecordSize + qsizetype(log.Samples.size()) * kSampleSize;
-    if (!notes.isEmpty()) size += 8 + notes.size();
-
-    QByteArray out(size, Qt::Uninitialized);
+    QByteArray out(prefix + bodySize(content, notes.size()), Qt::Uninitialized);
     char* p = out.data() + prefix;
     std::memcpy(p, content.config.toBytes().constData(), DeviceConfig::kSize);
     p += DeviceConfig::kSize;
@@ -221,103 +139,9 @@ QByteArray LogFileBodyBytes(const LogFileContent& content) { return bodyBytes(co
 
 LogFileResult ParseLogFileBody(QByteArrayView body, const LogFileHeader& header,
                                const LogFileReadContext& context) {
-    LogFileResult result;
-    auto damaged = [&result]() {
-        result = LogFileResult();
-        result.error = DamagedFileText();
-        return result;
-    };
-    const int version = versionNumber(header.version);
-    if (version < 1 || version > 7) {
-        result.error = VersionNotImplementedText();
-        return result;
-    }
-    ByteReader in(body);
-    LogFileContent& content = result.content;
-
-    content.config = context.config;
-    if (version >= 3) {
-        const char* p = in.take(DeviceConfig::kSize);
-        if (!p) return damaged();
-        content.config = DeviceConfig::fromBytes(QByteArrayView(p, DeviceConfig::kSize));
-    } else {
-        content.config.SD = 100;
-        content.config.LR = 10;
-    }
-    const qint32 configPeriod = content.config.loggedPointInterval();
-
-    if (header.logCount < 0 || header.logCount > in.remaining() / minimumLogBytes(version)) return damaged();
-    content.logs.resize(header.logCount);
-    content.names.reserve(header.logCount);
-
-    for (qint32 i = 0; i < header.logCount; ++i) {
-        TMeas& log = content.logs[i];
-        const int position = context.existingCount + i;  // 0-based list position of the new item
-        qint32 recordBytes = 0;
-        switch (version) {
-            case 1:
-                recordBytes = 8;
-                break;
-            case 2:
-            case 3:
-                recordBytes = 38;
-                break;
-            case 4:
-                recordBytes = 42;
-                break;
-            default: {
-                const qint32 prefix = in.i32();
-                const qint32 needed = version == 5 ? kVersion5RecordSize : kLogRecordSize;
-                if (in.failed() || prefix < needed) return damaged();
-                recordBytes = prefix;
-            }
-        }
-        const char* r = in.take(recordBytes);
-        if (!r) return damaged();
-
-        const qint32 sampleCount = i32At(r, 4);
-        if (sampleCount < 0 || sampleCount > in.remaining() / kSampleSize) return damaged();
-        const char* samples = in.take(qsizetype(sampleCount) * kSampleSize);
-        if (!samples) return damaged();
-        copySamplesIn(log.Samples, samples, sampleCount);
-
-        content.names.append(version == 1 ? NumberedLogName(position + 1)
-                                          : textField(r + 8, kNameBytes, kLogNameMaxChars));
-        log.ZoomLevel = -1;
-        log.ViewFirst = 0;
-        log.ViewLast = 0;
-        if (version <= 4) {
-            log.SamplePeriod = version == 4 ? periodFromRate(i32At(r, 38)) : configPeriod;
-            log.ChartColor = LogPalette(position);
-            log.BackColor = 0;
-            log.ImageLevel = 256;
-            log.LockZoom = 0;
-            log.ChartType = 0;
-        } else {
-            log.SamplePeriod = version == 7 ? i32At(r, 38) : periodFromRate(i32At(r, 38));
-            log.ChartColor = TColor(i32At(r, 42));
-            log.BackColor = TColor(i32At(r, 46));
-            log.ImageFile = textField(r + 50, kImageBytes, kImageFileMaxChars);
-            log.ImageLevel = i32At(r, 251);
-            log.LockZoom = quint8(r[271]);
-            log.ChartType = quint8(r[284]);
-        }
-        log.BaseAlt = version >= 6 ? qFromLittleEndian<double>(r + 285) : LowestAltitude(log);
-    }
-
-    // The notes block is optional: a file may end right after its last log.
-    if (version >= 6 && in.remaining() > 0) {
-        const qint32 marker = in.i32();
-        if (in.failed()) return damaged();
-        if (marker == kNotesMarker) {
-            const qint32 length = in.i32();
-            if (in.failed() || length < 0) return damaged();
-            const char* notes = in.take(length);
-            if (!notes) return damaged();
-            content.notes = notesFromFile(QByteArrayView(notes, length));
-        }
-    }
-    return result;
+    LogBodyReader reader(header, context, body.size());
+    reader.feed(body);
+    return reader.takeResult();
 }
 
 LogFileResult ParseLogFile(QByteArrayView file, const LogFileReadContext& context) {
@@ -330,13 +154,22 @@ LogFileResult ParseLogFile(QByteArrayView file, const LogFileReadContext& contex
 }
 
 std::optional<QByteArray> LogFileBytes(const LogFileContent& content, bool compressed, QString* error) {
-    // The counts are stored as signed 32-bit numbers; a list beyond them would not read back.
-    constexpr qint64 kMaxCount = std::numeric_limits<qint32>::max();
-    bool fits = content.logs.size() <= kMaxCount && qint64(content.notes.size()) <= kMaxCount;
-    for (const TMeas& log : content.logs) fits = fits && qint64(log.Samples.size()) <= kMaxCount;
-    if (!fits) {
-        if (error) *error = QStringLiteral("The logs are too large to be saved in one file.");
+    // Nothing is written that the reader would refuse.
+    auto refuse = [error](const QString& text) {
+        if (error) *error = text;
         return std::nullopt;
+    };
+    if (content.logs.size() > kLogFileMaxLogs)
+        return refuse(QStringLiteral("The list has more than %1 logs, more than one file can hold.")
+                          .arg(GroupedCountText(kLogFileMaxLogs)));
+    for (const TMeas& log : content.logs) {
+        if (qint64(log.Samples.size()) > kLogMaxSamples)
+            return refuse(QStringLiteral("A log has more than %1 samples, more than a file can hold.")
+                              .arg(GroupedCountText(kLogMaxSamples)));
+    }
+    if (kLogFileHeaderSize + bodySize(content, notesToFile(content.notes).size()) > kLogFileLimit.maxBytes) {
+        return refuse(QStringLiteral("The logs are too large to be saved in one file (limit %1).")
+                          .arg(ByteSizeText(kLogFileLimit.maxBytes)));
     }
     const QByteArray header = LogFileHeaderBytes(qint32(content.logs.size()), compressed);
     if (!compressed) {
@@ -350,14 +183,49 @@ std::optional<QByteArray> LogFileBytes(const LogFileContent& content, bool compr
 }
 
 LogFileResult ReadLogFile(QIODevice& device, const LogFileReadContext& context) {
-    return ParseLogFile(device.readAll(), context);
+    const QByteArray bytes = device.read(kLogFileLimit.maxBytes + 1);
+    if (bytes.size() > kLogFileLimit.maxBytes) {
+        LogFileResult result;
+        result.error = FileTooLargeText(kLogFileLimit);
+        return result;
+    }
+    return ParseLogFile(bytes, context);
 }
 
 LogFileResult LoadLogFile(const QString& path, const LogFileReadContext& context) {
     LogFileResult result;
-    const std::optional<QByteArray> bytes = LoadStringFromFile(path, &result.error);
-    if (!bytes) return result;
-    return ParseLogFile(*bytes, context);
+    QFile file;
+    qint64 size = 0;
+    if (!OpenFileForReading(file, path, kLogFileLimit, &result.error, &size)) return result;
+    const std::optional<LogFileHeader> header =
+        ParseLogFileHeader(file.read(kLogFileHeaderSize), &result.error);
+    if (!header) return result;
+    // No more than the size seen at the open: the file may grow while it is read.
+    qint64 left = std::max<qint64>(size - kLogFileHeaderSize, 0);
+    if (header->compressed) {
+        // Only the compressed bytes are read whole; the member unpacks a piece at a time.
+        const QByteArray cabinet = file.read(left);
+        if (cabinet.size() < left && file.error() != QFileDevice::NoError) {
+            result.error = file.errorString();
+            return result;
+        }
+        return ParseCompressedLogBody(cabinet, *header, context);
+    }
+    LogBodyReader reader(*header, context, left);
+    QByteArray piece;
+    while (left > 0) {
+        piece = file.read(std::min(left, kReadPieceBytes));
+        if (piece.isEmpty()) {
+            if (file.error() != QFileDevice::NoError) {
+                result.error = file.errorString();
+                return result;
+            }
+            break;  // the file ended early; the reader tells what that means
+        }
+        left -= piece.size();
+        if (!reader.feed(piece)) break;
+    }
+    return reader.takeResult();
 }
 
 QString SaveLogFile(const QString& path, const LogFileContent& content, bool compressed) {

@@ -9,6 +9,7 @@
 
 #include "config/deviceconfig.h"
 #include "logs/logmodel.h"
+#include "support/fileopen.h"
 
 /// Everything a native log file holds.
 struct LogFileContent {
@@ -22,6 +23,12 @@ constexpr int kLogFileHeaderSize = 12;
 constexpr quint32 kLogFileFirstVersion = 0x00010001;
 constexpr quint32 kLogFileVersion = 0x00010007;  // the only version written
 constexpr int kLogRecordSize = 293;              // per-log record of versions 5 to 7
+
+/// A file's longest log (kLogMaxSamples samples of 24 bytes, 384 MiB) with room for many more
+/// logs and notes; a larger file cannot be a log file.
+constexpr FileSizeLimit kLogFileLimit{qint64(512) << 20, "log file"};
+/// A device holds a few hundred logs at most; a list of more than this is no list to show.
+constexpr qint32 kLogFileMaxLogs = 65536;
 
 struct LogFileHeader {
     bool compressed = false;  // tag "Vuc": the body is packed in a cabinet
@@ -57,10 +64,11 @@ LogFileResult ParseLogFileBody(QByteArrayView body, const LogFileHeader& header,
 LogFileResult ParseLogFile(QByteArrayView file, const LogFileReadContext& context);
 std::optional<QByteArray> LogFileBytes(const LogFileContent& content, bool compressed, QString* error);
 
-/// Reads everything the device holds as one file.
+/// Reads everything the device holds as one file (at most kLogFileLimit).
 LogFileResult ReadLogFile(QIODevice& device, const LogFileReadContext& context);
 
-/// Reads a file from disk; the error is the system's text or one of the format errors.
+/// Reads a file from disk a piece at a time; the error is the system's text or one of the
+/// format errors. Refused before it is read: a file larger than kLogFileLimit.
 LogFileResult LoadLogFile(const QString& path, const LogFileReadContext& context);
 /// Writes a file atomically: a failed save leaves an existing file whole. Empty on success.
 QString SaveLogFile(const QString& path, const LogFileContent& content, bool compressed);

@@ -16,16 +16,17 @@ std::optional<QList<CabinetMember>> ReadFirmwarePackage(QByteArrayView package, 
         if (error) *error = text;
         return std::nullopt;
     };
-    // The names first, so nothing is unpacked from a package that is refused anyway.
+    // The table first, so nothing is unpacked from a package that is refused anyway.
     QString cabinetError;
-    const std::optional<QStringList> names = ListCabinet(package, &cabinetError);
-    if (!names) return refuse(cabinetError);
-    if (names->isEmpty()) return refuse(QStringLiteral("The firmware package holds no file."));
-    if (names->size() > kPackageMaxEntries)
+    const std::optional<QList<CabinetEntry>> entries = ListCabinetEntries(package, &cabinetError);
+    if (!entries) return refuse(cabinetError);
+    if (entries->isEmpty()) return refuse(QStringLiteral("The firmware package holds no file."));
+    if (entries->size() > kPackageMaxEntries)
         return refuse(
             QStringLiteral("The firmware package holds more than %1 files.").arg(kPackageMaxEntries));
     QSet<QString> seen;
-    for (const QString& name : *names) {
+    for (const CabinetEntry& entry : *entries) {
+        const QString& name = entry.name;
         if (!IsPlainEntryName(name))
             return refuse(QStringLiteral("The firmware package holds a file with an unusable name: \"%1\".")
                               .arg(QString(name).replace(QChar(0), QLatin1Char('?'))));
@@ -34,25 +35,14 @@ std::optional<QList<CabinetMember>> ReadFirmwarePackage(QByteArrayView package, 
         if (seen.contains(folded))
             return refuse(QStringLiteral("The firmware package holds the file \"%1\" twice.").arg(name));
         seen.insert(folded);
+        if (entry.size > kPackageMaxEntryBytes)
+            return refuse(QStringLiteral("The firmware package file \"%1\" is larger than %2.")
+                              .arg(name, ByteSizeText(kPackageMaxEntryBytes)));
     }
 
-    QList<CabinetMember> members;
-    QString tooLarge;
-    const bool ok = VisitCabinetMembers(
-        package, &cabinetError,
-        [&](const QString& name, QByteArrayView data) {
-            if (data.size() > kPackageMaxEntryBytes) {
-                tooLarge = name;
-                return false;
-            }
-            members.append(CabinetMember{name, data.toByteArray()});
-            return true;
-        },
-        kPackageMaxEntries * kPackageMaxEntryBytes);
-    if (!tooLarge.isEmpty())
-        return refuse(QStringLiteral("The firmware package file \"%1\" is larger than 1 MiB.").arg(tooLarge));
-    if (!ok) return refuse(cabinetError);
-    if (members.size() != names->size())
+    std::optional<QList<CabinetMember>> members = ExtractCabinet(package, &cabinetError);
+    if (!members) return refuse(cabinetError);
+    if (members->size() != entries->size())
         return refuse(QStringLiteral("The compressed data is damaged or incomplete."));
     return members;
 }

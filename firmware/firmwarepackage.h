@@ -9,9 +9,15 @@
 #include <optional>
 
 #include "files/cabinet.h"
+#include "firmware/hexfile.h"
 
 constexpr int kPackageMaxEntries = 16;
-constexpr qint64 kPackageMaxEntryBytes = 1 << 20;
+/// Each entry is a HEX image.
+constexpr qint64 kPackageMaxEntryBytes = kHexFileLimit.maxBytes;
+/// Sixteen entries of the largest size, stored uncompressed, with the cabinet's tables and
+/// block headers (under 1 percent).
+constexpr FileSizeLimit kPackageFileLimit{(kPackageMaxEntries + 1) * kPackageMaxEntryBytes,
+                                          "firmware package"};
 
 /// Whether the name is a plain file name: not empty, not "." or "..", and without "/", "\",
 /// "..", ":" or NUL, so it can only name a file inside the folder it is written to.
@@ -19,5 +25,6 @@ bool IsPlainEntryName(const QString& name);
 
 /// The package's entries, unpacked in memory, in cabinet order. Refused (nothing, with the
 /// reason): bytes that are no cabinet or a damaged one, no entry, more than 16 entries, an entry
-/// larger than 1 MiB, a name that is not plain, two names that differ only in letter case.
+/// larger than 1 MiB (told before anything is unpacked), a name that is not plain, two names that
+/// differ only in letter case.
 std::optional<QList<CabinetMember>> ReadFirmwarePackage(QByteArrayView package, QString* error);

@@ -44,7 +44,7 @@ bool listImages(const QString& path, FirmwareKind kind, std::unique_ptr<QTempora
         return true;
     }
     QString error;
-    const std::optional<QByteArray> bytes = LoadStringFromFile(path, &error);
+    const std::optional<QByteArray> bytes = LoadStringFromFile(path, kPackageFileLimit, &error);
     std::optional<QList<CabinetMember>> members;
     if (bytes) members = ReadFirmwarePackage(*bytes, &error);
     if (!members) {
@@ -75,7 +75,7 @@ bool listImages(const QString& path, FirmwareKind kind, std::unique_ptr<QTempora
 bool loadImages(const QStringList& paths, QList<Image>* images, FlashOutcome* outcome) {
     for (const QString& p : paths) {
         QString error;
-        const std::optional<QByteArray> text = LoadStringFromFile(p, &error);
+        const std::optional<QByteArray> text = LoadStringFromFile(p, kHexFileLimit, &error);
         std::optional<QByteArray> image;
         if (text) image = ParseHexImage(*text, kLargestApplicationSpace, &error);
         if (!image) {

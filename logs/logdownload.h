@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "logs/logmodel.h"
+#include "support/fileopen.h"
 
 class DeviceLink;
 
@@ -76,6 +77,10 @@ struct DownloadedLogs {
 
 /// Decodes received bytes (echo included or not) exactly as a download does. Pure.
 DownloadedLogs DecodeDownload(const QByteArray& received);
+
+/// A device holds 128 KiB of records; its whole reply with the echo and any status lines fits
+/// in this many times over.
+constexpr FileSizeLimit kLogStreamDumpLimit{1 << 20, "log stream dump"};
 
 /// Where a download keeps its raw bytes.
 struct DownloadFiles {

@@ -28,6 +28,10 @@ using TColor = quint32;
 /// The longest background-image path a log keeps.
 constexpr int kImageFileMaxChars = 200;
 
+/// The most samples one log may have: 194 days at one sample a second (a device holds about
+/// 131,000). Files and imports with a longer log are refused.
+constexpr qint64 kLogMaxSamples = 16777216;
+
 /// One log: its samples and the presentation and view state that belong to it.
 struct TMeas {
     qint32 SamplePeriod = 1000;  // milliseconds between two samples

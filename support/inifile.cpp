@@ -1,5 +1,7 @@
 #include "support/inifile.h"
 
+#include <QFileInfo>
+
 #include "support/textfiles.h"
 
 namespace {
@@ -17,6 +19,14 @@ bool isSectionLine(const QByteArray& line) {
     return t.startsWith('[') && t.contains(']');
 }
 
+// The line end starting at bytes[i]. The lines share these: a file of empty lines then costs no
+// allocation per line end.
+QByteArray lineEndAt(const QByteArray& bytes, qsizetype i) {
+    static const QByteArray crLf("\r\n"), lf("\n"), cr("\r");
+    if (bytes[i] == '\n') return lf;
+    return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? crLf : cr;
+}
+
 }  // namespace
 
 IniFile::IniFile(const QByteArray& bytes) {
@@ -25,21 +35,20 @@ IniFile::IniFile(const QByteArray& bytes) {
         qsizetype i = pos;
         while (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r') ++i;
         Line line{bytes.mid(pos, i - pos), {}};
-        if (i < bytes.size()) {
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-                line.end = "\r\n";
-            } else {
-                line.end = QByteArray(1, bytes[i]);
-            }
-        }
+        if (i < bytes.size()) line.end = lineEndAt(bytes, i);
         pos = i + line.end.size();
         m_lines.append(line);
     }
 }
 
 IniFile IniFile::load(const QString& path) {
-    const auto bytes = LoadStringFromFile(path);
-    return bytes ? IniFile(*bytes) : IniFile();
+    if (!QFileInfo(path).exists()) return IniFile();
+    QString error;
+    const std::optional<QByteArray> bytes = LoadStringFromFile(path, kIniFileLimit, &error);
+    if (bytes) return IniFile(*bytes);
+    IniFile empty;
+    empty.m_loadError = error;
+    return empty;
 }
 
 int IniFile::findSection(const QString& section) const {
@@ -155,6 +164,12 @@ QByteArray IniFile::toBytes() const {
 }
 
 bool IniFile::save(const QString& path, QString* errorText) const {
+    if (!m_loadError.isEmpty()) {
+        if (errorText)
+            *errorText =
+                QStringLiteral("The settings file was not read, so it is left as it is: ") + m_loadError;
+        return false;
+    }
     return SaveStringToFile(path, toBytes(), errorText);
 }
 

@@ -4,6 +4,11 @@
 #include <QList>
 #include <QString>
 
+#include "support/fileopen.h"
+
+/// Settings are a few kilobytes; a larger file is no settings file (and would take gigabytes as lines).
+constexpr FileSizeLimit kIniFileLimit{1 << 20, "settings file"};
+
 /// A Windows-style profile file ("vu.ini"): [sections] and key=value lines.
 ///
 /// Section and key names compare without regard to case; values are read trimmed (one pair of
@@ -16,8 +21,12 @@ public:
     /// Parses the bytes of a file; never fails (anything that is not a section or key line is
     /// kept as it stands).
     explicit IniFile(const QByteArray& bytes);
-    /// Reads the file at path; a missing or unreadable file reads as empty.
+    /// Reads the file at path; a missing file reads as empty. A file that is there but cannot be
+    /// read (larger than kIniFileLimit, not a regular file, no right to read it) also reads as
+    /// empty, but loadError() tells why and save() leaves that file alone.
     static IniFile load(const QString& path);
+    /// Why load() found a file it could not read; empty when it read the file or found none.
+    QString loadError() const { return m_loadError; }
 
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
     /// Decimal, or hexadecimal with "0x"/"$"; anything else (or a missing key) gives the default.
@@ -31,7 +40,8 @@ public:
     void writeBool(const QString& section, const QString& key, bool value);
 
     QByteArray toBytes() const;
-    /// Writes the file atomically; on failure the old file is left whole.
+    /// Writes the file atomically; on failure the old file is left whole. Refused when load()
+    /// could not read the file: its content would be lost.
     bool save(const QString& path, QString* errorText = nullptr) const;
 
 private:
@@ -47,7 +57,9 @@ private:
     QByteArray newLineEnd() const;
 
     QList<Line> m_lines;
+    QString m_loadError;
 };
 
-/// Writes one value into the ini file at path (read, change, atomic save).
+/// Writes one value into the ini file at path (read, change, atomic save); a file that cannot be
+/// read is left alone.
 bool WriteIniText(const QString& path, const QString& section, const QString& key, const QString& text);

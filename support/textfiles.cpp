@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -34,16 +35,18 @@ namespace {
 // A device or a pipe is written in place: the atomic way would rename a new regular file over
 // it (with the rights to do so, /dev/null would be replaced by a plain file).
 bool writeInPlace(const QString& path, const QByteArray& bytes, QString* errorText) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()) return true;
+    QFile file;
+    if (!OpenSpecialFileForWriting(file, path, errorText)) return false;
+    if (file.write(bytes) == bytes.size()) return true;
     if (errorText) *errorText = file.errorString();
     return false;
 }
+
+constexpr qint64 kReadPieceBytes = 1 << 20;
 }  // namespace
 
 bool SaveStringToFile(const QString& path, const QByteArray& bytes, QString* errorText) {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile() && !target.isDir()) return writeInPlace(path, bytes, errorText);
+    if (IsSpecialFile(path)) return writeInPlace(path, bytes, errorText);
     QSaveFile file(path);
     // Each step's reason is taken where it fails: a later step (commit after a refused write)
     // would only say "Unknown error". Unbuffered, so a write the system refuses (a full disk)
@@ -66,20 +69,32 @@ bool SaveStringToFile(const QString& path, const QByteArray& bytes, QString* err
     return false;
 }
 
-QString NotARegularFileText() { return QStringLiteral("This is not a regular file."); }
+std::optional<QByteArray> LoadStringFromFile(const QString& path, const FileSizeLimit& limit,
+                                             QString* errorText) {
+    QFile file;
+    qint64 size = 0;
+    if (!OpenFileForReading(file, path, limit, errorText, &size)) return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(size);
+    // Up to the end, which may lie beyond the size seen at the open, but never past the limit.
+    for (;;) {
+        const qsizetype had = bytes.size();
+        const qint64 piece = std::min(kReadPieceBytes, limit.maxBytes + 1 - had);
+        bytes.resize(had + piece);
+        const qint64 got = file.read(bytes.data() + had, piece);
+        if (got < 0) {
+            if (errorText) *errorText = file.errorString();
+            return std::nullopt;
+        }
+        bytes.resize(had + got);
+        if (bytes.size() > limit.maxBytes) {
+            if (errorText) *errorText = FileTooLargeText(limit);
+            return std::nullopt;
+        }
+        if (got == 0) return bytes;
+    }
+}
 
 std::optional<QByteArray> LoadStringFromFile(const QString& path, QString* errorText) {
-    // Only regular files: a device (a link to /dev/zero) would be read until memory runs out,
-    // and opening a FIFO waits for a writer that may never come.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        if (errorText) *errorText = NotARegularFileText();
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText) *errorText = file.errorString();
-        return std::nullopt;
-    }
-    return file.readAll();
+    return LoadStringFromFile(path, kOwnFileLimit, errorText);
 }

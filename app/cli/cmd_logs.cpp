@@ -261,7 +261,7 @@ int RunConvertStream(const QStringList& args) {
         return kExitFileOrUsage;
     }
     QString error;
-    const std::optional<QByteArray> raw = LoadStringFromFile(inPath, &error);
+    const std::optional<QByteArray> raw = LoadStringFromFile(inPath, kLogStreamDumpLimit, &error);
     if (!raw) {
         err << EscapeControlChars(inPath) << ": " << EscapeControlChars(error) << "\n";
         return kExitFileOrUsage;

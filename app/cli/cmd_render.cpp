@@ -65,7 +65,7 @@ int runRender(const QStringList& arguments) {
         err << out << ": " << UnknownPictureExtensionText() << "\n";
         return kExitFileOrUsage;
     }
-    const LogFileResult read = ReadAnyLogFile(in);
+    LogFileResult read = ReadAnyLogFile(in);
     if (!read.ok()) {
         err << in << ": " << read.error << "\n";
         return kExitFileOrUsage;
@@ -81,10 +81,12 @@ int runRender(const QStringList& arguments) {
             << " samples; the rate needs at least " << kRateTabsMinSamples << "\n";
         return kExitFileOrUsage;
     }
+    const QString imageFile = log.ImageFile;
     StandaloneChart chart;
-    const QString pictureProblem = chart.show(log, tab, size);
+    // The chart takes the log itself: its samples are not copied.
+    const QString pictureProblem = chart.show(std::move(read.content.logs[logNumber - 1]), tab, size);
     if (!pictureProblem.isEmpty())
-        err << "vuma-cli render: background picture " << log.ImageFile << " not shown: " << pictureProblem
+        err << "vuma-cli render: background picture " << imageFile << " not shown: " << pictureProblem
             << "\n";
     const QString error = SaveChartPicture(chart.chart(), out, size);
     if (!error.isEmpty()) {

@@ -1,6 +1,12 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +18,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "app/main_window.h"
 #include "app/settings.h"
@@ -332,6 +341,50 @@ TEST_F(MainWindowTest, SettingsFileSurvivesAStartAndStopExceptTheWrittenKeys) {
     EXPECT_EQ(window->RecentFileSlots.slot(0), QStringLiteral("C:\\logs\\a b.vul"));
     window->close();
     EXPECT_EQ(*LoadStringFromFile(home.settingsFile()), original);
+}
+
+// Settings beyond 1 MiB are no settings (50 MB of empty lines took 5.9 GB and 49 s): the window
+// starts on its defaults, says so once, and its exit leaves the file as it was.
+TEST_F(MainWindowTest, SettingsTooLargeToBeSettingsAreToldOnceAndLeftAlone) {
+    const QByteArray start = "[main]\nwidth=900\n";
+    home.writeSettings(start);
+    ASSERT_TRUE(QFile::resize(home.settingsFile(), 50 << 20));
+    createWindow();
+    EXPECT_EQ(window->width(), 1024);
+    window->show();
+    window->close();
+    const QStringList told = prompts.messages().filter(QStringLiteral("was not read"));
+    ASSERT_EQ(told.size(), 1) << prompts.messages().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("larger than any settings file can be (limit 1 MiB)")));
+    EXPECT_EQ(QFileInfo(home.settingsFile()).size(), 50 << 20);
+    QFile file(home.settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(start.size()), start);
+}
+
+// A settings file that is a pipe held the exit in open() for ever. Should it wait, the test
+// becomes the pipe's reader after a while, so a failure ends as a failure.
+TEST_F(MainWindowTest, SettingsThatAreAPipeHoldNeitherTheStartNorTheExit) {
+    ForceFolder(QFileInfo(home.settingsFile()).absolutePath());
+    const QByteArray fifo = QFile::encodeName(home.settingsFile());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> closed{false};
+    std::atomic<bool> rescued{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !closed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (closed) return;
+        rescued = true;
+        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+        while (!closed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (reader >= 0) ::close(reader);
+    });
+    createWindow();
+    window->show();
+    window->close();
+    closed = true;
+    watchdog.join();
+    EXPECT_FALSE(rescued) << "the window waited for a reader of its settings";
+    EXPECT_EQ(prompts.messages().filter(QStringLiteral("was not read")).size(), 1);
 }
 
 TEST_F(MainWindowTest, MaximisedWindowStoresItsRestoredSizeAndMaximisesNextTime) {

@@ -162,6 +162,58 @@ TEST(CliInfo, OnlyRegularFilesAreRead) {
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.vul"))));
 }
 
+// A file no reader could take is refused before it is read: a 3 GB sparse log file used to be
+// read whole (3.2 GB) before "Wrong file format.", and a 3 GB CSV ended the program with
+// std::bad_alloc.
+TEST(CliInfo, FilesLargerThanAnyOfTheirKindAreRefusedUnread) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.vul"));
+    struct Case {
+        const char* name;
+        QStringList command;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"big.vul", {QStringLiteral("info")}, "log file can be (limit 512 MiB)"},
+        {"big.vuc", {QStringLiteral("info")}, "log file can be (limit 512 MiB)"},
+        {"big.csv", {QStringLiteral("info")}, "CSV log can be (limit 1 GiB)"},
+        {"big.bin",
+         {QStringLiteral("convert"), QStringLiteral("--stream")},
+         "log stream dump can be (limit 1 MiB)"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile sparse(path);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(3) << 30));
+        sparse.close();
+        QStringList args = c.command;
+        args << path;
+        if (c.command.first() == QLatin1String("convert")) args << out;
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.code, 2) << c.name;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("The file is larger than any ") + QLatin1String(c.kind)))
+            << c.name << ": " << r.err.toStdString();
+        QFile::remove(path);
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// A pipe that nobody reads used to hold a save in open() for ever.
+TEST(CliConvert, APipeWithoutAReaderAsTargetIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.vul"));
+    ASSERT_EQ(SaveLogFile(in, flight(), false), QString());
+    for (const char* name : {"out.vul", "out.vuc", "out.csv", "out.xml"}) {
+        const QString fifo = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const CliResult r = RunCli({QStringLiteral("convert"), in, fifo}, 10000, QStringLiteral("C"));
+        EXPECT_EQ(r.code, 2) << name << (r.code < 0 ? ": still waiting after 10 s" : "");
+        EXPECT_TRUE(r.err.contains(QStringLiteral("No program is reading from this pipe.")))
+            << r.err.toStdString();
+    }
+}
+
 TEST(CliConvert, BetweenAllFormats) {
     QTemporaryDir dir;
     const QString vul = dir.filePath(QStringLiteral("in.vul"));

@@ -46,6 +46,35 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A compressed file whose one log claims sampleCount samples, its member padded with zeros to
+// `blocks` blocks of 32 KiB. Our writer packs the first block and one block of zeros; the zero
+// block is then repeated (a block of MSZIP stands on its own), so a member of gigabytes takes a
+// few megabytes to make.
+QByteArray paddedLogFile(qint32 sampleCount, int blocks) {
+    constexpr qsizetype kBlock = 32768;
+    RecordFields record;
+    record.sampleCount = sampleCount;
+    record.name = "long";
+    QByteArray start = DeviceConfig().toBytes() + le32(kLogRecordSize) + recordBytes(record);
+    start.append(QByteArray(2 * kBlock - start.size(), '\0'));
+    QString error;
+    const QByteArray cab = MakeCabinet({{CompressedLogMemberName(), start}}, &error).value();
+    const qsizetype filesAt = qFromLittleEndian<quint32>(cab.constData() + 16);
+    const qsizetype dataAt = qFromLittleEndian<quint32>(cab.constData() + 36);
+    auto blockAt = [&cab](qsizetype at) {
+        return cab.mid(at, 8 + qFromLittleEndian<quint16>(cab.constData() + at + 4));
+    };
+    const QByteArray first = blockAt(dataAt);
+    const QByteArray zeros = blockAt(dataAt + first.size());
+    QByteArray out = cab.left(dataAt) + first;
+    out.reserve(out.size() + (blocks - 1) * zeros.size());
+    for (int i = 1; i < blocks; ++i) out += zeros;
+    qToLittleEndian<quint16>(quint16(blocks), out.data() + 36 + 4);
+    qToLittleEndian<quint32>(quint32(blocks * kBlock), out.data() + filesAt);
+    qToLittleEndian<quint32>(quint32(out.size()), out.data() + 8);
+    return fileHeader("Vuc", kLogFileVersion, 1) + out;
+}
+
 }  // namespace
 
 TEST(CompressedLogFile, MemberIsThePlainBodyAndAnIndependentReaderAgrees) {
@@ -215,8 +244,110 @@ TEST(Cabinet, TheWriterRefusesWhatNoCabinetCanHoldAndTheReaderTakesWhatItMakes) 
     EXPECT_TRUE(error.contains(QStringLiteral("too large"))) << error.toStdString();
 
     // A cap below the data refuses it cleanly (how a memory-bounded reader is used).
-    const std::optional<QByteArray> cab = MakeCabinet({{QStringLiteral("a"), QByteArray(100000, 'x')}}, &error);
+    const std::optional<QByteArray> cab =
+        MakeCabinet({{QStringLiteral("a"), QByteArray(100000, 'x')}}, &error);
     ASSERT_TRUE(cab.has_value());
-    EXPECT_FALSE(VisitCabinetMembers(*cab, &error, [](const QString&, QByteArrayView) { return true; }, 99999));
-    EXPECT_TRUE(VisitCabinetMembers(*cab, &error, [](const QString&, QByteArrayView) { return true; }, 100000));
+    EXPECT_FALSE(VisitCabinetMembers(
+        *cab, &error, [](const QString&, QByteArrayView) { return true; }, 99999));
+    EXPECT_TRUE(VisitCabinetMembers(
+        *cab, &error, [](const QString&, QByteArrayView) { return true; }, 100000));
+}
+
+// Counts no log can have stop a compressed file before its member is unpacked: a 3.6 MB file that
+// claimed 89 million samples in 65,535 blocks took 4 GB to read (9.8 GB to draw).
+TEST(CompressedLogFile, CountsNoLogCanHaveAreRefusedBeforeTheMemberIsUnpacked) {
+    struct Case {
+        const char* what;
+        qint32 samples;
+        int blocks;
+        QString error;
+    };
+    const Case cases[] = {
+        {"89 million samples in 65,535 blocks", 89000000, 65535,
+         QStringLiteral("The compressed file unpacks to more than any log file can be (limit 512 MiB).")},
+        {"one sample more than any log has", qint32(kLogMaxSamples) + 1, 12289, TooManySamplesText()},
+        {"a million samples", 1000000, 733, QString()},  // the same padding, within the limits
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.vuc"));
+    for (const Case& c : cases) {
+        writeFile(path, paddedLogFile(c.samples, c.blocks));
+        const LogFileResult r = LoadLogFile(path, LogFileReadContext());
+        EXPECT_EQ(r.error, c.error) << c.what;
+        EXPECT_EQ(r.content.logs.size(), c.error.isEmpty() ? 1 : 0) << c.what;
+        if (r.ok()) EXPECT_EQ(r.content.logs[0].Samples.size(), size_t(c.samples));
+    }
+}
+
+// Names are UTF-8 only where the member's attribute says so; the others are in the code page they
+// were written in, ours being Windows-1250. Three such names once all read as U+FFFD.
+TEST(Cabinet, NamesAreUtf8OnlyWhereTheMemberSaysSo) {
+    const QString czech = QStringLiteral("Příliš žluťoučký kůň.hex");
+    QString error;
+    const QByteArray ours = MakeCabinet({{czech, "1"},
+                                         {QStringLiteral("cafA.hex"), "2"},
+                                         {QStringLiteral("cafB.hex"), "3"},
+                                         {QStringLiteral("cafC.hex"), "4"}},
+                                        &error)
+                                .value();
+    QByteArray legacy = ours;  // as a packer writes names in its own code page, without the flag
+    legacy[legacy.indexOf("cafA.hex") + 3] = char(0xE9);
+    legacy[legacy.indexOf("cafB.hex") + 3] = char(0xE8);
+    legacy[legacy.indexOf("cafC.hex") + 3] = char(0xEA);
+    const QStringList names = {czech, QStringLiteral("café.hex"), QStringLiteral("cafč.hex"),
+                               QStringLiteral("cafę.hex")};
+    EXPECT_EQ(ListCabinet(legacy, &error), std::optional<QStringList>(names));
+    const std::optional<QList<CabinetMember>> members = ExtractCabinet(legacy, &error);
+    ASSERT_TRUE(members.has_value()) << error.toStdString();
+    ASSERT_EQ(members->size(), 4);
+    EXPECT_EQ((*members)[2].name, names[2]);
+    EXPECT_EQ((*members)[2].data, QByteArray("3"));
+
+    // A name marked UTF-8 that is no UTF-8 is a damaged table.
+    QByteArray broken = ours;
+    broken[broken.indexOf(czech.toUtf8()) + 1] = char(0xFF);
+    EXPECT_FALSE(ListCabinet(broken, &error).has_value());
+    EXPECT_EQ(error, QStringLiteral("The compressed data is damaged or incomplete."));
+
+    // Our writer marks the names it stores as UTF-8: an independent reader sees them as meant.
+    QTemporaryDir dir;
+    const QString cabPath = dir.filePath(QStringLiteral("names.cab"));
+    writeFile(cabPath, ours);
+    QProcess list;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    list.setProcessEnvironment(env);
+    list.start(QStringLiteral("/usr/bin/cabextract"), {QStringLiteral("-l"), cabPath});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    const QString listing = QString::fromUtf8(list.readAllStandardOutput());
+    EXPECT_TRUE(listing.contains(QStringLiteral("| ") + czech + QLatin1Char('\n'))) << listing.toStdString();
+}
+
+// The tables are checked where the library reads them: a header that pointed at a harmless copy
+// of the files' table had the unpacking believe a member's claim of 3.5 GB from the real one.
+TEST(Cabinet, TheFilesTableIsCheckedWhereTheLibraryReadsIt) {
+    QString error;
+    const QByteArray cab = MakeCabinet({{QStringLiteral("a"), QByteArray("hello")}}, &error).value();
+    const qsizetype filesAt = qFromLittleEndian<quint32>(cab.constData() + 16);
+    QByteArray elsewhere = cab + cab.mid(filesAt, 16 + 2);  // the one entry: 16 bytes and "a"
+    qToLittleEndian<quint32>(quint32(cab.size()), elsewhere.data() + 16);
+    qToLittleEndian<quint32>(0xD2000000u, elsewhere.data() + filesAt);
+    qToLittleEndian<quint32>(quint32(elsewhere.size()), elsewhere.data() + 8);
+    EXPECT_FALSE(ListCabinet(elsewhere, &error).has_value());
+    EXPECT_EQ(error, QStringLiteral("The compressed data is damaged or incomplete."));
+    EXPECT_FALSE(ExtractCabinet(elsewhere, &error).has_value());
+}
+
+// A member's claim is believed only as far as its blocks are there: a file cut after its first
+// block, whose log claims 16 million samples, took room for them before it found the cut.
+TEST(CompressedLogFile, ClaimsOfBlocksThatAreNotThereAreNotBelieved) {
+    const QByteArray whole = paddedLogFile(16000000, 11719);
+    const QByteArray cab = whole.mid(kLogFileHeaderSize);
+    const qsizetype dataAt = qFromLittleEndian<quint32>(cab.constData() + 36);
+    QByteArray cut = cab.left(dataAt + 8 + qFromLittleEndian<quint16>(cab.constData() + dataAt + 4));
+    qToLittleEndian<quint32>(quint32(cut.size()), cut.data() + 8);
+    QString error;
+    EXPECT_FALSE(ListCabinet(cut, &error).has_value());
+    const LogFileResult r = ParseLogFile(whole.left(kLogFileHeaderSize) + cut, LogFileReadContext());
+    EXPECT_EQ(r.error, QStringLiteral("The compressed data is damaged or incomplete."));
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
@@ -156,7 +157,8 @@ TEST(CsvImport, TimesBeyondThirtyTwoBitsKeepThePeriod) {
     TMeas log;
     log.SamplePeriod = 60000;
     log.Samples.resize(40000);
-    const CsvImportResult r = ImportCsv(ExportCsv(log, CsvStyle::Plain, kPoint), QStringLiteral("long.csv"), {});
+    const CsvImportResult r =
+        ImportCsv(ExportCsv(log, CsvStyle::Plain, kPoint), QStringLiteral("long.csv"), {});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.log.SamplePeriod, 60000);
 
@@ -165,7 +167,7 @@ TEST(CsvImport, TimesBeyondThirtyTwoBitsKeepThePeriod) {
         qint32 period;
     };
     const Case cases[] = {
-        {"0,1\n9000000000,1\n", 2147483647},                    // a period beyond 32 bits saturates
+        {"0,1\n9000000000,1\n", 2147483647},  // a period beyond 32 bits saturates
         {"9223372036854775807,1\n-9223372036854775808,1\n", -2147483647 - 1},
         {"-9223372036854775808,1\n9223372036854775807,1\n", 2147483647},
         {"99999999999999999999999,1\n0,1\n0,1\n", -2147483647 - 1},  // saturated text, no overflow
@@ -248,4 +250,38 @@ TEST(CsvImport, ReadsFromDisk) {
     EXPECT_EQ(r.name, QStringLiteral("trek"));
     EXPECT_EQ(r.log.SamplePeriod, 100);
     EXPECT_FALSE(LoadCsvImport(dir.filePath(QStringLiteral("none.csv")), {}).ok());
+}
+
+// More lines than a log has samples are refused before any sample is made (16.7 million empty
+// lines once became 700 MB of line views and samples); so is a line longer than any a log has.
+TEST(CsvImport, TextNoLogCanHoldIsRefused) {
+    EXPECT_EQ(ImportCsv(QByteArray(kLogMaxSamples + 1, '\n'), QStringLiteral("x.csv"), {}).error,
+              QStringLiteral("The file has more than 16,777,216 lines, more samples than any log can have."));
+    const QByteArray longLine = QByteArray("0,1,,0\n") + QByteArray(64 * 1024 + 1, '5') + "\n";
+    EXPECT_EQ(ImportCsv(longLine, QStringLiteral("x.csv"), {}).error,
+              QStringLiteral("Line 2 of the file is longer than 64 KiB, longer than any line of a log."));
+    EXPECT_TRUE(ImportCsv(longLine.left(longLine.size() - 2), QStringLiteral("x.csv"), {}).ok());
+}
+
+// A file is read a line at a time in pieces: lines across the pieces' ends read as in memory.
+TEST(CsvImport, AFileReadInPiecesGivesWhatTheTextGives) {
+    TMeas log;
+    log.SamplePeriod = 250;
+    for (int i = 0; i < 20000; ++i) log.Samples.push_back(sample(1000 + i % 317 * 0.25, i % 999 == 5, i % 7));
+    const QByteArray csv = ExportCsv(log, CsvStyle::Plain, kPoint);
+    ASSERT_GT(csv.size(), 4 * 64 * 1024);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("flight.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(csv);
+    file.close();
+    const CsvImportResult fromDisk = LoadCsvImport(path, {});
+    const CsvImportResult fromText = ImportCsv(csv, path, {});
+    ASSERT_TRUE(fromDisk.ok()) << fromDisk.error.toStdString();
+    EXPECT_EQ(fromDisk.log.SamplePeriod, 250);
+    ASSERT_EQ(fromDisk.log.Samples.size(), fromText.log.Samples.size());
+    EXPECT_EQ(std::memcmp(fromDisk.log.Samples.data(), fromText.log.Samples.data(),
+                          fromText.log.Samples.size() * sizeof(TLogSample)),
+              0);
 }

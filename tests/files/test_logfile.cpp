@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "files/fileerrors.h"
+#include "files/logbodyreader.h"
 #include "files/logfile.h"
 #include "logfixtures.h"
 #include "logs/logpalette.h"
@@ -396,4 +397,57 @@ TEST(LogFileStore, SaveAndLoadThroughDisk) {
     EXPECT_NE(SaveLogFile(unwritable, twoLogs(), false), QString());
     EXPECT_FALSE(QFile::exists(unwritable));
     EXPECT_FALSE(LoadLogFile(unwritable, LogFileReadContext()).ok());
+}
+
+// A body is read in the pieces a file or a cabinet hands out: wherever a piece ends (inside a
+// record, a sample, a skipped record tail or the notes), the same logs come out.
+TEST(LogFileRead, PiecesOfAnySizeGiveTheSameLogs) {
+    LogFileContent withNotes = twoLogs();
+    withNotes.notes = QStringLiteral("calm\nthen windy");
+    const QByteArray files[] = {
+        writePlain(withNotes),
+        oldFileBytes({1, false, 0, 0, 0, 0}),
+        oldFileBytes({4, true, 250, 2, 60, 0}),
+        oldFileBytes({5, true, 250, 2, 30, 285}),
+        oldFileBytes({7, true, 250, 2, 40, 300}),  // a longer record, whose tail is passed over
+    };
+    for (const QByteArray& file : files) {
+        const LogFileResult whole = parse(file);
+        ASSERT_TRUE(whole.ok()) << whole.error.toStdString();
+        const std::optional<LogFileHeader> header = ParseLogFileHeader(file, nullptr);
+        ASSERT_TRUE(header.has_value());
+        const QByteArrayView body = QByteArrayView(file).sliced(kLogFileHeaderSize);
+        for (const qsizetype piece : {1, 3, 23, 24, 25, 293, 4096}) {
+            SCOPED_TRACE(testing::Message()
+                         << "version " << (header->version & 0xFF) << ", pieces of " << piece);
+            LogBodyReader reader(*header, LogFileReadContext(), body.size());
+            for (qsizetype at = 0; at < body.size(); at += piece)
+                ASSERT_TRUE(reader.feed(body.sliced(at, std::min(piece, body.size() - at))));
+            const LogFileResult r = reader.takeResult();
+            ASSERT_TRUE(r.ok()) << r.error.toStdString();
+            EXPECT_EQ(r.content.names, whole.content.names);
+            EXPECT_EQ(writePlain(r.content), writePlain(whole.content));
+        }
+    }
+}
+
+// A list longer than any list to show is refused before its logs are made (a version-1 file
+// spends 8 bytes a log, the list about 200), and the writer does not make what the reader refuses.
+TEST(LogFileRead, MoreLogsThanAnyListHasAreRefused) {
+    auto versionOne = [](qint32 count) {
+        QByteArray bytes = fileHeader("Vul", 0x00010001, count);
+        for (qint32 i = 0; i < count; ++i) bytes += le32(i) + le32(0);
+        return bytes;
+    };
+    EXPECT_TRUE(parse(versionOne(kLogFileMaxLogs)).ok());
+    const LogFileResult over = parse(versionOne(kLogFileMaxLogs + 1));
+    EXPECT_EQ(over.error,
+              QStringLiteral("The file holds more than 65,536 logs, more than any log list can have."));
+    EXPECT_TRUE(over.content.logs.isEmpty());
+
+    LogFileContent many;
+    many.logs.resize(kLogFileMaxLogs + 1);
+    QString error;
+    EXPECT_FALSE(LogFileBytes(many, true, &error).has_value());
+    EXPECT_TRUE(error.contains(QStringLiteral("65,536"))) << error.toStdString();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "files/cabinet.h"
 #include "firmware/bootloader.h"
@@ -224,6 +225,31 @@ TEST_F(FlashProcedureTest, OtherFilesAreNotFirmware) {
     EXPECT_EQ(run(writeFile(QStringLiteral("x.vuf"), "not a cabinet")).result, FlashResult::FileError);
 }
 
+// A firmware file larger than any of its kind is refused before it is read (a 3 GB .hex used to be
+// read whole before "Wrong HEX file.").
+TEST_F(FlashProcedureTest, FirmwareFilesLargerThanAnyOfTheirKindAreRefusedUnread) {
+    struct Case {
+        const char* name;
+        QString error;
+    };
+    const Case cases[] = {
+        {"fw.hex", QStringLiteral("The file is larger than any HEX image can be (limit 1 MiB).")},
+        {"fw.vuf", QStringLiteral("The file is larger than any firmware package can be (limit 17 MiB).")},
+    };
+    for (const Case& c : cases) {
+        start();
+        const QString path = rig->home.path() + QLatin1Char('/') + QLatin1String(c.name);
+        QFile sparse(path);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(3) << 30));
+        sparse.close();
+        const FlashOutcome outcome = run(path);
+        EXPECT_EQ(outcome.result, FlashResult::FileError) << c.name;
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_TRUE(rig->boot().commands().isEmpty());
+    }
+}
+
 TEST_F(FlashProcedureTest, AnUnansweredEntryStopsTheList) {
     start({.fault = BootFault::NoEntryAnswer});
     const QByteArray hex = HexText(TestImage(100));
@@ -263,6 +289,31 @@ TEST(FirmwarePackage, ReadsEntriesAndRefusesUnsafeOnes) {
         ReadFirmwarePackage(*MakeCabinet({{"big.hex", QByteArray((1 << 20) + 1, 'x')}}, &error), &error));
     EXPECT_TRUE(ReadFirmwarePackage(*MakeCabinet({{"big.hex", QByteArray(1 << 20, 'x')}}, &error), &error));
     EXPECT_FALSE(ReadFirmwarePackage(QByteArray("MSCF and nothing else"), &error));
+}
+
+// Names a packer wrote in its own code page (no UTF flag) stay apart: three such names used to
+// read as one, and the package was refused as holding a file twice.
+TEST(FirmwarePackage, NamesInTheWritersCodePageStayApart) {
+    QString error;
+    QByteArray package = *MakeCabinet({{"fwA.hex", "1"}, {"fwB.hex", "2"}, {"fwC.hex", "3"}}, &error);
+    package[package.indexOf("fwA.hex") + 2] = char(0xE9);
+    package[package.indexOf("fwB.hex") + 2] = char(0xE8);
+    package[package.indexOf("fwC.hex") + 2] = char(0xEA);
+    const std::optional<QList<CabinetMember>> members = ReadFirmwarePackage(package, &error);
+    ASSERT_TRUE(members.has_value()) << error.toStdString();
+    ASSERT_EQ(members->size(), 3);
+    EXPECT_EQ((*members)[0].name, QStringLiteral("fwé.hex"));
+    EXPECT_EQ((*members)[1].name, QStringLiteral("fwč.hex"));
+    EXPECT_EQ((*members)[2].name, QStringLiteral("fwę.hex"));
+}
+
+// An entry beyond the limit is named as such from the table, before anything is unpacked (one of
+// 17 MiB was "damaged or incomplete").
+TEST(FirmwarePackage, AnEntryBeyondTheLimitIsToldSo) {
+    QString error;
+    const QByteArray package = *MakeCabinet({{"big.hex", QByteArray(17 << 20, 'x')}}, &error);
+    EXPECT_FALSE(ReadFirmwarePackage(package, &error).has_value());
+    EXPECT_EQ(error, QStringLiteral("The firmware package file \"big.hex\" is larger than 1 MiB."));
 }
 
 }  // namespace

@@ -1,19 +1,21 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-
-#include <limits>
-
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <thread>
 
 #include "support/cp1250.h"
 #include "support/fileversion.h"
@@ -187,6 +189,55 @@ TEST(TextFiles, APipeIsWrittenInPlaceNotReplaced) {
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Saving into a pipe that nobody reads used to wait in open() for ever (a log file, the settings at
+// exit, the download's dump). Should it wait, the test becomes the reader after a while, so a
+// failure shows as a failure and not as a test that never ends.
+TEST(TextFiles, APipeWithoutAReaderIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString fifo = dir.path() + "/out.pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    bool saved = true;
+    QString error;
+    std::thread writer([&] {
+        saved = SaveStringToFile(fifo, "saved", &error);
+        done = true;
+    });
+    for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool waited = !done;
+    const int reader = waited ? ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK) : -1;
+    writer.join();  // the reader stays open until the writer is done: no SIGPIPE
+    if (reader >= 0) ::close(reader);
+    EXPECT_FALSE(waited) << "the save waited for a reader";
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, NoPipeReaderText());
+}
+
+// The limit is checked on the size before anything is read, and kept while reading: a file that
+// says it is empty but grows (as those in /proc do) is cut off at the limit, not read to its end.
+TEST(TextFiles, AFileBeyondItsKindsLimitIsNotRead) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/image.hex";
+    constexpr FileSizeLimit kLimit{1 << 20, "HEX image"};
+    QFile sparse(path);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(qint64(3) << 30));  // 3 GB that take no room on the disk
+    sparse.close();
+    QString error;
+    EXPECT_FALSE(LoadStringFromFile(path, kLimit, &error).has_value());
+    EXPECT_EQ(error, QStringLiteral("The file is larger than any HEX image can be (limit 1 MiB)."));
+
+    ASSERT_TRUE(QFile::resize(path, kLimit.maxBytes));
+    const std::optional<QByteArray> whole = LoadStringFromFile(path, kLimit, &error);
+    ASSERT_TRUE(whole.has_value()) << error.toStdString();
+    EXPECT_EQ(whole->size(), kLimit.maxBytes);
+
+    ASSERT_EQ(QFileInfo(QStringLiteral("/proc/self/status")).size(), 0);
+    EXPECT_FALSE(LoadStringFromFile(QStringLiteral("/proc/self/status"), {64, "status"}, &error).has_value());
+    EXPECT_EQ(error, QStringLiteral("The file is larger than any status can be (limit 64 bytes)."));
+    EXPECT_TRUE(LoadStringFromFile(QStringLiteral("/proc/self/status"), {1 << 20, "status"}).has_value());
 }
 
 TEST(Cp1250, EveryByteSurvivesARoundTrip) {

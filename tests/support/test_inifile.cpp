@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "support/inifile.h"
@@ -87,4 +89,35 @@ TEST(IniFile, WriteIniTextCreatesAndUpdatesTheFile) {
     ASSERT_TRUE(WriteIniText(path, "main", "port", "/dev/pts/3"));
     EXPECT_EQ(IniFile::load(path).readString("main", "port", ""), QStringLiteral("/dev/pts/3"));
     EXPECT_EQ(IniFile::load(dir.path() + "/none.ini").readInt("main", "width", 1024), 1024);
+}
+
+// Settings beyond the limit are no settings (50 MB of empty lines once took 5.9 GB and 49 s):
+// they read as empty, and nothing the program saves may replace the file it could not read.
+TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/vu.ini";
+    const QByteArray start = "[main]\nwidth=800\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(start);
+    ASSERT_TRUE(file.resize(50 << 20));
+    file.close();
+
+    IniFile ini = IniFile::load(path);
+    EXPECT_EQ(ini.loadError(),
+              QStringLiteral("The file is larger than any settings file can be (limit 1 MiB)."));
+    EXPECT_EQ(ini.readInt("main", "width", 1024), 1024);
+    ini.writeInt("main", "width", 900);
+    QString error;
+    EXPECT_FALSE(ini.save(path, &error));
+    EXPECT_TRUE(error.contains(ini.loadError())) << error.toStdString();
+    EXPECT_FALSE(WriteIniText(path, "main", "port", "ttyUSB1"));
+    EXPECT_EQ(QFileInfo(path).size(), 50 << 20);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(start.size()), start);
+
+    // A missing file is no error: it is made on the first save.
+    const QString fresh = dir.path() + "/new.ini";
+    EXPECT_TRUE(IniFile::load(fresh).loadError().isEmpty());
+    EXPECT_TRUE(WriteIniText(fresh, "main", "port", "ttyUSB1"));
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// Opening the files a user names. The open itself never waits: a FIFO without a writer (or a
+// reader) would hold the program forever, and a device would be read until memory ran out. Every
+// reader states how large a file of its kind can be, so a file is refused before it is read.
+
+/// The largest file of one kind that its reader takes, and the name of that kind in the refusal.
+struct FileSizeLimit {
+    qint64 maxBytes;
+    const char* kind;  // "log file": "The file is larger than any log file can be (limit 512 MiB)."
+};
+
+/// "512 MiB", "1 GiB", "64 KiB" or "100 bytes".
+QString ByteSizeText(qint64 bytes);
+
+/// "The file is larger than any log file can be (limit 512 MiB)."
+QString FileTooLargeText(const FileSizeLimit& limit);
+
+/// "This is not a regular file."
+QString NotARegularFileText();
+
+/// "No program is reading from this pipe."
+QString NoPipeReaderText();
+
+/// Opens an existing file for reading. Only a regular file is opened (also behind a symbolic
+/// link); anything else gives NotARegularFileText() without being opened, and a file larger than
+/// the limit gives FileTooLargeText(limit). On success *size (if given) is the file's size at the
+/// open: read no more than that, as the file may grow while it is read.
+bool OpenFileForReading(QFile& file, const QString& path, const FileSizeLimit& limit, QString* errorText,
+                        qint64* size = nullptr);
+
+/// Whether path names something a save writes into where it stands rather than replacing it: a
+/// device or a pipe (not a regular file, not a folder, not nothing).
+bool IsSpecialFile(const QString& path);
+
+/// Opens a device or a pipe for writing where it stands. A pipe without a reader gives
+/// NoPipeReaderText() at once instead of waiting for one.
+bool OpenSpecialFileForWriting(QFile& file, const QString& path, QString* errorText);
