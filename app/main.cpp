@@ -8,13 +8,15 @@
 #include "app/qtuserprompts.h"
 #include "app/registercommand.h"
 #include "app/signalwatcher.h"
-#include "sim/demologs.h"
 #include "link/qtserialport.h"
-#include "sim/simdevice.h"
 #include "link/simulatedport.h"
+#include "sim/demologs.h"
+#include "sim/simdevice.h"
+#include "support/fileopen.h"
 #include "support/realclock.h"
 
 int main(int argc, char* argv[]) {
+    IgnoreBrokenPipeSignal();
     // "register" (exactly so; "Register" is a file name) registers the file types without
     // starting the desktop at all.
     if (argc > 1 && std::strcmp(argv[1], "register") == 0) return RunRegisterCommand(argc, argv);

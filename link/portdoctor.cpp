@@ -8,6 +8,7 @@
 
 #include "link/serialport.h"
 #include "support/controlchars.h"
+#include "support/fileopen.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -21,6 +22,9 @@
 #endif
 
 namespace {
+
+// A lock file holds a process number and a line end.
+constexpr FileSizeLimit kLockFileLimit{4096, "lock file"};
 
 // Services that open every new serial port to see what it is.
 const char* const kProbeServices[] = {"ModemManager", "brltty"};
@@ -82,8 +86,12 @@ void findHolders(PortFacts& facts) {
     // Lock files of programs that lock the port instead of holding it exclusively.
     const QString lockName = QStringLiteral("LCK..") + QFileInfo(facts.path).fileName();
     for (const char* folder : kLockFolders) {
-        QFile lock(QLatin1String(folder) + QLatin1Char('/') + lockName);
-        if (!lock.open(QIODevice::ReadOnly)) continue;
+        // Anyone can plant a lock file in /tmp: only a small regular file is read, and the open
+        // never waits (a FIFO would hold the check forever).
+        QFile lock;
+        if (!OpenFileForReading(lock, QLatin1String(folder) + QLatin1Char('/') + lockName, kLockFileLimit,
+                                nullptr))
+            continue;
         const QString pid = QString::fromLatin1(lock.read(64)).section(QLatin1Char('\n'), 0, 0).trimmed();
         bool number = false;
         pid.toInt(&number);

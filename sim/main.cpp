@@ -10,6 +10,7 @@
 #include "sim/simdevice.h"
 #include "sim/simreplyknobs.h"
 #include "sim/tracelog.h"
+#include "support/fileopen.h"
 #include "support/realclock.h"
 
 // vuma-sim: the simulated VUMA altitude logger on a pseudo-terminal, for trying the program
@@ -49,6 +50,7 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreBrokenPipeSignal();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,6 +1,5 @@
 #include "sim/tracelog.h"
 
-#include <QFile>
 #include <QList>
 #include <QtNumeric>
 #include <algorithm>
@@ -9,11 +8,14 @@
 #include <vector>
 
 #include "sim/demologs.h"
+#include "support/textfiles.h"
 
 namespace {
 
 constexpr qint64 kMaxStepMs = 65535;  // the period field of a log is 16 bits
 constexpr qint64 kDayMs = 86400 * 1000;
+// A day of fixes every second is a few MB; a trace no log could hold is refused unread.
+constexpr FileSizeLimit kTraceFileLimit{qint64(64) << 20, "trace file"};
 
 struct Fix {
     qint64 timeMs;
@@ -170,10 +172,10 @@ bool ParseTraceLog(const QByteArray& text, bool igc, DeviceLog* log, QString* er
 }
 
 bool LoadTraceLog(const QString& path, DeviceLog* log, QString* error, QString* warning) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(64 * 1024 * 1024);
+    QString reason;
+    const std::optional<QByteArray> read = LoadStringFromFile(path, kTraceFileLimit, &reason);
+    if (!read) return fail(error, QStringLiteral("%1: %2").arg(path, reason));
+    const QByteArray& bytes = *read;
     const bool igc = path.endsWith(QLatin1String(".igc"), Qt::CaseInsensitive) || bytes.startsWith('A');
     const bool ok = ParseTraceLog(bytes, igc, log, error, warning);
     if (!ok && error) *error = path + QStringLiteral(": ") + *error;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -108,4 +109,10 @@ bool OpenSpecialFileForWriting(QFile& file, const QString& path, QString* errorT
         return false;
     }
     return adopt(file, path, fd, QIODevice::WriteOnly | QIODevice::Unbuffered, errorText);
+}
+
+void IgnoreBrokenPipeSignal() {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 }

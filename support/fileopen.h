@@ -39,3 +39,8 @@ bool IsSpecialFile(const QString& path);
 /// Opens a device or a pipe for writing where it stands. A pipe without a reader gives
 /// NoPipeReaderText() at once instead of waiting for one.
 bool OpenSpecialFileForWriting(QFile& file, const QString& path, QString* errorText);
+
+/// A pipe whose reader goes away in the middle of a write would end the program with SIGPIPE;
+/// with the signal ignored the write fails instead and the save says so. Called first thing by
+/// each program.
+void IgnoreBrokenPipeSignal();

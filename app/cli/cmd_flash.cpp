@@ -7,6 +7,7 @@
 #include "firmware/flashprocedure.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
+#include "support/controlchars.h"
 #include "support/realclock.h"
 
 // vuma-cli flash: the firmware update without a window. The transcript goes to standard output,
@@ -19,7 +20,7 @@ public:
     CliFlashObserver(QTextStream& out, QTextStream& err) : m_out(out), m_line(err) {}
     void appendLine(const QString& line) override {
         m_line.end();
-        m_out << line << "\n";
+        m_out << EscapeControlChars(line) << "\n";
         m_out.flush();
     }
     void transferStarted(bool verify) override {
@@ -78,11 +79,11 @@ int runFlash(const QStringList& args) {
     }
     const QString file = rest.first();
     if (!QFileInfo(file).isFile()) {
-        err << "vuma-cli: " << file << ": no such file\n";
+        err << "vuma-cli: " << EscapeControlChars(file) << ": no such file\n";
         return kExitFileOrUsage;
     }
     if (FirmwareKindOf(file) == FirmwareKind::Other) {
-        err << "vuma-cli: " << file << ": not a firmware file (.hex or .vuf)\n";
+        err << "vuma-cli: " << EscapeControlChars(file) << ": not a firmware file (.hex or .vuf)\n";
         return kExitFileOrUsage;
     }
 
@@ -94,8 +95,11 @@ int runFlash(const QStringList& args) {
     link.closePort();
 
     const QString subject = outcome.file.isEmpty() ? file : outcome.file;
-    if (!outcome.error.isEmpty()) err << "vuma-cli: " << subject << ": " << outcome.error << "\n";
-    if (!outcome.problem.isEmpty()) err << "vuma-cli: " << subject << ": " << outcome.problem << "\n";
+    if (!outcome.error.isEmpty())
+        err << "vuma-cli: " << EscapeControlChars(subject) << ": " << EscapeControlChars(outcome.error)
+            << "\n";
+    if (!outcome.problem.isEmpty())
+        err << "vuma-cli: " << EscapeControlChars(subject) << ": " << outcome.problem << "\n";
     return exitCodeFor(outcome.result);
 }
 

@@ -9,6 +9,7 @@
 #include "chart/pictureexport.h"
 #include "chart/standalonechart.h"
 #include "chart/tlogchart.h"
+#include "support/controlchars.h"
 
 namespace {
 
@@ -62,22 +63,23 @@ int runRender(const QStringList& arguments) {
     const QString& in = args[0];
     const QString& out = args[1];
     if (PictureFormatForPath(out) == PictureFormat::Unknown) {
-        err << out << ": " << UnknownPictureExtensionText() << "\n";
+        err << EscapeControlChars(out) << ": " << UnknownPictureExtensionText() << "\n";
         return kExitFileOrUsage;
     }
     LogFileResult read = ReadAnyLogFile(in);
     if (!read.ok()) {
-        err << in << ": " << read.error << "\n";
+        err << EscapeControlChars(in) << ": " << EscapeControlChars(read.error) << "\n";
         return kExitFileOrUsage;
     }
     const TData& logs = read.content.logs;
     if (logNumber > logs.size()) {
-        err << in << ": there is no log " << logNumber << " (the file holds " << logs.size() << ")\n";
+        err << EscapeControlChars(in) << ": there is no log " << logNumber << " (the file holds "
+            << logs.size() << ")\n";
         return kExitFileOrUsage;
     }
     const TMeas& log = logs[logNumber - 1];
     if (tab != 0 && !RateTabsEnabled(int(log.Samples.size()))) {
-        err << in << ": log " << logNumber << " has " << log.Samples.size()
+        err << EscapeControlChars(in) << ": log " << logNumber << " has " << log.Samples.size()
             << " samples; the rate needs at least " << kRateTabsMinSamples << "\n";
         return kExitFileOrUsage;
     }
@@ -86,11 +88,11 @@ int runRender(const QStringList& arguments) {
     // The chart takes the log itself: its samples are not copied.
     const QString pictureProblem = chart.show(std::move(read.content.logs[logNumber - 1]), tab, size);
     if (!pictureProblem.isEmpty())
-        err << "vuma-cli render: background picture " << imageFile << " not shown: " << pictureProblem
-            << "\n";
+        err << "vuma-cli render: background picture " << EscapeControlChars(imageFile)
+            << " not shown: " << EscapeControlChars(pictureProblem) << "\n";
     const QString error = SaveChartPicture(chart.chart(), out, size);
     if (!error.isEmpty()) {
-        err << out << ": " << error << "\n";
+        err << EscapeControlChars(out) << ": " << EscapeControlChars(error) << "\n";
         return kExitFileOrUsage;
     }
     return kExitOk;

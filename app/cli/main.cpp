@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/cli/clicommand.h"
+#include "support/fileopen.h"
 
 bool CliRegistry::add(const CliCommand& command) {
     const_cast<QList<CliCommand>&>(all()).append(command);
@@ -37,6 +38,7 @@ void printHelp(QTextStream& out) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreBrokenPipeSignal();
     // Commands that draw need the widget toolkit, on the offscreen platform unless one is named:
     // no display is needed and the pictures do not depend on the desktop's settings.
     const CliCommand* command = nullptr;

@@ -214,6 +214,31 @@ TEST(CliConvert, APipeWithoutAReaderAsTargetIsRefusedAtOnce) {
     }
 }
 
+// A reader that goes away in the middle of the write: the write fails and is told, instead of
+// the broken-pipe signal ending the program without a word.
+TEST(CliConvert, APipeWhoseReaderLeavesMidWriteIsAFailedSave) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.vul"));
+    LogFileContent big;
+    TMeas log;
+    log.Samples.assign(200000, sample(500.0));  // an XML of about 5 MB: more than a pipe holds
+    big.logs = {log};
+    big.names = {QStringLiteral("Long")};
+    ASSERT_EQ(SaveLogFile(in, big, false), QString());
+    const QString fifo = dir.filePath(QStringLiteral("out.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("100"), fifo});
+    ASSERT_TRUE(reader.waitForStarted(5000));
+    QProcess cli;
+    cli.start(CliProgram(), {QStringLiteral("convert"), in, fifo});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    reader.waitForFinished(5000);
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 2);
+    EXPECT_FALSE(cli.readAllStandardError().isEmpty());
+}
+
 TEST(CliConvert, BetweenAllFormats) {
     QTemporaryDir dir;
     const QString vul = dir.filePath(QStringLiteral("in.vul"));
