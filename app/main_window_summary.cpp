@@ -6,6 +6,7 @@
 void TfrmMain::FlightsummaryClick() {
     if (!m_flightSummary) {
         m_flightSummary = new TfrmFlightSummary(Logs, *lbMessurement, this);
+        m_flightSummary->SetUnits(DisplayUnits(Units));
         // Beside the chart, over the window's right part, not wherever the platform puts a new
         // window (the screen's corner, over the menus).
         m_flightSummary->adjustSize();

@@ -36,6 +36,8 @@ StandaloneChart::StandaloneChart()
 
 StandaloneChart::~StandaloneChart() = default;
 
+void StandaloneChart::setUnits(const DisplayUnits& units) { m_controller->SetUnits(units); }
+
 QString StandaloneChart::show(const TMeas& log, int tab, QSize size, bool showAutoStops) {
     m_logs = TData{log};
     m_showAutoStops = showAutoStops;
