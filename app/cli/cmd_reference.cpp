@@ -24,7 +24,12 @@ const char kReferenceUsage[] =
 const char kCorrectUsage[] =
     "usage: vuma-cli correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION\n";
 
-QString fixed2(double v) { return QString::number(v + 0.0, 'f', 2); }
+// Metres with 2 decimals and a decimal point whatever the locale; no "-0.00".
+QString fixed2(double v) {
+    QString text = QString::number(v, 'f', 2);
+    if (text == QLatin1String("-0.00")) text = QStringLiteral("0.00");
+    return text;
+}
 
 std::optional<double> parseNumber(const QString& text) {
     bool ok = false;
