@@ -179,7 +179,7 @@ void ChartController::DrawLog(bool keepView) {
     const LogSeries data = BuildLogSeries(log, ShowAutoStops, m_units);
     FillLogSeries(data, m_chart);
     m_reference = data.range.reference;
-    m_leftHome = std::min(-2.0, data.leftMin());
+    m_leftHome = data.leftMin();
     m_rateMin = data.rightMin();
     m_rateMax = data.rightMax();
     StoreChartState(data, tab, log);

@@ -119,7 +119,8 @@ private:
     Hooks m_hooks;
     DisplayUnits m_units;
     double m_reference = 0;  // altitude drawn as 0 for the shown log, in metres
-    double m_leftHome = -2;  // lower end of the left axis' home range for the shown log
+    double m_leftHome = -2;  // lower end of the left axis' home range for the shown log (no
+                             // rectangle or Ctrl-drag view starts below it)
     double m_rateMin = -1;   // home range of the rate axis for the shown log
     double m_rateMax = 1;
 };

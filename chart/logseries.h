@@ -35,10 +35,13 @@ struct LogSeries {
     double rateMin = 0;  // over every rate, including the zeros of the first window
     double rateMax = 0;
 
-    /// Home range of the left axis: [min - ref, max - ref] in the display unit, 2 units wider on
-    /// each side; a reference above the lowest sample lowers it to that sample.
+    /// Home range of the left axis: the curve from its lowest to its highest point (not below 0),
+    /// in the display unit, 2 units wider on each side. Without a reference of its own the lowest
+    /// point is the reference: [-2, max - ref + 2]. With one, the curve fills the chart whether
+    /// its heights are far above sea level or reach below it.
     double leftMin() const {
-        return units.altitude(std::min(range.min, range.lowest) - range.reference) - 2;
+        // A log of altitudes that are no numbers has no lowest point: the highest (0) stands in.
+        return units.altitude(std::min(range.lowest, range.max) - range.reference) - 2;
     }
     double leftMax() const { return units.altitude(range.max - range.reference) + 2; }
     double rightMin() const { return rateMin - 1; }

@@ -160,7 +160,8 @@ TEST_F(AltitudeReferenceTest, TheMouseOrTheFirstSampleWithoutACursor) {
     EXPECT_EQ(prompt, "Elevation of the point at 0s (sample 1):");
     EXPECT_EQ(window->Logs[0].BaseAlt, 100.0 - 500.0);
 
-    mouseTo(at(40, 10));
+    const double middle = (chart->leftAxis().minimum() + chart->leftAxis().maximum()) / 2;
+    mouseTo(at(40, middle));
     mouseTo(QPoint(2, 2));  // off the plot: the last sample read out stays
     setAltitude(600, &prompt);
     EXPECT_EQ(prompt, "Elevation of the point at 40s (sample 41):");

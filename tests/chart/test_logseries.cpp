@@ -119,6 +119,19 @@ TEST(AltitudeRange, AReferenceAboveTheLowestSampleKeepsItInView) {
     EXPECT_EQ(log.MinAlt, 120.0);
 }
 
+// Heights above sea level far above zero: the curve fills the chart, it does not sit on top of
+// an axis that starts at sea level.
+TEST(AltitudeRange, AReferenceBelowTheLowestSampleFitsTheCurve) {
+    TMeas log = makeLog(1000, {300, 700, 500});
+    log.BaseAlt = -900;  // sample 0 lies at 1200 m
+    const LogSeries s = BuildLogSeries(log, false);
+    EXPECT_EQ(s.altitude, (std::vector<double>{1200, 1600, 1400}));
+    EXPECT_DOUBLE_EQ(s.leftMin(), 1198);
+    EXPECT_DOUBLE_EQ(s.leftMax(), 1602);
+    const LogSeries feet = BuildLogSeries(log, false, DisplayUnits(UnitSystem::Imperial));
+    EXPECT_NEAR(feet.leftMin(), 1200 / 0.3048 - 2, 1e-9);
+}
+
 // In feet the series hold feet and ft/min, so the axes pick round steps in them.
 TEST(BuildLogSeries, ImperialHoldsFeetAndFeetPerMinute) {
     // 30.48 m = 100 ft; over the 5 s window of 1000 ms that is 1200 ft/min.
