@@ -11,7 +11,6 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 }  // namespace
 
-
 LogbookModel::LogbookModel(Store store, QObject* parent)
     : QAbstractTableModel(parent), m_store(std::move(store)) {}
 

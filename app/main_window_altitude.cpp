@@ -38,7 +38,8 @@ QString numberText(double v, int decimals) {
 int heightDecimals(const DisplayUnits& units) { return units.imperial() ? 0 : 1; }
 
 QString heightText(double metres, const DisplayUnits& units) {
-    return numberText(units.altitude(metres), heightDecimals(units)) + QLatin1Char(' ') + units.altitudeUnit();
+    return numberText(units.altitude(metres), heightDecimals(units)) + QLatin1Char(' ') +
+           units.altitudeUnit();
 }
 
 QString signedHeightText(double metres, const DisplayUnits& units) {
@@ -65,8 +66,9 @@ QString shownRangeText(const TMeas& log, double baseAlt, const DisplayUnits& uni
     TMeas referenced = log;
     referenced.BaseAlt = baseAlt;
     const AltitudeRange r = ComputeAltitudeRange(referenced);
-    return QStringLiteral("The log will show heights above sea level, from %1 at its lowest point to %2 "
-                          "at its highest.")
+    return QStringLiteral(
+               "The log will show heights above sea level, from %1 at its lowest point to %2 "
+               "at its highest.")
         .arg(heightText(r.lowest - r.reference, units), heightText(r.max - r.reference, units));
 }
 
@@ -80,8 +82,8 @@ void TfrmMain::buildAltitudeCommands() {
         return a;
     };
     miSetAltitude = item("miSetAltitude", QStringLiteral("Set altitude here ..."));
-    miSetAltitude->setToolTip(
-        QStringLiteral("The elevation of the point at the read-out cursor: the log shows heights above sea level"));
+    miSetAltitude->setToolTip(QStringLiteral(
+        "The elevation of the point at the read-out cursor: the log shows heights above sea level"));
     miSetQnh = item("miSetQnh", QStringLiteral("Set QNH ..."));
     miCorrectDrift = item("miCorrectDrift", QStringLiteral("Correct drift ..."));
     miResetReference = item("miResetReference", QStringLiteral("Reset altitude reference"));
@@ -141,8 +143,9 @@ void TfrmMain::SetQnhClick() {
             QString why;
             const std::optional<QnhReference> r = ReferenceForQnh(log, qnh, &why);
             if (!r) return why;
-            return QStringLiteral("The first sample lies at %1 under this QNH. The offset is exact there "
-                                  "and within %2 of this QNH's altitudes elsewhere in the log.")
+            return QStringLiteral(
+                       "The first sample lies at %1 under this QNH. The offset is exact there "
+                       "and within %2 of this QNH's altitudes elsewhere in the log.")
                 .arg(heightText(r->firstElevationM, units), heightText(r->largestDifferenceM, units));
         },
         this);
@@ -175,10 +178,12 @@ void TfrmMain::CorrectDriftClick() {
             if (!CorrectDrift(log, known(a), known(b), &why)) return why;
             if (a.sample > b.sample) std::swap(a, b);
             // What the barometer saw beyond the true change of elevation.
-            const double seen = log.Samples[size_t(b.sample)].Altitude - log.Samples[size_t(a.sample)].Altitude;
+            const double seen =
+                log.Samples[size_t(b.sample)].Altitude - log.Samples[size_t(a.sample)].Altitude;
             const double drift = seen - units.altitudeToMetres(b.elevation - a.elevation);
-            return QStringLiteral("The barometer drifted %1 in the %2 between the points. The corrected "
-                                  "copy \"%3\" joins the list; this log stays as it is.")
+            return QStringLiteral(
+                       "The barometer drifted %1 in the %2 between the points. The corrected "
+                       "copy \"%3\" joins the list; this log stays as it is.")
                 .arg(signedHeightText(drift, units), TimeText(b.sample - a.sample, sps), name);
         },
         this);

@@ -11,7 +11,8 @@ void TfrmMain::FlightsummaryClick() {
         // window (the screen's corner, over the menus).
         m_flightSummary->adjustSize();
         const QRect main = frameGeometry();
-        m_flightSummary->move(qMax(main.left(), main.right() - m_flightSummary->width() - 24), main.top() + 120);
+        m_flightSummary->move(qMax(main.left(), main.right() - m_flightSummary->width() - 24),
+                              main.top() + 120);
     }
     m_flightSummary->show();
     m_flightSummary->raise();

@@ -76,7 +76,8 @@ QString ChartTabTitle(int tab, const DisplayUnits& units, bool referenced) {
     const QString rate = QLatin1Char('[') + units.rateUnit() + QLatin1Char(']');
     switch (tab) {
         case 0:
-            return (referenced ? QStringLiteral("Altitude") : ChartTabCaption(0)) + QLatin1Char(' ') + altitude;
+            return (referenced ? QStringLiteral("Altitude") : ChartTabCaption(0)) + QLatin1Char(' ') +
+                   altitude;
         case 1:
             return ChartTabCaption(1) + QLatin1Char(' ') + rate;
         case 2:

@@ -60,8 +60,9 @@ int FindLevelSample(const std::vector<double>& ys, int start, double level) {
 
 QString DragReadoutText(const QString& time, double height, double rate, const DisplayUnits& units) {
     return QStringLiteral("Time: ") + time + QStringLiteral(" - Altitude: ") + NumberText(RoundTo1(height)) +
-           QLatin1Char(' ') + units.altitudeUnit() + QLatin1Char(' ') + QStringLiteral(" - Climb/dive rate: ") +
-           RateNumberText(rate, units) + QLatin1Char(' ') + units.rateUnit();
+           QLatin1Char(' ') + units.altitudeUnit() + QLatin1Char(' ') +
+           QStringLiteral(" - Climb/dive rate: ") + RateNumberText(rate, units) + QLatin1Char(' ') +
+           units.rateUnit();
 }
 
 MeasurementText MeasureBetween(const MeasurementInput& in) {

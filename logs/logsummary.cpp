@@ -128,9 +128,9 @@ LogSummary SummarizeLog(const TMeas& log, const SummaryOptions& options) {
     // The chart's rate curve also holds zeros, so its extremes are never on the wrong side of 0.
     double highestRate = 0;
     double lowestRate = 0;
-    const double binWidth =
-        options.binWidth_ms >= kMinBinWidthMs && std::isfinite(options.binWidth_ms) ? options.binWidth_ms
-                                                                                     : kDefaultBinWidthMs;
+    const double binWidth = options.binWidth_ms >= kMinBinWidthMs && std::isfinite(options.binWidth_ms)
+                                ? options.binWidth_ms
+                                : kDefaultBinWidthMs;
     RateBins bins(binWidth);
     // One pass: a full device's log is several megabytes of samples.
     for (std::size_t i = 0; i < n; ++i) {

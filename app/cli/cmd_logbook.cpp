@@ -141,7 +141,8 @@ int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
             << '\n';
     };
     if (by.isEmpty()) {
-        out << "logs\t" << totals.all().logs << "\ntime\t" << LogbookDurationText(totals.all().seconds) << "\n"
+        out << "logs\t" << totals.all().logs << "\ntime\t" << LogbookDurationText(totals.all().seconds)
+            << "\n"
             << climbKey << '\t' << climb(totals.all().climb_m) << "\n";
         return kExitOk;
     }
@@ -254,9 +255,10 @@ int runLogbook(const QStringList& all) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("logbook",
-                 "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
-                 "                                 | open ID OUT   every log ever downloaded or added, with\n"
-                 "                                 totals; open writes one as .vul .vuc .csv; list and\n"
-                 "                                 totals take --units metric|imperial (the CSV stays metric)",
-                 runLogbook);
+VUMA_CLI_COMMAND(
+    "logbook",
+    "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
+    "                                 | open ID OUT   every log ever downloaded or added, with\n"
+    "                                 totals; open writes one as .vul .vuc .csv; list and\n"
+    "                                 totals take --units metric|imperial (the CSV stays metric)",
+    runLogbook);

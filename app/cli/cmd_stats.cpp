@@ -18,7 +18,8 @@ const char kUsage[] =
 QString fixed(double v, int decimals) {
     QString text = QString::number(v, 'f', decimals);
     // A small negative value rounded to nothing.
-    if (text.startsWith(QLatin1Char('-')) && text.mid(1) == QString::number(0.0, 'f', decimals)) text.remove(0, 1);
+    if (text.startsWith(QLatin1Char('-')) && text.mid(1) == QString::number(0.0, 'f', decimals))
+        text.remove(0, 1);
     return text;
 }
 
@@ -42,10 +43,12 @@ void writeSummary(QTextStream& out, const LogSummary& s, bool histogram, const D
     };
     // Heights end in _m or _ft, rates in _ms or _fpm.
     const auto height = [&](const char* key, double metres) {
-        line(QLatin1String(key) + units.altitudeKeySuffix(), fixed(units.altitude(metres), units.altitudeDecimals()));
+        line(QLatin1String(key) + units.altitudeKeySuffix(),
+             fixed(units.altitude(metres), units.altitudeDecimals()));
     };
     const auto rate = [&](const char* key, double metresPerSecond) {
-        line(QLatin1String(key) + units.rateKeySuffix(), fixed(units.rate(metresPerSecond), units.rateDecimals()));
+        line(QLatin1String(key) + units.rateKeySuffix(),
+             fixed(units.rate(metresPerSecond), units.rateDecimals()));
     };
     line(QStringLiteral("samples"), QString::number(s.samples));
     line(QStringLiteral("period_ms"), QString::number(s.period_ms));

@@ -109,8 +109,9 @@ TEST_F(AltitudeReferenceTest, SetAtTheKeyboardCursorResetAndSwitchUnits) {
     });
     window->miSetAltitude->trigger();
     EXPECT_EQ(prompt, "Elevation of the point at 20s (sample 21):");
-    EXPECT_EQ(info, "The log will show heights above sea level, from 1000.0 m at its lowest point to "
-                    "1049.5 m at its highest.");
+    EXPECT_EQ(info,
+              "The log will show heights above sea level, from 1000.0 m at its lowest point to "
+              "1049.5 m at its highest.");
     EXPECT_EQ(window->Logs[0].BaseAlt, 110.0 - 1010.0);
     EXPECT_EQ(panel(1), "Altitude: 1010m");
     EXPECT_EQ(chart->title(), "Altitude [m]");
@@ -211,8 +212,9 @@ TEST_F(AltitudeReferenceTest, AQnhSaysHowCloseTheOffsetIs) {
         d->btnOk->click();
     });
     window->miSetQnh->trigger();
-    EXPECT_EQ(info, "The first sample lies at 248.3 m under this QNH. The offset is exact there and "
-                    "within 4.2 m of this QNH's altitudes elsewhere in the log.");
+    EXPECT_EQ(info,
+              "The first sample lies at 248.3 m under this QNH. The offset is exact there and "
+              "within 4.2 m of this QNH's altitudes elsewhere in the log.");
     EXPECT_NEAR(window->Logs[2].BaseAlt, -137.53828288374655, 1e-6);
     EXPECT_EQ(chart->title(), "Altitude [m]");
 }
@@ -233,8 +235,9 @@ TEST_F(AltitudeReferenceTest, CorrectDriftAddsTheCopyAfterTheLog) {
         d->btnOk->click();
     });
     window->miCorrectDrift->trigger();
-    EXPECT_EQ(info, "The barometer drifted +20.0 m in the 10s between the points. The corrected copy "
-                    "\"c - Trip\" joins the list; this log stays as it is.");
+    EXPECT_EQ(info,
+              "The barometer drifted +20.0 m in the 10s between the points. The corrected copy "
+              "\"c - Trip\" joins the list; this log stays as it is.");
     EXPECT_EQ(fromTime, "0s");
     EXPECT_EQ(toTime, "10s");
     EXPECT_EQ(window->LogNames(), (QStringList{"Climb", "Trip", "c - Trip"}));
@@ -263,7 +266,8 @@ TEST_F(AltitudeReferenceTest, CorrectDriftAddsTheCopyAfterTheLog) {
 // next start, to the chart, the live altitude and the flight summary.
 TEST_F(AltitudeReferenceTest, UnitsFromTheSettingsReachEveryAltitude) {
     window->Link().MeasAlt = QStringLiteral("263.4");
-    window->showMeasurement(QStringLiteral("21.5\u00B0C"), QStringLiteral("985.20hPa"), QStringLiteral("263.4m"));
+    window->showMeasurement(QStringLiteral("21.5\u00B0C"), QStringLiteral("985.20hPa"),
+                            QStringLiteral("263.4m"));
     EXPECT_EQ(window->lbAlt->text(), "263.4m");
 
     WhenModal<TfrmSettings>([](TfrmSettings* d) {

@@ -2,10 +2,10 @@
 
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <QTest>
 
 #include "chart/chartcontroller.h"
 #include "chart/charttext.h"
@@ -416,7 +416,8 @@ TEST(ChartController, UndoZoomGivesTheRateAxisTheShownLogsRange) {
 TEST(ChartController, ALogWithAltitudesThatAreNoNumbersStillDraws) {
     View v;
     TMeas log = makeLog(400);
-    for (int i = 0; i < 400; i += 3) log.Samples[size_t(i)].Altitude = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i < 400; i += 3)
+        log.Samples[size_t(i)].Altitude = std::numeric_limits<double>::quiet_NaN();
     log.Samples[7].Altitude = std::numeric_limits<double>::infinity();
     log.BaseAlt = std::numeric_limits<double>::quiet_NaN();
     v.logs.append(log);

@@ -119,7 +119,8 @@ TEST(MeasureBetween, FeetGiveFeetPerMinute) {
 
     EXPECT_DOUBLE_EQ(ClimbRateIn(in.units, 60, 100, 1), 100);
     EXPECT_DOUBLE_EQ(ClimbRateIn(DisplayUnits(), 60, 30, 1), 0.5);
-    EXPECT_EQ(DragReadoutText(QStringLiteral("5s"), 12.34, 3.04), "Time: 5s - Altitude: 12.3 m  - Climb/dive rate: 3 m/s");
+    EXPECT_EQ(DragReadoutText(QStringLiteral("5s"), 12.34, 3.04),
+              "Time: 5s - Altitude: 12.3 m  - Climb/dive rate: 3 m/s");
 }
 
 // Labels sit beside the sides, outside the triangle, 20 pixels away, whichever way it was drawn.

@@ -27,7 +27,7 @@ double shown(const TMeas& log, qsizetype i, double baseAlt) {
 TEST(AltitudeReference, AKnownElevationAtASample) {
     const TMeas hill = logOf({100, 300, 800, 400, 200});
     const TMeas belowZero = logOf({-50, -20, -30});  // the chart's highest point is then 0
-    const TMeas deep = logOf({0, 2000});               // a 2 km descent into a valley
+    const TMeas deep = logOf({0, 2000});             // a 2 km descent into a valley
     struct Case {
         const char* name;
         const TMeas& log;

@@ -127,21 +127,24 @@ TEST(LogbookCli, UnitsShowFeetInTheListAndTheTotals) {
     ASSERT_EQ(metric.code, 0) << metric.err.toStdString();
     EXPECT_TRUE(row(metric).contains(QStringLiteral("Climb 0:00:29 88.4 m 88.4 m 3.0 m/s")))
         << metric.out.toStdString();
-    const CliResult imperial = logbook({QStringLiteral("list"), QStringLiteral("--units"), QStringLiteral("imperial")});
+    const CliResult imperial =
+        logbook({QStringLiteral("list"), QStringLiteral("--units"), QStringLiteral("imperial")});
     ASSERT_EQ(imperial.code, 0) << imperial.err.toStdString();
     EXPECT_TRUE(row(imperial).contains(QStringLiteral("Climb 0:00:29 290 ft 290 ft 600 ft/min")))
         << imperial.out.toStdString();
     // The CSV is an export: metres whatever --units says.
-    const CliResult csv = logbook(
-        {QStringLiteral("list"), QStringLiteral("--csv"), QStringLiteral("--units"), QStringLiteral("imperial")});
+    const CliResult csv = logbook({QStringLiteral("list"), QStringLiteral("--csv"), QStringLiteral("--units"),
+                                   QStringLiteral("imperial")});
     EXPECT_TRUE(csv.out.contains(QStringLiteral("highest_m"))) << csv.out.toStdString();
     EXPECT_TRUE(csv.out.contains(QStringLiteral(",88.39,"))) << csv.out.toStdString();
 
-    EXPECT_EQ(logbook({QStringLiteral("totals")}).out, QStringLiteral("logs\t1\ntime\t0:00:29\nclimb_m\t88.4\n"));
+    EXPECT_EQ(logbook({QStringLiteral("totals")}).out,
+              QStringLiteral("logs\t1\ntime\t0:00:29\nclimb_m\t88.4\n"));
     EXPECT_EQ(logbook({QStringLiteral("totals"), QStringLiteral("--units"), QStringLiteral("imperial")}).out,
               QStringLiteral("logs\t1\ntime\t0:00:29\nclimb_ft\t290.0\n"));
-    const CliResult byYear = logbook({QStringLiteral("totals"), QStringLiteral("--units"), QStringLiteral("imperial"),
-                                      QStringLiteral("--by"), QStringLiteral("year")});
+    const CliResult byYear =
+        logbook({QStringLiteral("totals"), QStringLiteral("--units"), QStringLiteral("imperial"),
+                 QStringLiteral("--by"), QStringLiteral("year")});
     ASSERT_EQ(byYear.code, 0) << byYear.err.toStdString();
     EXPECT_EQ(lines(byYear.out).value(0), QStringLiteral("year\tlogs\ttime\tclimb_ft"));
     EXPECT_TRUE(lines(byYear.out).value(2).endsWith(QStringLiteral("\t290.0"))) << byYear.out.toStdString();
@@ -149,8 +152,8 @@ TEST(LogbookCli, UnitsShowFeetInTheListAndTheTotals) {
     for (const QStringList& args : QList<QStringList>{
              {QStringLiteral("list"), QStringLiteral("--units"), QStringLiteral("feet")},
              {QStringLiteral("totals"), QStringLiteral("--units")},
-             {QStringLiteral("totals"), QStringLiteral("--by"), QStringLiteral("year"), QStringLiteral("--by"),
-              QStringLiteral("month")},
+             {QStringLiteral("totals"), QStringLiteral("--by"), QStringLiteral("year"),
+              QStringLiteral("--by"), QStringLiteral("month")},
          })
         EXPECT_EQ(logbook(args).code, 2) << args.join(' ').toStdString();
 }

@@ -91,8 +91,8 @@ TEST_F(ReferenceCli, AnElevationIsKeptReadBackAndChartedAsAltitude) {
     r = cli({QStringLiteral("reference"), path("ref.vuc"), path("two.vul"), QStringLiteral("--log"),
              QStringLiteral("2"), QStringLiteral("--elevation"), QStringLiteral("500")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(references(path("two.vul")), (QStringList{QStringLiteral("-700.00"), QStringLiteral("-400.00"),
-                                                        QString()}));
+    EXPECT_EQ(references(path("two.vul")),
+              (QStringList{QStringLiteral("-700.00"), QStringLiteral("-400.00"), QString()}));
     r = cli({QStringLiteral("reference"), path("two.vul"), path("reset.vul"), QStringLiteral("--log"),
              QStringLiteral("1"), QStringLiteral("--reset")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -106,8 +106,8 @@ TEST_F(ReferenceCli, AnElevationIsKeptReadBackAndChartedAsAltitude) {
 
 // Against the values of the engine's table (worked out once with Python on the same formula).
 TEST_F(ReferenceCli, AQnhGivesTheFirstSamplesElevationAndTheLargestDifference) {
-    CliResult r = cli({QStringLiteral("reference"), in, path("q.vul"), QStringLiteral("--log"), QStringLiteral("3"),
-                       QStringLiteral("--qnh"), QStringLiteral("1030")});
+    CliResult r = cli({QStringLiteral("reference"), in, path("q.vul"), QStringLiteral("--log"),
+                       QStringLiteral("3"), QStringLiteral("--qnh"), QStringLiteral("1030")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("log\t3\nsample\t1\nelevation_m\t248.27\nlargest_difference_m\t4.18\n"
                                     "reference_m\t-137.54\n"));
@@ -120,9 +120,9 @@ TEST_F(ReferenceCli, AQnhGivesTheFirstSamplesElevationAndTheLargestDifference) {
 }
 
 TEST_F(ReferenceCli, CorrectAppendsTheCorrectedCopy) {
-    CliResult r = cli({QStringLiteral("correct"), in, path("c.vul"), QStringLiteral("--log"), QStringLiteral("2"),
-                       QStringLiteral("--from"), QStringLiteral("1:500"), QStringLiteral("--to"),
-                       QStringLiteral("11:500")});
+    CliResult r = cli({QStringLiteral("correct"), in, path("c.vul"), QStringLiteral("--log"),
+                       QStringLiteral("2"), QStringLiteral("--from"), QStringLiteral("1:500"),
+                       QStringLiteral("--to"), QStringLiteral("11:500")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("log\t4\nname\tc - Trip\ndrift_m\t20.00\nreference_m\t-400.00\n"));
     const CliResult info = cli({QStringLiteral("info"), path("c.vul")});
@@ -131,14 +131,16 @@ TEST_F(ReferenceCli, CorrectAppendsTheCorrectedCopy) {
     EXPECT_EQ(rows[2], QStringLiteral("2\tTrip\t11\t1000\t100.00\t300.00\t0\t"));  // the original stays
     EXPECT_EQ(rows[4], QStringLiteral("4\tc - Trip\t11\t1000\t100.00\t294.00\t0\t-400.00"));
     // Both ends now read 500 m; the top, at a third of the way, lost 6 of the 20 m.
-    const CliResult stats = cli({QStringLiteral("stats"), path("c.vul"), QStringLiteral("--log"), QStringLiteral("4")});
+    const CliResult stats =
+        cli({QStringLiteral("stats"), path("c.vul"), QStringLiteral("--log"), QStringLiteral("4")});
     EXPECT_TRUE(stats.out.contains(QStringLiteral("start_alt_m\t500.00\n"))) << stats.out.toStdString();
     EXPECT_TRUE(stats.out.contains(QStringLiteral("end_alt_m\t500.00\n"))) << stats.out.toStdString();
     EXPECT_TRUE(stats.out.contains(QStringLiteral("max_alt_m\t694.00\n"))) << stats.out.toStdString();
 
     // A .csv holds the copy alone, its altitudes corrected.
     r = cli({QStringLiteral("correct"), in, path("c.csv"), QStringLiteral("--log"), QStringLiteral("2"),
-             QStringLiteral("--from"), QStringLiteral("11:500"), QStringLiteral("--to"), QStringLiteral("1:500")});
+             QStringLiteral("--from"), QStringLiteral("11:500"), QStringLiteral("--to"),
+             QStringLiteral("1:500")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("log\t1\n"))) << r.out.toStdString();
     const QStringList csv = fileText(path("c.csv")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -172,7 +174,8 @@ TEST_F(ReferenceCli, RefusalsWriteNothing) {
         {{"correct", in, out, "--log", "2", "--from", "1-500", "--to", "11:500"}, "usage"},
         {{"correct", in, out, "--log", "2", "--from", "0:500", "--to", "11:500"}, "usage"},
         {{"correct", in, out, "--log", "2", "--from", "1:500"}, "usage"},
-        {{"correct", in, path("out.png"), "--log", "2", "--from", "1:500", "--to", "11:500"}, "not supported"},
+        {{"correct", in, path("out.png"), "--log", "2", "--from", "1:500", "--to", "11:500"},
+         "not supported"},
         {{"correct", path("missing.vul"), out, "--log", "1", "--from", "1:5", "--to", "2:5"}, "missing.vul"},
     };
     for (const Case& c : cases) {
@@ -180,7 +183,8 @@ TEST_F(ReferenceCli, RefusalsWriteNothing) {
         const CliResult r = cli(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.reason), Qt::CaseInsensitive)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.reason), Qt::CaseInsensitive))
+            << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_FALSE(QFile::exists(path("out.csv")));

@@ -45,18 +45,19 @@ TEST(Units, LiveAltitudeText) {
         const char* metric;
         const char* imperial;
     } cases[] = {
-        {"263.4", "263.4m", "864.2ft"},        // 263.4 / 0.3048 = 864.17
-        {"-30.48", "-30.48m", "-100.0ft"},     //
-        {"0", "0m", "0.0ft"},                  //
-        {"263.4\r", "263.4\rm", "864.2ft"},    // a line end the device sent along
-        {"--", "--m", "--m"},                  // no number: shown as it came, in metres
-        {"", "m", "m"},                        //
-        {"1e400", "1e400m", "1e400m"},         // beyond a double
+        {"263.4", "263.4m", "864.2ft"},      // 263.4 / 0.3048 = 864.17
+        {"-30.48", "-30.48m", "-100.0ft"},   //
+        {"0", "0m", "0.0ft"},                //
+        {"263.4\r", "263.4\rm", "864.2ft"},  // a line end the device sent along
+        {"--", "--m", "--m"},                // no number: shown as it came, in metres
+        {"", "m", "m"},                      //
+        {"1e400", "1e400m", "1e400m"},       // beyond a double
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.received);
         EXPECT_EQ(LiveAltitudeText(QString::fromLatin1(c.received), metric), QString::fromLatin1(c.metric));
-        EXPECT_EQ(LiveAltitudeText(QString::fromLatin1(c.received), imperial), QString::fromLatin1(c.imperial));
+        EXPECT_EQ(LiveAltitudeText(QString::fromLatin1(c.received), imperial),
+                  QString::fromLatin1(c.imperial));
     }
 }
 
