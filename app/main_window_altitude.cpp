@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <cmath>
 
 #include "app/driftdialog.h"
 #include "app/flightsummarywindow.h"
@@ -49,9 +50,11 @@ QString signedHeightText(double metres, const DisplayUnits& units) {
 
 TfrmAltitudeReference::Field elevationField(const DisplayUnits& units, double value) {
     TfrmAltitudeReference::Field f;
-    f.minimum = units.altitude(kLowestElevationM);
-    f.maximum = units.altitude(kHighestElevationM);
     f.decimals = heightDecimals(units);
+    // Inside the limits at the field's decimals: a field rounds its range to them.
+    const double scale = std::pow(10.0, f.decimals);
+    f.minimum = std::ceil(units.altitude(kLowestElevationM) * scale) / scale;
+    f.maximum = std::floor(units.altitude(kHighestElevationM) * scale) / scale;
     f.suffix = QLatin1Char(' ') + units.altitudeUnit();
     f.value = value;
     return f;

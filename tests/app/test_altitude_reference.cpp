@@ -141,6 +141,9 @@ TEST_F(AltitudeReferenceTest, SetAtTheKeyboardCursorResetAndSwitchUnits) {
     ASSERT_GE(sample, 39);
     WhenModal<TfrmAltitudeReference>([&](TfrmAltitudeReference* d) {
         EXPECT_EQ(d->edValue->suffix(), " ft");
+        // Whole feet, inside -1000 .. 10000 m.
+        EXPECT_EQ(d->edValue->minimum(), -3280.0);
+        EXPECT_EQ(d->edValue->maximum(), 32808.0);
         d->edValue->setValue(1000);
         d->btnOk->click();
     });
