@@ -36,8 +36,6 @@ StandaloneChart::StandaloneChart()
 
 StandaloneChart::~StandaloneChart() = default;
 
-void StandaloneChart::setUnits(const DisplayUnits& units) { m_controller->SetUnits(units); }
-
 QString StandaloneChart::show(const TMeas& log, int tab, QSize size, bool showAutoStops) {
     m_logs = TData{log};
     m_showAutoStops = showAutoStops;
@@ -50,3 +48,5 @@ QString StandaloneChart::show(const TMeas& log, int tab, QSize size, bool showAu
     m_chart->refreshLabels();
     return m_pictureProblem;
 }
+
+void StandaloneChart::setUnits(const DisplayUnits& units) { m_controller->SetUnits(units); }

@@ -24,11 +24,12 @@ public:
     /// Draws the log on a tab (0 altitude, 1 rate, 2 both) at a size. Returns why its background
     /// picture is not shown when it names a file that cannot be shown, else an empty text.
     QString show(const TMeas& log, int tab, QSize size, bool showAutoStops = false);
-    /// Metres (the default) or feet for the drawings that follow.
-    void setUnits(const DisplayUnits& units);
 
     TLogChart& chart() { return *m_chart; }
     ChartController& controller() { return *m_controller; }
+
+    /// Metres (the default) or feet for the drawings that follow.
+    void setUnits(const DisplayUnits& units);
 
 private:
     std::unique_ptr<TLogChart> m_chart;
