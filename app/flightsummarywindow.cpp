@@ -22,10 +22,18 @@ QLocale numberLocale() {
     return locale;
 }
 
-QString metres(double v) { return numberLocale().toString(v, 'f', 1) + QStringLiteral(" m"); }
-QString metresPerSecond(double v) { return numberLocale().toString(v, 'f', 1) + QStringLiteral(" m/s"); }
-
 }  // namespace
+
+QString TfrmFlightSummary::altitudeText(double metres) const {
+    // A foot is too small to read a tenth of it; a metre is not.
+    return numberLocale().toString(m_units.altitude(metres), 'f', m_units.imperial() ? 0 : 1) +
+           QLatin1Char(' ') + m_units.altitudeUnit();
+}
+
+QString TfrmFlightSummary::rateText(double metresPerSecond) const {
+    return numberLocale().toString(m_units.rate(metresPerSecond), 'f', m_units.imperial() ? 0 : 1) +
+           QLatin1Char(' ') + m_units.rateUnit();
+}
 
 TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidget* parent)
     : QWidget(parent, Qt::Window), m_logs(logs), m_list(&list) {
@@ -57,9 +65,7 @@ TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidg
     lbNote = new QLabel;
     lbNote->setObjectName(QStringLiteral("lbNote"));
     lbNote->setWordWrap(true);
-    lbNote->setText(QStringLiteral("Altitudes as the chart shows them. Climb and descent count turns of "
-                                   "%1 or more; times climbing and sinking count rates beyond ±%2.")
-                        .arg(metres(m_options.hysteresis_m), metresPerSecond(0.5)));
+    showNote();
 
     btnCopy = new QPushButton(QStringLiteral("Copy"));
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
@@ -104,6 +110,19 @@ TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidg
     connect(model, &QAbstractItemModel::dataChanged, this, later);
 }
 
+void TfrmFlightSummary::showNote() {
+    lbNote->setText(QStringLiteral("Altitudes as the chart shows them. Climb and descent count turns of "
+                                   "%1 or more; times climbing and sinking count rates beyond ±%2.")
+                        .arg(altitudeText(m_options.hysteresis_m), rateText(0.5)));
+}
+
+void TfrmFlightSummary::SetUnits(const DisplayUnits& units) {
+    m_units = units;
+    m_options.binWidth_ms = units.histogramBinMs();
+    showNote();
+    Refresh();
+}
+
 void TfrmFlightSummary::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
@@ -127,7 +146,7 @@ void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
     lbLog->setText(log ? name : QStringLiteral("No log selected"));
     sgFigures->setRowCount(0);
     if (!log) {
-        paHistogram->setBins({}, 1);
+        paHistogram->setBins({}, 1, m_units);
         return;
     }
     const LogSummary s = SummarizeLog(*log, m_options);
@@ -138,15 +157,15 @@ void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
         {QStringLiteral("Samples"), locale.toString(s.samples)},
         {QStringLiteral("Sample period"), locale.toString(s.period_ms) + QStringLiteral(" ms")},
         {QStringLiteral("Duration"), TimeText(double(s.samples < 2 ? 0 : s.samples - 1), sps)},
-        {QStringLiteral("Lowest point"), metres(s.min_alt_m)},
-        {QStringLiteral("Highest point"), metres(s.max_alt_m)},
-        {QStringLiteral("Gain (highest - lowest)"), metres(s.gain_m)},
-        {QStringLiteral("Start altitude"), metres(s.start_alt_m)},
-        {QStringLiteral("End altitude"), metres(s.end_alt_m)},
-        {QStringLiteral("Total climb"), metres(s.climb_m)},
-        {QStringLiteral("Total descent"), metres(s.descent_m)},
-        {QStringLiteral("Best climb"), metresPerSecond(s.max_climb_ms)},
-        {QStringLiteral("Worst sink"), metresPerSecond(s.max_sink_ms)},
+        {QStringLiteral("Lowest point"), altitudeText(s.min_alt_m)},
+        {QStringLiteral("Highest point"), altitudeText(s.max_alt_m)},
+        {QStringLiteral("Gain (highest - lowest)"), altitudeText(s.gain_m)},
+        {QStringLiteral("Start altitude"), altitudeText(s.start_alt_m)},
+        {QStringLiteral("End altitude"), altitudeText(s.end_alt_m)},
+        {QStringLiteral("Total climb"), altitudeText(s.climb_m)},
+        {QStringLiteral("Total descent"), altitudeText(s.descent_m)},
+        {QStringLiteral("Best climb"), rateText(s.max_climb_ms)},
+        {QStringLiteral("Worst sink"), rateText(s.max_sink_ms)},
         {QStringLiteral("Time climbing"), TimeText(double(s.climbingRates), sps)},
         {QStringLiteral("Time sinking"), TimeText(double(s.sinkingRates), sps)},
         {QStringLiteral("Auto stops"), locale.toString(s.autostops)},
@@ -159,7 +178,7 @@ void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
         sgFigures->setItem(i, 0, label);
         sgFigures->setItem(i, 1, value);
     }
-    paHistogram->setBins(s.histogram, sps);
+    paHistogram->setBins(s.histogram, sps, m_units);
 }
 
 QString TfrmFlightSummary::FiguresText() const {

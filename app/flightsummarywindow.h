@@ -5,6 +5,7 @@
 
 #include "logs/logmodel.h"
 #include "logs/logsummary.h"
+#include "support/units.h"
 
 class QLabel;
 class QListWidget;
@@ -30,6 +31,8 @@ public:
     QString FiguresText() const;
     /// Puts FiguresText on the clipboard.
     void btnCopyClick();
+    /// Metres and m/s, or feet and ft/min (with bins of 100 ft/min); shows the figures again.
+    void SetUnits(const DisplayUnits& units);
 
     QLabel* lbLog = nullptr;
     QTableWidget* sgFigures = nullptr;
@@ -43,10 +46,14 @@ protected:
 
 private:
     void showFigures(const QString& name, const TMeas* log);
+    void showNote();
+    QString altitudeText(double metres) const;
+    QString rateText(double metresPerSecond) const;
 
     const TData& m_logs;
     QPointer<QListWidget> m_list;
     bool m_refreshPending = false;
     int m_shown = -1;
     SummaryOptions m_options;
+    DisplayUnits m_units;
 };

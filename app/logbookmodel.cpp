@@ -9,8 +9,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
-QString metres(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" m"); }
-
 }  // namespace
 
 LogbookModel::LogbookModel(Store store, QObject* parent)
@@ -20,6 +18,12 @@ void LogbookModel::setEntries(QList<LogbookEntry> entries) {
     beginResetModel();
     m_entries = std::move(entries);
     endResetModel();
+}
+
+void LogbookModel::setUnits(const DisplayUnits& units) {
+    m_units = units;
+    if (!m_entries.isEmpty())
+        Q_EMIT dataChanged(index(0, Highest), index(int(m_entries.size()) - 1, BestClimb), {Qt::DisplayRole});
 }
 
 int LogbookModel::rowCount(const QModelIndex& parent) const {
@@ -84,11 +88,11 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
         case Duration:
             return LogbookDurationText(f.duration_s);
         case Highest:
-            return metres(f.highest_m);
+            return LogbookHeightText(f.highest_m, m_units);
         case Climb:
-            return metres(f.climb_m);
+            return LogbookHeightText(f.climb_m, m_units);
         case BestClimb:
-            return QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s");
+            return LogbookRateText(f.best_climb_ms, m_units);
         case Site:
             return e.user.site;
         case Notes:

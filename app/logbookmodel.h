@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "logs/logbook.h"
+#include "support/units.h"
 
 /// The logbook's entries as a table: date, device, name, duration, highest, climb, best climb,
 /// site, notes. Date, site and notes are edited in place; storing them is the owner's job.
@@ -22,6 +23,9 @@ public:
     explicit LogbookModel(Store store, QObject* parent = nullptr);
 
     void setEntries(QList<LogbookEntry> entries);
+    /// Heights and rates in metres or feet; the figures stay metres underneath (and sort so).
+    void setUnits(const DisplayUnits& units);
+    const DisplayUnits& units() const { return m_units; }
     const LogbookEntry& entry(int row) const { return m_entries[row]; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -34,6 +38,7 @@ public:
 private:
     QList<LogbookEntry> m_entries;
     Store m_store;
+    DisplayUnits m_units;
 };
 
 /// Keeps the rows that match every word of the filter text: a four-digit word is a year of the

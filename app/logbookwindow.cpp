@@ -20,11 +20,14 @@
 
 namespace {
 
-QString climbText(double m) { return QString::number(m, 'f', 0) + QStringLiteral(" m"); }
+// Totals are whole metres or feet.
+QString climbText(double m, const DisplayUnits& units) {
+    return QString::number(units.altitude(m), 'f', 0) + QLatin1Char(' ') + units.altitudeUnit();
+}
 
-QTreeWidgetItem* totalItem(const LogbookTotal& t) {
+QTreeWidgetItem* totalItem(const LogbookTotal& t, const DisplayUnits& units) {
     auto* item = new QTreeWidgetItem(
-        {t.period, QString::number(t.logs), LogbookDurationText(t.seconds), climbText(t.climb_m)});
+        {t.period, QString::number(t.logs), LogbookDurationText(t.seconds), climbText(t.climb_m, units)});
     for (int c = 1; c < 4; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -150,6 +153,11 @@ QList<LogbookEntry> TfrmLogbook::shownEntries() const {
 
 QString TfrmLogbook::TotalsText() const { return lbTotals->text(); }
 
+void TfrmLogbook::SetUnits(const DisplayUnits& units) {
+    model->setUnits(units);
+    updateTotals();
+}
+
 void TfrmLogbook::updateTotals() {
     LogbookTotals totals;
     for (int r = 0; r < proxy->rowCount(); ++r)
@@ -158,11 +166,12 @@ void TfrmLogbook::updateTotals() {
     lbTotals->setText(QStringLiteral("%1 %2, total time %3, total climb %4")
                           .arg(all.logs)
                           .arg(all.logs == 1 ? QStringLiteral("log") : QStringLiteral("logs"))
-                          .arg(LogbookDurationText(all.seconds), climbText(all.climb_m)));
+                          .arg(LogbookDurationText(all.seconds), climbText(all.climb_m, model->units())));
     tvTotals->clear();
     for (const LogbookTotal& year : totals.byYear()) {
-        QTreeWidgetItem* item = totalItem(year);
-        for (const LogbookTotal& month : totals.monthsOf(year.period)) item->addChild(totalItem(month));
+        QTreeWidgetItem* item = totalItem(year, model->units());
+        for (const LogbookTotal& month : totals.monthsOf(year.period))
+            item->addChild(totalItem(month, model->units()));
         tvTotals->addTopLevelItem(item);
     }
     if (tvTotals->topLevelItemCount() > 0) tvTotals->topLevelItem(0)->setExpanded(true);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "logs/logbook.h"
+#include "support/units.h"
 
 class LogbookFilterProxy;
 class LogbookModel;
@@ -27,10 +28,12 @@ public:
     void Reload();
     /// The ids of the chosen rows in the table's order.
     QList<qint64> SelectedIds() const;
-    /// "12 logs, total time 10:32:00, total climb 5432 m" for the rows shown.
+    /// "12 logs, total time 10:32:00, total climb 5432 m" (or ft) for the rows shown.
     QString TotalsText() const;
     /// Rows shown (after the filter).
     int ShownRows() const;
+    /// Heights, rates and totals in metres or feet.
+    void SetUnits(const DisplayUnits& units);
 
     void btnOpenClick();
     void btnRemoveClick();

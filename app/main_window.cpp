@@ -191,6 +191,7 @@ void TfrmMain::ReadSettings() {
     PortName = s.port;
     ScanPorts = s.scanPorts;
     PortAutoOpen = s.portAutoOpen;
+    ApplyUnits(s.units);
     SelectPort(PortName);
     // A value that is not among the items leaves the box without a selection.
     cbBaud->setCurrentIndex(cbBaud->findText(s.baudrate));
@@ -499,7 +500,8 @@ bool TfrmMain::PortOpenOrTell() {
 void TfrmMain::showMeasurement(const QString& temp, const QString& press, const QString& alt) {
     lbTemp->setText(temp);
     lbPress->setText(press);
-    lbAlt->setText(alt);
+    Q_UNUSED(alt);  // the device's metres (Link().MeasAlt), shown in the display unit
+    lbAlt->setText(LiveAltitudeText(m_link->MeasAlt, DisplayUnits(Units)));
 }
 
 void TfrmMain::showUptime(const QString& text) { lbUptime->setText(text); }

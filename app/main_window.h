@@ -13,6 +13,7 @@
 #include "link/terminal.h"
 #include "logs/logbook.h"
 #include "logs/logmodel.h"
+#include "support/units.h"
 
 class ChartAppearance;
 class ChartController;
@@ -109,6 +110,21 @@ public:
     void RequestTermination();
     /// Appends one line to the terminal page.
     void AppendTerminalLine(const QString& line);
+
+    // Altitude references and display units (main_window_altitude.cpp).
+    /// Metres and m/s or feet and ft/min everywhere the window shows an altitude or a rate.
+    UnitSystem Units = UnitSystem::Metric;
+    void ApplyUnits(UnitSystem units);
+    QAction* miSetAltitude = nullptr;
+    QAction* miSetQnh = nullptr;
+    QAction* miCorrectDrift = nullptr;
+    QAction* miResetReference = nullptr;
+    /// The selected log's altitude at the read-out cursor is the elevation asked for.
+    void SetAltitudeClick();
+    void SetQnhClick();
+    /// Adds a drift-corrected copy of the selected log after it, and shows it.
+    void CorrectDriftClick();
+    void ResetReferenceClick();
 
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
@@ -311,6 +327,12 @@ private:
     void buildTerminalPage(QWidget* page);
     void buildStatusBar();
     void buildLogbookCommands();
+    void buildAltitudeCommands();
+    /// The log's reference changed: it is drawn again (keeping the view) and summed up again.
+    void referenceChanged(int index);
+    /// Every change of the list or its logs by the reference commands passes here.
+    void logsChangedByReference();
+    QString liveAltitudeText() const;
     /// The logbook, opened (and built from the archive) on first use; null when it is off.
     /// quiet: do not repeat why it is off (a download tells it once).
     Logbook* OpenedLogbook(bool quiet);

@@ -17,10 +17,12 @@ void TfrmMain::btnSettingsClick() {
     };
     actions.connectionCheck = &ShowConnectionCheck;
     TfrmSettings dialog(ScanPorts, PortAutoOpen, m_prompts, std::move(actions), this);
+    dialog.SetUnits(Units);
     dialog.exec();
     if (dialog.Saved()) {
         ScanPorts = dialog.ScanPorts();
         PortAutoOpen = dialog.PortAutoOpen();
+        if (dialog.Units() != Units) ApplyUnits(dialog.Units());
     }
 }
 

@@ -111,6 +111,7 @@ void TfrmMain::buildMenus() {
     Flightsummary2 = addItem(miLog, "Flightsummary2", QStringLiteral("Flight summary ..."));
     pmList->addSeparator();
     Flightsummary1 = addItem(pmList, "Flightsummary1", QStringLiteral("Flight summary ..."));
+    buildAltitudeCommands();  // the Log menu's altitude reference items
 
     connect(miOpen, &QAction::triggered, this, [this] { miOpenClick(false); });
     connect(Appendfile2, &QAction::triggered, this, [this] { miOpenClick(true); });

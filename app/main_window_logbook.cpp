@@ -85,6 +85,7 @@ void TfrmMain::LogbookClick() {
     if (!book) return;
     if (!m_logbookWindow) {
         m_logbookWindow = new TfrmLogbook(*book, m_prompts, DownloadArchiveFolder(), this);
+        m_logbookWindow->SetUnits(DisplayUnits(Units));
         connect(m_logbookWindow, &TfrmLogbook::openRequested, this,
                 [this](const QList<qint64>& ids) { OpenLogbookLogs(ids); });
     }

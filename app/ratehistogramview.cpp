@@ -15,15 +15,6 @@ const QColor kLevelColor(0x90, 0x90, 0x90);  // the bin around 0 m/s
 constexpr int kMargin = 6;
 constexpr int kMaxRowHeight = 22;
 
-QString rateText(double centre) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString number = locale.toString(std::abs(centre), 'f', 1);
-    if (centre > 0) return QStringLiteral("+") + number;
-    if (centre < 0) return locale.negativeSign() + number;
-    return number;
-}
-
 QString shareText(qint64 part, qint64 total) {
     const long percent = std::lround(100.0 * double(part) / double(total));
     return percent == 0 ? QStringLiteral("<1 %") : QStringLiteral("%1 %").arg(percent);
@@ -36,9 +27,11 @@ RateHistogramView::RateHistogramView(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void RateHistogramView::setBins(const std::vector<RateBin>& bins, double samplesPerSecond) {
+void RateHistogramView::setBins(const std::vector<RateBin>& bins, double samplesPerSecond,
+                                const DisplayUnits& units) {
     m_bins = bins;
     m_samplesPerSecond = samplesPerSecond;
+    m_units = units;
     m_total = 0;
     for (const RateBin& b : m_bins) m_total += b.rates;
     updateGeometry();
@@ -61,6 +54,17 @@ QString RateHistogramView::largestLabel() const {
     return TimeText(double(rates), m_samplesPerSecond) + QStringLiteral(", ") + shareText(rates, m_total);
 }
 
+QString RateHistogramView::rateLabel(double centreMs) const {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double rate = m_units.rate(centreMs);
+    // Whole feet per minute: the bins are 100 ft/min wide.
+    const QString number = locale.toString(std::abs(rate), 'f', m_units.imperial() ? 0 : 1);
+    if (rate > 0) return QStringLiteral("+") + number;
+    if (rate < 0) return locale.negativeSign() + number;
+    return number;
+}
+
 QSize RateHistogramView::sizeHint() const { return {300, 320}; }
 QSize RateHistogramView::minimumSizeHint() const { return {200, 160}; }
 
@@ -73,7 +77,8 @@ void RateHistogramView::paintEvent(QPaintEvent*) {
     QFont titleFont = font();
     titleFont.setBold(true);
     p.setFont(titleFont);
-    p.drawText(area.left(), area.top() + fm.ascent(), QStringLiteral("Time at each climb rate [m/s]"));
+    p.drawText(area.left(), area.top() + fm.ascent(),
+               QStringLiteral("Time at each climb rate [") + m_units.rateUnit() + QLatin1Char(']'));
     p.setFont(font());
     const int top = area.top() + fm.height() + 6;
     if (m_bins.empty() || m_total <= 0) {
@@ -87,7 +92,7 @@ void RateHistogramView::paintEvent(QPaintEvent*) {
     const int height = area.bottom() - top;
     const double rowHeight = std::min<double>(kMaxRowHeight, double(height) / rows);
     // Rate labels on the left, as many as fit without touching each other.
-    const int labelWidth = fm.horizontalAdvance(rateText(-88.8)) + 4;
+    const int labelWidth = fm.horizontalAdvance(rateLabel(-88.8)) + 4;
     const int every = std::max(1, int(std::ceil(fm.height() / std::max(rowHeight, 0.01))));
     const int best = largestBin();
     const QString bestText = largestLabel();
@@ -107,11 +112,11 @@ void RateHistogramView::paintEvent(QPaintEvent*) {
             std::max(1, int(std::lround((r + 1) * rowHeight)) - int(std::lround(r * rowHeight)) - 1);
         const int index = rows - 1 - r;
         // The row of 0 m/s always carries its label; the others every so many rows from there.
-        const long fromZero = std::lround(bin.centre_ms / 0.5);
+        const long fromZero = std::lround(bin.centre_ms / m_units.histogramBinMs());
         if (fromZero % every == 0) {
             p.setPen(palette().color(QPalette::Text));
             p.drawText(QRect(area.left(), y + h / 2 - fm.height() / 2, labelWidth, fm.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, rateText(bin.centre_ms));
+                       Qt::AlignRight | Qt::AlignVCenter, rateLabel(bin.centre_ms));
         }
         if (bin.rates <= 0) continue;
         const int length = std::max(1, int(std::lround(double(barRoom) * double(bin.rates) / double(most))));

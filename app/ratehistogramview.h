@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "logs/logsummary.h"
+#include "support/units.h"
 
 /// The climb-rate histogram of a flight summary as horizontal bars: one row per bin, climb at
 /// the top, sink at the bottom, each bar as long as the time spent in its bin; the bin with the
@@ -13,13 +14,17 @@ class RateHistogramView : public QWidget {
 public:
     explicit RateHistogramView(QWidget* parent = nullptr);
 
-    /// The bins, lowest first, and the samples per second that turn their rates into times.
-    void setBins(const std::vector<RateBin>& bins, double samplesPerSecond);
+    /// The bins, lowest first, the samples per second that turn their rates into times, and the
+    /// unit their rates are labelled in (the bins are as wide as units.histogramBinMs()).
+    void setBins(const std::vector<RateBin>& bins, double samplesPerSecond,
+                 const DisplayUnits& units = DisplayUnits());
     const std::vector<RateBin>& bins() const { return m_bins; }
     /// Index into bins() of the largest share, -1 without any time.
     int largestBin() const;
     /// "12m 5s, 38 %": the label of the largest share.
     QString largestLabel() const;
+    /// "+1.5", "0.0", "-2.0" (m/s), or "+300", "0", "-200" (ft/min): a bin's rate label.
+    QString rateLabel(double centreMs) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -30,5 +35,6 @@ protected:
 private:
     std::vector<RateBin> m_bins;
     double m_samplesPerSecond = 1;
+    DisplayUnits m_units;
     qint64 m_total = 0;
 };

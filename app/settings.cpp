@@ -38,5 +38,6 @@ MainSettings MainSettings::read(const IniFile& ini) {
     s.baudrate = ini.readString(main, QStringLiteral("baudrate"), s.baudrate);
     s.parity = ini.readString(main, QStringLiteral("parity"), s.parity);
     s.stopbit = ini.readString(main, QStringLiteral("stopbit"), s.stopbit);
+    ParseUnitSystem(ini.readString(main, kUnitsKey, QString()), &s.units);
     return s;
 }

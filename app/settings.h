@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "support/units.h"
+
 class IniFile;
 
 /// The [main] values of "vu.ini" that the program reads at start.
@@ -20,10 +22,15 @@ struct MainSettings {
     QString baudrate = QStringLiteral("38400");
     QString parity = QStringLiteral("NOPARITY");
     QString stopbit = QStringLiteral("ONESTOPBIT");
+    /// "Units": "metric" (m, m/s) or "imperial" (ft, ft/min); anything else reads as metric.
+    UnitSystem units = UnitSystem::Metric;
 
     /// Missing, malformed or unusable values read as their defaults.
     static MainSettings read(const IniFile& ini);
 };
+
+/// The [main] key of the unit preference.
+inline const QString kUnitsKey = QStringLiteral("Units");
 
 /// The port a fresh installation tries first.
 QString DefaultPortName();

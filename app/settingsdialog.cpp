@@ -1,6 +1,7 @@
 #include "app/settingsdialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,6 +56,17 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     scan->addWidget(cbScanPorts);
     scan->addWidget(cbPortAutoOpen);
 
+    // Files and exports keep metres whatever is chosen here.
+    gbUnits = new QGroupBox(QStringLiteral("Units"));
+    gbUnits->setObjectName(QStringLiteral("gbUnits"));
+    cbUnits = new QComboBox;
+    cbUnits->setObjectName(QStringLiteral("cbUnits"));
+    cbUnits->addItem(QStringLiteral("Metric (m, m/s)"), int(UnitSystem::Metric));
+    cbUnits->addItem(QStringLiteral("Imperial (ft, ft/min)"), int(UnitSystem::Imperial));
+    cbUnits->setToolTip(QStringLiteral("Altitudes and climb rates on the screen; files stay in metres"));
+    auto* units = new QVBoxLayout(gbUnits);
+    units->addWidget(cbUnits);
+
     Button3 = new QPushButton(QStringLiteral("Save"));
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setDefault(true);
@@ -68,6 +80,7 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2);
+    layout->addWidget(gbUnits);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
     WidenForTitle(*this);
@@ -80,6 +93,12 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
 
     cbScanPorts->setChecked(m_scanPorts);
     cbPortAutoOpen->setChecked(m_portAutoOpen);
+    SetUnits(m_units);
+}
+
+void TfrmSettings::SetUnits(UnitSystem units) {
+    m_units = units;
+    cbUnits->setCurrentIndex(cbUnits->findData(int(units)));
 }
 
 void TfrmSettings::Button1Click() {
@@ -94,7 +113,7 @@ void TfrmSettings::Button1Click() {
 void TfrmSettings::setRegistering(bool registering) {
     m_registering = registering;
     for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, btnConnectionCheck, cbScanPorts,
-                                                      cbPortAutoOpen, Button3})
+                                                      cbPortAutoOpen, cbUnits, Button3})
         w->setEnabled(!registering);
     Button1->setText(registering ? QStringLiteral("Registering ...") : kRegisterCaption);
     if (registering)
@@ -133,11 +152,13 @@ void TfrmSettings::Button2Click() {
 void TfrmSettings::Button3Click() {
     m_scanPorts = cbScanPorts->isChecked();
     m_portAutoOpen = cbPortAutoOpen->isChecked();
+    m_units = UnitSystem(cbUnits->currentData().toInt());
     const QString path = SettingsFilePath();
     ForceFolder(SettingsFolder());
     IniFile ini = IniFile::load(path);
     ini.writeBool(QStringLiteral("main"), QStringLiteral("ScanPorts"), m_scanPorts);
     ini.writeBool(QStringLiteral("main"), QStringLiteral("PortAutoOpen"), m_portAutoOpen);
+    ini.writeString(QStringLiteral("main"), kUnitsKey, UnitSystemName(m_units));
     QString error;
     if (!ini.save(path, &error)) {
         // Nothing was stored: the dialog stays, so the user can try again or cancel.

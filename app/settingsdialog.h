@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "app/filetypes.h"
+#include "support/units.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 class UserPrompts;
@@ -32,6 +34,9 @@ public:
     bool Registering() const { return m_registering; }
     bool ScanPorts() const { return m_scanPorts; }
     bool PortAutoOpen() const { return m_portAutoOpen; }
+    /// The unit preference: shown as given here (metric by default), stored by Save.
+    void SetUnits(UnitSystem units);
+    UnitSystem Units() const { return m_units; }
 
     QGroupBox* GroupBox1 = nullptr;  // "Integration in system"
     QPushButton* Button1 = nullptr;
@@ -40,6 +45,8 @@ public:
     QGroupBox* GroupBox2 = nullptr;  // "Port scan settings"
     QCheckBox* cbScanPorts = nullptr;
     QCheckBox* cbPortAutoOpen = nullptr;
+    QGroupBox* gbUnits = nullptr;  // "Units"
+    QComboBox* cbUnits = nullptr;  // metric, imperial
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
 
@@ -57,6 +64,7 @@ private:
     Actions m_actions;
     bool m_scanPorts;
     bool m_portAutoOpen;
+    UnitSystem m_units = UnitSystem::Metric;
     bool m_saved = false;
     bool m_registering = false;
 };

@@ -8,6 +8,7 @@
 #include "chart/logseries.h"
 #include "chart/tlogchart.h"
 #include "chart/zoommath.h"
+#include "logs/altitudereference.h"
 #include "widgets/ttabcontrol.h"
 
 namespace {
@@ -73,11 +74,11 @@ void ChartController::InitChart() {
     bottom.setTitle(QStringLiteral("Time [h:m:s]"));
     bottom.setGridStyle(Qt::DotLine);
     TChartAxis& left = m_chart.leftAxis();
-    left.setTitle(QStringLiteral("Altitude [m]"));
+    left.setTitle(m_units.altitudeAxisTitle());
     left.setGridStyle(Qt::DashDotDotLine);
     left.setMinorTickCount(0);
     TChartAxis& right = m_chart.rightAxis();
-    right.setTitle(QStringLiteral("Climb / dive rate [m/s]"));
+    right.setTitle(m_units.rateAxisTitle());
     right.setTitleAngle(90);
     right.setGridVisible(false);
     right.setTickLength(7);
@@ -111,6 +112,12 @@ void ChartController::InitChart() {
     for (int i = 0; i < 3; ++i) labels.add(-10, 0);
 }
 
+void ChartController::SetUnits(const DisplayUnits& units) {
+    m_units = units;
+    m_chart.leftAxis().setTitle(m_units.altitudeAxisTitle());
+    m_chart.rightAxis().setTitle(m_units.rateAxisTitle());
+}
+
 void ChartController::applyTabAxes(int tab) {
     m_chart.leftAxis().setVisible(tab != 1);
     m_chart.leftAxis().setGridVisible(tab == 0);
@@ -127,7 +134,7 @@ void ChartController::ApplyChartTab(int index, int tab) {
     m_chart.series(TLogChart::Series4).setVisible(altitude && log.ChartType == 1);
     m_chart.series(TLogChart::Series3).setVisible(tab != 0);
     m_chart.series(TLogChart::Series2).setVisible(altitude && ShowAutoStops);
-    m_chart.setTitle(ChartTabTitle(tab));
+    m_chart.setTitle(ChartTabTitle(tab, m_units, HasAltitudeReference(log)));
     log.ChartTab = quint8(tab);
 }
 
@@ -157,7 +164,7 @@ void ChartController::DrawLog(bool keepView) {
     LogMinutes = n / samplesPerMinute(log);
     ZoomMinutes = -1;
     if (m_hooks.loadBackground && !m_hooks.loadBackground(log)) return;
-    m_chart.setTitle(ChartTabTitle(tab));
+    m_chart.setTitle(ChartTabTitle(tab, m_units, HasAltitudeReference(log)));
 
     const QColor color = fromBgr(log.ChartColor);
     m_chart.series(log.ChartType != 0 ? TLogChart::Series4 : TLogChart::Series1).setColor(color);
@@ -169,9 +176,10 @@ void ChartController::DrawLog(bool keepView) {
     TChartSeries& stops = m_chart.series(TLogChart::Series2);
     stops.setMarkerSize(stops.markerWidth(), 4);
 
-    const LogSeries data = BuildLogSeries(log, ShowAutoStops);
+    const LogSeries data = BuildLogSeries(log, ShowAutoStops, m_units);
     FillLogSeries(data, m_chart);
     m_reference = data.range.reference;
+    m_leftHome = data.leftMin();
     m_rateMin = data.rightMin();
     m_rateMax = data.rightMax();
     StoreChartState(data, tab, log);
@@ -184,8 +192,10 @@ void ChartController::DrawLog(bool keepView) {
             FreeZoom = true;
             m_scrollBar.setEnabled(false);
             m_chart.bottomAxis().setMinMax(log.ZoomRect[0], std::max(log.ZoomRect[2], 0));
-            m_chart.leftAxis().setMinMax(round4(std::max(log.ZoomRect[1] - m_reference, -2.0)),
-                                         round4(log.ZoomRect[3] - m_reference));
+            // The rectangle is kept in the log's metres, whatever the unit shown.
+            m_chart.leftAxis().setMinMax(
+                round4(std::max(m_units.altitude(log.ZoomRect[1] - m_reference), m_leftHome)),
+                round4(m_units.altitude(log.ZoomRect[3] - m_reference)));
             m_chart.setPanMode(TLogChart::PanMode::Both);
         } else {
             RestoreWindowView(index);
@@ -290,9 +300,9 @@ void ChartController::StoreZoomRect() {
     if (!FreeZoom || !log) return;
     const double o = m_tabs.currentIndex() == 1 ? 0.0 : log->MinAlt;
     log->ZoomRect[0] = trunc32(m_chart.bottomAxis().minimum());
-    log->ZoomRect[1] = trunc32(m_chart.leftAxis().minimum() + o);
+    log->ZoomRect[1] = trunc32(m_units.altitudeToMetres(m_chart.leftAxis().minimum()) + o);
     log->ZoomRect[2] = trunc32(m_chart.bottomAxis().maximum());
-    log->ZoomRect[3] = trunc32(m_chart.leftAxis().maximum() + o);
+    log->ZoomRect[3] = trunc32(m_units.altitudeToMetres(m_chart.leftAxis().maximum()) + o);
 }
 
 void ChartController::RestoreWindowView(int index) {
@@ -323,7 +333,7 @@ void ChartController::TakeMouseDownAxes() {
 }
 
 void ChartController::RestoreMouseDownAxes() {
-    m_chart.leftAxis().setMinMax(std::max(DownAxes.leftMin, -2), DownAxes.leftMax);
+    m_chart.leftAxis().setMinMax(std::max(double(DownAxes.leftMin), m_leftHome), DownAxes.leftMax);
     m_chart.bottomAxis().setMinMax(DownAxes.bottomMin, std::max(DownAxes.bottomMax, 0));
     m_chart.rightAxis().setMinMax(DownAxes.rightMin, DownAxes.rightMax);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "logs/logmodel.h"
+#include "support/units.h"
 
 class QScrollBar;
 class TLogChart;
@@ -49,6 +50,11 @@ public:
 
     /// Program start: the axes as designed and the fixed points of the helper series.
     void InitChart();
+
+    /// The unit the chart shows altitudes and rates in (metres by default). Takes effect for the
+    /// axis titles at once and for the series at the next drawing; the caller redraws.
+    void SetUnits(const DisplayUnits& units);
+    const DisplayUnits& Units() const { return m_units; }
 
     // Drawing and tabs.
     void DrawLog(bool keepView);
@@ -111,7 +117,10 @@ private:
     TTabControl& m_tabs;
     TData& m_logs;
     Hooks m_hooks;
-    double m_reference = 0;  // altitude drawn as 0 for the shown log
+    DisplayUnits m_units;
+    double m_reference = 0;  // altitude drawn as 0 for the shown log, in metres
+    double m_leftHome = -2;  // lower end of the left axis' home range for the shown log (no
+                             // rectangle or Ctrl-drag view starts below it)
     double m_rateMin = -1;   // home range of the rate axis for the shown log
     double m_rateMax = 1;
 };

@@ -71,13 +71,16 @@ void ChartReadout::setPanel(int panel, const QString& text) {
     if (m_hooks.setPanel) m_hooks.setPanel(panel, text);
 }
 
+double ChartReadout::splitLineReach() const { return m_controller.Units().altitude(kSplitLineReach); }
+
 void ChartReadout::showReadout(double x, double altitude, double rate, int tabIndex) {
+    const DisplayUnits& units = m_controller.Units();
     // Without a log the times read at one sample a second (TimeText's fallback).
     setPanel(0, QStringLiteral("Time: ") + TimeText(x, samplesPerSecond()));
     if (tabIndex == 1) {
-        setPanel(1, QStringLiteral("Climb/dive rate: ") + NumberText(RoundTo1(rate)) + QStringLiteral("m/s"));
+        setPanel(1, QStringLiteral("Climb/dive rate: ") + RateNumberText(rate, units) + units.rateUnit());
     } else {
-        setPanel(1, QStringLiteral("Altitude: ") + NumberText(RoundTo1(altitude)) + QStringLiteral("m"));
+        setPanel(1, QStringLiteral("Altitude: ") + NumberText(RoundTo1(altitude)) + units.altitudeUnit());
     }
 }
 
@@ -95,8 +98,9 @@ int ChartReadout::AddSplitLine(double x) {
     std::vector<double> tail;
     for (int i = at; i < split.count(); ++i) tail.push_back(split.x(i));
     while (split.count() > at) split.deletePoint(split.count() - 1);
-    split.addSegment(x, -kSplitLineReach, x, kSplitLineReach);
-    for (double t : tail) split.addSegment(t, -kSplitLineReach, t, kSplitLineReach);
+    const double reach = splitLineReach();
+    split.addSegment(x, -reach, x, reach);
+    for (double t : tail) split.addSegment(t, -reach, t, reach);
     return at;
 }
 
@@ -130,6 +134,32 @@ void ChartReadout::dropStaleSplitIndexes() {
 void ChartReadout::HideReadoutCursor() {
     ReadoutSample = -1;
     m_chart.setReadoutCursor(false);
+}
+
+int ChartReadout::ReferenceSample() const {
+    const int index = validIndex();
+    const int count = curveCount();
+    if (index < 0 || count == 0) return 0;
+    if (ReadoutSample >= 0 && m_readoutLog == index && ReadoutSample < count) return ReadoutSample;
+    if (m_mouseSample >= 0 && m_mouseLog == m_logs[index].Samples.data() && m_mouseSample < count)
+        return m_mouseSample;
+    return 0;
+}
+
+void ChartReadout::RefreshReadoutCursor() {
+    if (ReadoutSample < 0) return;
+    if (m_readoutLog == validIndex() && ReadoutSample < curveCount()) {
+        stepReadoutCursor(0);
+    } else {
+        HideReadoutCursor();
+    }
+}
+
+void ChartReadout::UnitsChanged() {
+    TChartSeries& split = m_chart.series(TLogChart::Series6);
+    const double reach = splitLineReach();
+    for (int i = 0; i < split.count(); ++i) split.setSegment(i, split.x(i), -reach, split.x(i), reach);
+    RefreshReadoutCursor();
 }
 
 void ChartReadout::chartGlobalMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint pos) {
@@ -209,10 +239,20 @@ void ChartReadout::chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardMo
         }
     }
     showReadout(x, y, rate, tab());
+    const int index = validIndex();
+    if (index >= 0 && m_chart.plotRect().contains(pos)) {
+        const int s = trunc32(x);
+        if (s >= 0 && s < curveCount()) {
+            m_mouseSample = s;
+            m_mouseLog = m_logs[index].Samples.data();
+        }
+    }
     if (buttons & Qt::LeftButton) {
+        const DisplayUnits& units = m_controller.Units();
         const double d = std::abs(trunc32(x) - DownX);
         const double h = std::abs(y - DownAltitude);
-        setPanel(2, DragReadoutText(TimeText(d, samplesPerSecond()), h, ClimbRate(d, h, samplesPerSecond())));
+        setPanel(2, DragReadoutText(TimeText(d, samplesPerSecond()), h,
+                                    ClimbRateIn(units, d, h, samplesPerSecond()), units));
     }
 
     cross.setSegment(1, x, m_chart.yValueAt(VerticalAxis::Left, 0), x,
@@ -224,7 +264,7 @@ void ChartReadout::chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardMo
 
     dropStaleSplitIndexes();
     if (DragSplit >= 0 && (buttons & (Qt::LeftButton | Qt::MiddleButton)))
-        m_chart.series(TLogChart::Series6).setSegment(DragSplit, x, -kSplitLineReach, x, kSplitLineReach);
+        m_chart.series(TLogChart::Series6).setSegment(DragSplit, x, -splitLineReach(), x, splitLineReach());
     m_chart.setFocus();
 }
 
@@ -286,6 +326,7 @@ void ChartReadout::drawMeasurement(QPoint pos) {
         m_chart.yValueAt(VerticalAxis::Left, pos.y() + 1) - m_chart.yValueAt(VerticalAxis::Left, pos.y());
     in.startRate = StartRate;
     in.mouseRate = m_chart.yValueAt(VerticalAxis::Right, pos.y());
+    in.units = m_controller.Units();
     const MeasurementText m = MeasureBetween(in);
     for (int i = 0; i < 3; ++i) {
         labels.setX(i, m.places[size_t(i)].x());

@@ -42,7 +42,7 @@ public:
 
     /// A split line is within this many pixels of the mouse when it counts as under it.
     static constexpr int kSplitHoverPixels = 5;
-    /// Split lines run from -10000 to 10000 m, beyond any altitude.
+    /// Split lines run from -10000 to 10000 m (the same in feet), beyond any altitude.
     static constexpr double kSplitLineReach = 10000;
 
     ChartReadout(TLogChart& chart, ChartController& controller, TTabControl& tabs, TData& logs, Hooks hooks,
@@ -71,6 +71,17 @@ public:
     /// Hides the keyboard read-out cursor.
     void HideReadoutCursor();
 
+    /// The sample an altitude reference applies to: the keyboard cursor's, else the last one the
+    /// mouse read out over the selected log, else the first (0).
+    int ReferenceSample() const;
+
+    /// The shown log was drawn again (a new reference or unit): the keyboard cursor and its
+    /// read-out take the sample's new values.
+    void RefreshReadoutCursor();
+    /// The chart's unit changed and the log was drawn in it: the split lines span the same
+    /// heights in the new unit, and the keyboard cursor's read-out follows.
+    void UnitsChanged();
+
     // Gesture state (-1: none); tests read it.
     int HoverSplit = -1;
     int DragSplit = -1;
@@ -88,6 +99,7 @@ private:
     /// Relative altitude of sample i of the altitude curve.
     double altitudeAt(int i) const;
     int curveCount() const;
+    double splitLineReach() const;
     void setPanel(int panel, const QString& text);
     void showReadout(double x, double altitude, double rate, int tabIndex);
     void moveMeasurementPoint(Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -104,4 +116,8 @@ private:
     Hooks m_hooks;
     int m_readoutLog = -1;  // the log the keyboard cursor belongs to
     QPoint m_lastMouse{-1, -1};
+    // The last sample the mouse read out, and the samples of the log it belongs to (they move
+    // with the log when the list changes around it).
+    int m_mouseSample = -1;
+    const TLogSample* m_mouseLog = nullptr;
 };

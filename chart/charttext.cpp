@@ -71,14 +71,17 @@ QString ChartTabCaption(int tab) {
     }
 }
 
-QString ChartTabTitle(int tab) {
+QString ChartTabTitle(int tab, const DisplayUnits& units, bool referenced) {
+    const QString altitude = QLatin1Char('[') + units.altitudeUnit() + QLatin1Char(']');
+    const QString rate = QLatin1Char('[') + units.rateUnit() + QLatin1Char(']');
     switch (tab) {
         case 0:
-            return ChartTabCaption(0) + QStringLiteral(" [m]");
+            return (referenced ? QStringLiteral("Altitude") : ChartTabCaption(0)) + QLatin1Char(' ') +
+                   altitude;
         case 1:
-            return ChartTabCaption(1) + QStringLiteral(" [m/s]");
+            return ChartTabCaption(1) + QLatin1Char(' ') + rate;
         case 2:
-            return ChartTabCaption(2) + QStringLiteral(" [m]/[m/s]");
+            return ChartTabCaption(2) + QLatin1Char(' ') + altitude + QLatin1Char('/') + rate;
         default:
             return QString();
     }

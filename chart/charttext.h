@@ -5,6 +5,7 @@
 
 #include "logs/climbrate.h"  // SamplesPerSecond
 #include "logs/logmodel.h"
+#include "support/units.h"
 
 /// Time text of a distance in samples at `samplesPerSecond` (1 when not positive): whole
 /// seconds as "1h 2m 3s", hours and minutes left out while zero ("1h 3s", "1m 0s", "59s").
@@ -27,5 +28,6 @@ double TimeLabelStep(double spanSamples, double samplesPerSecond);
 
 /// The three chart tabs: 0 altitude, 1 climb/dive rate, 2 both.
 QString ChartTabCaption(int tab);
-/// Chart title of a tab: its caption and its unit, "Relative altitude [m]".
-QString ChartTabTitle(int tab);
+/// Chart title of a tab: its caption and its unit, "Relative altitude [m]". A log with an
+/// altitude reference of its own shows heights above sea level: "Altitude [m]" on tab 0.
+QString ChartTabTitle(int tab, const DisplayUnits& units = DisplayUnits(), bool referenced = false);

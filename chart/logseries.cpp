@@ -1,5 +1,6 @@
 #include "chart/logseries.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/charttext.h"
@@ -10,23 +11,27 @@ QString AutoStopLabel(qint32 autoStopTime) {
     return QStringLiteral("Auto stop %1 s").arg(autoStopTime);
 }
 
-LogSeries BuildLogSeries(const TMeas& log, bool showAutoStops) {
+LogSeries BuildLogSeries(const TMeas& log, bool showAutoStops, const DisplayUnits& units) {
     LogSeries out;
     out.range = ComputeAltitudeRange(log);
+    out.units = units;
     const size_t n = log.Samples.size();
     out.altitude.reserve(n);
     const double ref = out.range.reference;
     for (size_t i = 0; i < n; ++i) {
         const TLogSample& s = log.Samples[i];
-        const double y = s.Altitude - ref;
+        const double y = units.altitude(s.Altitude - ref);
         out.altitude.push_back(y);
         if (s.AutoStop && showAutoStops) out.autoStops.push_back({int(i), y, AutoStopLabel(s.AutoStopTime)});
     }
     ClimbRateSeries rates = BuildClimbRateSeries(log);
     out.rate = std::move(rates.values);
+    if (units.imperial()) {
+        for (double& r : out.rate) r = units.rate(r);
+    }
     // The right axis spans every rate, the zeros of the first window included.
-    out.rateMin = rates.lowest;
-    out.rateMax = rates.highest;
+    out.rateMin = units.rate(rates.lowest);
+    out.rateMax = units.rate(rates.highest);
     return out;
 }
 
@@ -52,7 +57,8 @@ void FillLogSeries(const LogSeries& data, TLogChart& chart) {
 void StoreChartState(const LogSeries& data, int tab, TMeas& log) {
     log.MinAlt = data.range.min;
     log.MaxAlt = data.range.max;
-    log.AxisMin = -2;
-    log.AxisMax = data.range.max - data.range.min + 2;
+    // The left axis' home range, where undoing a zoom returns to.
+    log.AxisMin = data.leftMin();
+    log.AxisMax = data.leftMax();
     log.ChartTab = quint8(tab);
 }

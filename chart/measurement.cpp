@@ -24,6 +24,15 @@ double ClimbRate(double samples, double metres, double samplesPerSecond) {
     return seconds > 0 ? metres / seconds : 0;
 }
 
+double ClimbRateIn(const DisplayUnits& units, double samples, double height, double samplesPerSecond) {
+    return units.rate(ClimbRate(samples, units.altitudeToMetres(height), samplesPerSecond));
+}
+
+QString RateNumberText(double rate, const DisplayUnits& units) {
+    // A vario reads whole feet per minute; a tenth of one says nothing.
+    return NumberText(units.imperial() ? std::nearbyint(rate) : RoundTo1(rate));
+}
+
 int FindLevelSample(const std::vector<double>& ys, int start, double level) {
     const int n = int(ys.size());
     if (start < 0 || start > n - 1) return -1;
@@ -49,10 +58,11 @@ int FindLevelSample(const std::vector<double>& ys, int start, double level) {
     return -1;
 }
 
-QString DragReadoutText(const QString& time, double metres, double rate) {
-    return QStringLiteral("Time: ") + time + QStringLiteral(" - Altitude: ") + NumberText(RoundTo1(metres)) +
-           QStringLiteral(" m ") + QStringLiteral(" - Climb/dive rate: ") + NumberText(RoundTo1(rate)) +
-           QStringLiteral(" m/s");
+QString DragReadoutText(const QString& time, double height, double rate, const DisplayUnits& units) {
+    return QStringLiteral("Time: ") + time + QStringLiteral(" - Altitude: ") + NumberText(RoundTo1(height)) +
+           QLatin1Char(' ') + units.altitudeUnit() + QLatin1Char(' ') +
+           QStringLiteral(" - Climb/dive rate: ") + RateNumberText(rate, units) + QLatin1Char(' ') +
+           units.rateUnit();
 }
 
 MeasurementText MeasureBetween(const MeasurementInput& in) {
@@ -78,19 +88,21 @@ MeasurementText MeasureBetween(const MeasurementInput& in) {
     out.places[1] = QPointF(p0.x() + hx, midY);
     out.places[2] = QPointF(midX + dx, midY + dy);
 
+    const DisplayUnits& units = in.units;
     const double t = std::abs(RoundTo1(p1.x() - p0.x()));
     const double h = std::abs(RoundTo1(p1.y() - p0.y()));
-    double r = ClimbRate(t, h, in.samplesPerSecond);
+    double r = ClimbRateIn(units, t, h, in.samplesPerSecond);
     const QString time = TimeText(t, in.samplesPerSecond);
+    const QString rateUnit = QLatin1Char(' ') + units.rateUnit();
     out.labels[0] = time;
     if (in.tab == 1) {
         r = std::abs(RoundTo1(in.startRate - in.mouseRate));
-        out.labels[1] = NumberText(r) + QStringLiteral(" m/s");
+        out.labels[1] = RateNumberText(r, units) + rateUnit;
         out.labels[2] = QStringLiteral(" ");
     } else {
-        out.labels[1] = NumberText(h) + QStringLiteral(" m");
-        out.labels[2] = NumberText(RoundTo1(r)) + QStringLiteral(" m/s");
+        out.labels[1] = NumberText(h) + QLatin1Char(' ') + units.altitudeUnit();
+        out.labels[2] = RateNumberText(r, units) + rateUnit;
     }
-    out.panel = DragReadoutText(time, h, r);
+    out.panel = DragReadoutText(time, h, r, units);
     return out;
 }

@@ -49,3 +49,5 @@ QString StandaloneChart::show(TMeas log, int tab, QSize size, bool showAutoStops
     m_chart->refreshLabels();
     return m_pictureProblem;
 }
+
+void StandaloneChart::setUnits(const DisplayUnits& units) { m_controller->SetUnits(units); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "logs/logmodel.h"
+#include "support/units.h"
 
 class ChartAppearance;
 class ChartController;
@@ -27,6 +28,9 @@ public:
 
     TLogChart& chart() { return *m_chart; }
     ChartController& controller() { return *m_controller; }
+
+    /// Metres (the default) or feet for the drawings that follow.
+    void setUnits(const DisplayUnits& units);
 
 private:
     std::unique_ptr<TLogChart> m_chart;

@@ -18,6 +18,15 @@ bool refuse(QString* whyNot, const QString& text) {
     return false;
 }
 
+bool elevationUsable(double elevationM, QString* whyNot) {
+    if (!std::isfinite(elevationM)) return refuse(whyNot, QStringLiteral("The elevation is not a number."));
+    if (elevationM < kLowestElevationM || elevationM > kHighestElevationM)
+        return refuse(whyNot, QStringLiteral("An elevation lies between %1 and %2 m.")
+                                  .arg(kLowestElevationM)
+                                  .arg(kHighestElevationM));
+    return true;
+}
+
 // The chart draws against the lower of BaseAlt and the highest altitude (never below 0).
 bool chartCanShow(const TMeas& log, double baseAlt, QString* whyNot) {
     const double highest = ComputeAltitudeRange(log).max;
@@ -44,10 +53,7 @@ std::optional<double> ReferenceForElevation(const TMeas& log, qsizetype sample, 
         refuse(whyNot, QStringLiteral("The log has no sample %1.").arg(sample + 1));
         return std::nullopt;
     }
-    if (!std::isfinite(elevationM)) {
-        refuse(whyNot, QStringLiteral("The elevation is not a number."));
-        return std::nullopt;
-    }
+    if (!elevationUsable(elevationM, whyNot)) return std::nullopt;
     const double baseAlt = log.Samples[size_t(sample)].Altitude - elevationM;
     if (!chartCanShow(log, baseAlt, whyNot)) return std::nullopt;
     return baseAlt;
@@ -100,10 +106,7 @@ std::optional<TMeas> CorrectDrift(const TMeas& log, KnownPoint first, KnownPoint
             refuse(whyNot, QStringLiteral("The log has no sample %1.").arg(p.sample + 1));
             return std::nullopt;
         }
-        if (!std::isfinite(p.elevationM)) {
-            refuse(whyNot, QStringLiteral("The elevation is not a number."));
-            return std::nullopt;
-        }
+        if (!elevationUsable(p.elevationM, whyNot)) return std::nullopt;
     }
     if (first.sample == second.sample) {
         refuse(whyNot, QStringLiteral("The two points must be different samples."));

@@ -13,12 +13,17 @@
 
 #include "logs/logmodel.h"
 
+/// Elevations a reference takes, in metres: from below the shore of the Dead Sea to above the
+/// highest summit. Anything beyond is a typing mistake (or feet typed as metres).
+constexpr double kLowestElevationM = -1000;
+constexpr double kHighestElevationM = 10000;
+
 /// Whether the log shows heights against a reference of its own rather than above its lowest
 /// point.
 bool HasAltitudeReference(const TMeas& log);
 
 /// The BaseAlt that shows sample `sample` at `elevationM`; nothing (and why) when the chart's
-/// rule cannot show it or the sample does not exist.
+/// rule cannot show it, the elevation lies outside the limits above or the sample does not exist.
 std::optional<double> ReferenceForElevation(const TMeas& log, qsizetype sample, double elevationM,
                                             QString* whyNot = nullptr);
 

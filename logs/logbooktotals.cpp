@@ -53,3 +53,13 @@ QString LogbookDurationText(double seconds) {
         .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
+
+QString LogbookHeightText(double metres, const DisplayUnits& units) {
+    return QString::number(units.altitude(metres), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
+           units.altitudeUnit();
+}
+
+QString LogbookRateText(double metresPerSecond, const DisplayUnits& units) {
+    return QString::number(units.rate(metresPerSecond), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
+           units.rateUnit();
+}

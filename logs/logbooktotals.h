@@ -7,6 +7,7 @@
 #include <map>
 
 #include "logs/logbook.h"
+#include "support/units.h"
 
 struct LogbookTotal {
     QString period;  // "2024", "2024-05"; empty for all
@@ -33,3 +34,8 @@ private:
 
 /// A duration as hours, minutes and seconds: "0:07:05", "131:20:00".
 QString LogbookDurationText(double seconds);
+
+/// A logbook figure as the list shows it: "1234.5 m" or "4050 ft", "2.5 m/s" or "492 ft/min"
+/// (a tenth of a metre, whole feet).
+QString LogbookHeightText(double metres, const DisplayUnits& units);
+QString LogbookRateText(double metresPerSecond, const DisplayUnits& units);

@@ -10,7 +10,9 @@
 namespace {
 
 constexpr double kClimbingMs = 0.5;
-constexpr double kBinWidthMs = 0.5;
+constexpr double kDefaultBinWidthMs = 0.5;
+// Narrower bins would let a wild rate make the histogram huge (40,000 bins at this width).
+constexpr double kMinBinWidthMs = 0.05;
 
 // A zig-zag through the turning points: sample 0 is the first; a leg ends where the altitude
 // has come back by h from the leg's extreme, and that extreme is the next turning point.
@@ -68,14 +70,15 @@ private:
     int m_direction = 0;  // +1 rising, -1 falling, 0 not yet h away from sample 0
 };
 
-// Counts rates in bins of 0.5 m/s centred on multiples of 0.5, halves away from zero; the
-// bins grow from the first one as rates arrive.
+// Counts rates in bins of a width centred on its multiples, halves away from zero; the bins
+// grow from the first one as rates arrive.
 class RateBins {
 public:
+    explicit RateBins(double width) : m_width(width), m_limit(kHistogramLimitMs / width) {}
     void add(double rate) {
         if (std::isnan(rate)) return;
-        // Two bins per m/s; doubling is exact. Clamped before the conversion to an integer.
-        const double x = std::clamp(rate * 2.0, -kLimit, kLimit);
+        // Clamped before the conversion to an integer.
+        const double x = std::clamp(rate / m_width, -m_limit, m_limit);
         long bin = long(x);  // toward zero
         const double fraction = x - double(bin);
         if (fraction >= 0.5) ++bin;
@@ -95,7 +98,8 @@ public:
     const std::vector<qint64>& counts() const { return m_counts; }
 
 private:
-    static constexpr double kLimit = kHistogramLimitMs * 2.0;
+    double m_width;
+    double m_limit;  // in bins
     long m_low = 0;
     std::vector<qint64> m_counts;
 };
@@ -124,7 +128,10 @@ LogSummary SummarizeLog(const TMeas& log, const SummaryOptions& options) {
     // The chart's rate curve also holds zeros, so its extremes are never on the wrong side of 0.
     double highestRate = 0;
     double lowestRate = 0;
-    RateBins bins;
+    const double binWidth = options.binWidth_ms >= kMinBinWidthMs && std::isfinite(options.binWidth_ms)
+                                ? options.binWidth_ms
+                                : kDefaultBinWidthMs;
+    RateBins bins(binWidth);
     // One pass: a full device's log is several megabytes of samples.
     for (std::size_t i = 0; i < n; ++i) {
         const TLogSample& s = samples[i];
@@ -161,7 +168,7 @@ LogSummary SummarizeLog(const TMeas& log, const SummaryOptions& options) {
     out.histogram.reserve(bins.counts().size());
     for (std::size_t i = 0; i < bins.counts().size(); ++i) {
         RateBin bin;
-        bin.centre_ms = double(bins.low() + long(i)) * kBinWidthMs;
+        bin.centre_ms = double(bins.low() + long(i)) * binWidth;
         bin.rates = bins.counts()[i];
         bin.seconds = secondsOf(bin.rates, out.period_ms);
         out.histogram.push_back(bin);

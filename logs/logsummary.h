@@ -8,10 +8,13 @@
 struct SummaryOptions {
     /// Altitude changes smaller than this (in metres) add nothing to the climb and the descent.
     double hysteresis_m = 3.0;
+    /// Width of a histogram bin in m/s: 0.5 m/s, or 100 ft/min (0.508 m/s) for a reader of feet.
+    /// A width below 0.05 m/s (or not a number) counts as 0.5 m/s.
+    double binWidth_ms = 0.5;
 };
 
 /// One bin of the climb-rate histogram: the rates nearest to centre_ms among the multiples of
-/// 0.5 m/s (halves away from zero), so bin 0 holds -0.25 .. +0.25 m/s.
+/// the bin width (halves away from zero), so with 0.5 m/s bin 0 holds -0.25 .. +0.25 m/s.
 struct RateBin {
     double centre_ms = 0;
     qint64 rates = 0;    // rates of the chart's curve in this bin, one sample period each

@@ -38,6 +38,11 @@ public:
     /// The width of a bin of the climb-rate histogram, in m/s: 0.5 m/s, or 100 ft/min.
     double histogramBinMs() const;
 
+    /// "Altitude [m]" or "Altitude [ft]": the altitude axis; "Climb / dive rate [m/s]" or
+    /// "[ft/min]": the rate axis.
+    QString altitudeAxisTitle() const;
+    QString rateAxisTitle() const;
+
 private:
     UnitSystem m_system;
 };
@@ -45,3 +50,8 @@ private:
 /// "metric" or "imperial" (the settings file and the command line), and back; nothing else reads.
 QString UnitSystemName(UnitSystem system);
 bool ParseUnitSystem(const QString& text, UnitSystem* system);
+
+/// The device's live altitude (its text in metres, as received) in the display unit: metric
+/// shows the text as it came with "m"; imperial converts it to feet with one decimal ("864.2ft").
+/// A text that is no number cannot be converted and is shown as it came, in metres.
+QString LiveAltitudeText(const QString& metresText, const DisplayUnits& units);

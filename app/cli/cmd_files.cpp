@@ -11,6 +11,7 @@
 #include "files/fileformat.h"
 #include "files/logexport.h"
 #include "files/logfile.h"
+#include "logs/altitudereference.h"
 #include "support/controlchars.h"
 #include "support/textfiles.h"
 
@@ -32,7 +33,7 @@ int runInfo(const QStringList& args) {
         if (headerDone) return;
         headerDone = true;
         if (withFile) out << "file\t";
-        out << "index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\n";
+        out << "index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\treference_m\n";
     };
     int exitCode = kExitOk;
     for (const QString& path : args) {
@@ -61,10 +62,14 @@ int runInfo(const QStringList& args) {
                 minText = QString::number(lowest, 'f', 2);
                 maxText = QString::number(highest, 'f', 2);
             }
+            // The stored altitude shown as 0 m, when it is not the lowest point (a known
+            // elevation, a QNH); empty for heights above the lowest point.
+            const QString reference =
+                HasAltitudeReference(log) ? QString::number(log.BaseAlt, 'f', 2) : QString();
             if (withFile) out << EscapeControlChars(path) << '\t';
             out << (i + 1) << '\t' << EscapeControlChars(c.names.value(i)) << '\t'
                 << qint64(log.Samples.size()) << '\t' << log.SamplePeriod << '\t' << minText << '\t'
-                << maxText << '\t' << autoStops << '\n';
+                << maxText << '\t' << autoStops << '\t' << reference << '\n';
         }
     }
     return exitCode;
@@ -138,7 +143,9 @@ int runConvert(const QStringList& arguments) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("info", "info FILE...                   list the logs of log files (tab-separated)",
+VUMA_CLI_COMMAND("info",
+                 "info FILE...                   list the logs of log files (tab-separated); reference_m\n"
+                 "                                 is the altitude shown as 0 m when a log has a reference",
                  runInfo);
 VUMA_CLI_COMMAND("convert",
                  "convert IN OUT [--log N] [--excel]\n"

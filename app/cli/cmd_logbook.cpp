@@ -21,8 +21,8 @@
 namespace {
 
 const char kUsage[] =
-    "usage: vuma-cli logbook list [--year Y] [--csv]\n"
-    "       vuma-cli logbook totals [--by year|month]\n"
+    "usage: vuma-cli logbook list [--year Y] [--csv] [--units metric|imperial]\n"
+    "       vuma-cli logbook totals [--by year|month] [--units metric|imperial]\n"
     "       vuma-cli logbook add FILE...\n"
     "       vuma-cli logbook rebuild\n"
     "       vuma-cli logbook open ID OUT\n";
@@ -35,8 +35,6 @@ std::unique_ptr<Logbook> openLogbook(QTextStream& err) {
     if (!opening.book) err << "vuma-cli: " << opening.error << "\n";
     return std::move(opening.book);
 }
-
-QString metres(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" m"); }
 
 // Columns padded to their widest cell, two blanks apart.
 void writeTable(QTextStream& out, const QList<QStringList>& rows) {
@@ -59,10 +57,13 @@ void writeTable(QTextStream& out, const QList<QStringList>& rows) {
 int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     int year = 0;
     bool csv = false;
+    UnitSystem system = UnitSystem::Metric;
     for (qsizetype i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == QLatin1String("--csv")) {
             csv = true;
+        } else if (args[i] == QLatin1String("--units") && i + 1 < args.size()) {
+            ok = ParseUnitSystem(args[++i], &system);
         } else if (args[i] == QLatin1String("--year") && i + 1 < args.size()) {
             year = args[++i].toInt(&ok);
             ok = ok && year >= 1 && year <= 9999;
@@ -81,6 +82,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "vuma-cli: " << book->error() << "\n";
         return kExitFileOrUsage;
     }
+    // The CSV is an export: its columns say metres whatever --units says.
     if (csv) {
         out << QString::fromUtf8(LogbookCsv(entries)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return kExitOk;
@@ -89,14 +91,15 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
                                 QStringLiteral("Name"), QStringLiteral("Duration"), QStringLiteral("Highest"),
                                 QStringLiteral("Climb"), QStringLiteral("Best climb"),
                                 QStringLiteral("Site")}};
+    const DisplayUnits units(system);
     for (const LogbookEntry& e : entries) {
         const LogbookFigures& f = e.figures;
         rows.append(
             {QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
              EscapeControlChars(e.deviceName.isEmpty() ? e.serial : e.deviceName),
              EscapeControlChars(e.name) + (e.incomplete ? QStringLiteral(" (incomplete)") : QString()),
-             LogbookDurationText(f.duration_s), metres(f.highest_m), metres(f.climb_m),
-             QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s"),
+             LogbookDurationText(f.duration_s), LogbookHeightText(f.highest_m, units),
+             LogbookHeightText(f.climb_m, units), LogbookRateText(f.best_climb_ms, units),
              EscapeControlChars(e.user.site)});
     }
     writeTable(out, rows);
@@ -105,13 +108,26 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString by;
-    if (args.size() == 2 && args[0] == QLatin1String("--by") &&
-        (args[1] == QLatin1String("year") || args[1] == QLatin1String("month"))) {
-        by = args[1];
-    } else if (!args.isEmpty()) {
-        err << kUsage;
-        return kExitFileOrUsage;
+    UnitSystem system = UnitSystem::Metric;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        bool ok = i + 1 < args.size();
+        if (ok && args[i] == QLatin1String("--by") && by.isEmpty()) {
+            by = args[++i];
+            ok = by == QLatin1String("year") || by == QLatin1String("month");
+        } else if (ok && args[i] == QLatin1String("--units")) {
+            ok = ParseUnitSystem(args[++i], &system);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            err << kUsage;
+            return kExitFileOrUsage;
+        }
     }
+    const DisplayUnits units(system);
+    const QString climbKey = QStringLiteral("climb") + units.altitudeKeySuffix();
+    // A tenth of a metre or of a foot.
+    const auto climb = [&units](double metres) { return QString::number(units.altitude(metres), 'f', 1); };
     const std::unique_ptr<Logbook> book = openLogbook(err);
     if (!book) return kExitFileOrUsage;
     LogbookTotals totals;
@@ -120,16 +136,17 @@ int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "vuma-cli: " << book->error() << "\n";
         return kExitFileOrUsage;
     }
-    const auto line = [&out](const QString& period, const LogbookTotal& t) {
-        out << period << '\t' << t.logs << '\t' << LogbookDurationText(t.seconds) << '\t'
-            << QString::number(t.climb_m, 'f', 1) << '\n';
+    const auto line = [&out, &climb](const QString& period, const LogbookTotal& t) {
+        out << period << '\t' << t.logs << '\t' << LogbookDurationText(t.seconds) << '\t' << climb(t.climb_m)
+            << '\n';
     };
     if (by.isEmpty()) {
         out << "logs\t" << totals.all().logs << "\ntime\t" << LogbookDurationText(totals.all().seconds)
-            << "\nclimb_m\t" << QString::number(totals.all().climb_m, 'f', 1) << "\n";
+            << "\n"
+            << climbKey << '\t' << climb(totals.all().climb_m) << "\n";
         return kExitOk;
     }
-    out << by << "\tlogs\ttime\tclimb_m\n";
+    out << by << "\tlogs\ttime\t" << climbKey << "\n";
     for (const LogbookTotal& t : by == QLatin1String("year") ? totals.byYear() : totals.byMonth())
         line(t.period, t);
     line(QStringLiteral("all"), totals.all());
@@ -238,8 +255,10 @@ int runLogbook(const QStringList& all) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("logbook",
-                 "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
-                 "                                 | open ID OUT   every log ever downloaded or added, with\n"
-                 "                                 totals; open writes one as .vul .vuc .csv",
-                 runLogbook);
+VUMA_CLI_COMMAND(
+    "logbook",
+    "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
+    "                                 | open ID OUT   every log ever downloaded or added, with\n"
+    "                                 totals; open writes one as .vul .vuc .csv; list and\n"
+    "                                 totals take --units metric|imperial (the CSV stays metric)",
+    runLogbook);

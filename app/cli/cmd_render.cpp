@@ -10,6 +10,7 @@
 #include "chart/standalonechart.h"
 #include "chart/tlogchart.h"
 #include "support/controlchars.h"
+#include "support/units.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr int kMaxSide = 8000;  // a picture of 8000 x 8000 pixels is 256 MB in 
 
 int usage(QTextStream& err, const QString& why) {
     err << "vuma-cli render: " << why << "\n"
-        << "usage: vuma-cli render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH]\n";
+        << "usage: vuma-cli render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH]"
+           " [--units metric|imperial]\n";
     return kExitFileOrUsage;
 }
 
@@ -30,9 +32,11 @@ int runRender(const QStringList& arguments) {
     int logNumber = 1;
     int tab = 0;
     QSize size(kDefaultWidth, kDefaultHeight);
+    UnitSystem units = UnitSystem::Metric;
     for (int i = 0; i < args.size();) {
         const QString& a = args[i];
-        if (a != QLatin1String("--log") && a != QLatin1String("--tab") && a != QLatin1String("--size")) {
+        if (a != QLatin1String("--log") && a != QLatin1String("--tab") && a != QLatin1String("--size") &&
+            a != QLatin1String("--units")) {
             ++i;
             continue;
         }
@@ -47,6 +51,9 @@ int runRender(const QStringList& arguments) {
                                    QStringLiteral("both")};
             tab = int(tabs.indexOf(value));
             if (tab < 0) return usage(err, QStringLiteral("--tab takes altitude, rate or both"));
+        } else if (a == QLatin1String("--units")) {
+            if (!ParseUnitSystem(value, &units))
+                return usage(err, QStringLiteral("--units takes metric or imperial"));
         } else {
             static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
             const QRegularExpressionMatch m = form.match(value);
@@ -85,6 +92,7 @@ int runRender(const QStringList& arguments) {
     }
     const QString imageFile = log.ImageFile;
     StandaloneChart chart;
+    chart.setUnits(DisplayUnits(units));
     // The chart takes the log itself: its samples are not copied.
     const QString pictureProblem = chart.show(std::move(read.content.logs[logNumber - 1]), tab, size);
     if (!pictureProblem.isEmpty())
@@ -102,7 +110,7 @@ int runRender(const QStringList& arguments) {
 
 VUMA_CLI_GUI_COMMAND(
     "render",
-    "render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH]\n"
+    "render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH] [--units metric|imperial]\n"
     "                                 draw a log's chart as the window does into a picture:\n"
-    "                                 .png .gif .jpg .bmp .wmf .emf .svg .pdf",
+    "                                 .png .gif .jpg .bmp .wmf .emf .svg .pdf; imperial: ft, ft/min",
     runRender);

@@ -6,15 +6,20 @@
 #include "app/cli/logfileinput.h"
 #include "logs/logsummary.h"
 #include "support/controlchars.h"
+#include "support/units.h"
 
 namespace {
 
-const char kUsage[] = "usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram]\n";
+const char kUsage[] =
+    "usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n";
 
-// Metres and m/s: a decimal point whatever the locale, 2 decimals, no "-0.00".
-QString fixed2(double v) {
-    QString text = QString::number(v, 'f', 2);
-    if (text == QLatin1String("-0.00")) text = QStringLiteral("0.00");
+// A decimal point whatever the locale, no "-0.00": 2 decimals of metres and m/s, 1 of feet,
+// whole ft/min.
+QString fixed(double v, int decimals) {
+    QString text = QString::number(v, 'f', decimals);
+    // A small negative value rounded to nothing.
+    if (text.startsWith(QLatin1Char('-')) && text.mid(1) == QString::number(0.0, 'f', decimals))
+        text.remove(0, 1);
     return text;
 }
 
@@ -31,27 +36,39 @@ QString seconds(qint64 ms) {
     return text;
 }
 
-void writeSummary(QTextStream& out, const LogSummary& s, bool histogram) {
+void writeSummary(QTextStream& out, const LogSummary& s, bool histogram, const DisplayUnits& units) {
     const qint64 period = s.period_ms;
-    const auto line = [&out](const char* key, const QString& value) { out << key << '\t' << value << '\n'; };
-    line("samples", QString::number(s.samples));
-    line("period_ms", QString::number(s.period_ms));
-    line("duration_s", seconds(s.samples < 2 ? 0 : (s.samples - 1) * period));
-    line("min_alt_m", fixed2(s.min_alt_m));
-    line("max_alt_m", fixed2(s.max_alt_m));
-    line("gain_m", fixed2(s.gain_m));
-    line("start_alt_m", fixed2(s.start_alt_m));
-    line("end_alt_m", fixed2(s.end_alt_m));
-    line("climb_m", fixed2(s.climb_m));
-    line("descent_m", fixed2(s.descent_m));
-    line("max_climb_ms", fixed2(s.max_climb_ms));
-    line("max_sink_ms", fixed2(s.max_sink_ms));
-    line("climbing_s", seconds(s.climbingRates * period));
-    line("sinking_s", seconds(s.sinkingRates * period));
-    line("autostops", QString::number(s.autostops));
+    const auto line = [&out](const QString& key, const QString& value) {
+        out << key << '\t' << value << '\n';
+    };
+    // Heights end in _m or _ft, rates in _ms or _fpm.
+    const auto height = [&](const char* key, double metres) {
+        line(QLatin1String(key) + units.altitudeKeySuffix(),
+             fixed(units.altitude(metres), units.altitudeDecimals()));
+    };
+    const auto rate = [&](const char* key, double metresPerSecond) {
+        line(QLatin1String(key) + units.rateKeySuffix(),
+             fixed(units.rate(metresPerSecond), units.rateDecimals()));
+    };
+    line(QStringLiteral("samples"), QString::number(s.samples));
+    line(QStringLiteral("period_ms"), QString::number(s.period_ms));
+    line(QStringLiteral("duration_s"), seconds(s.samples < 2 ? 0 : (s.samples - 1) * period));
+    height("min_alt", s.min_alt_m);
+    height("max_alt", s.max_alt_m);
+    height("gain", s.gain_m);
+    height("start_alt", s.start_alt_m);
+    height("end_alt", s.end_alt_m);
+    height("climb", s.climb_m);
+    height("descent", s.descent_m);
+    rate("max_climb", s.max_climb_ms);
+    rate("max_sink", s.max_sink_ms);
+    line(QStringLiteral("climbing_s"), seconds(s.climbingRates * period));
+    line(QStringLiteral("sinking_s"), seconds(s.sinkingRates * period));
+    line(QStringLiteral("autostops"), QString::number(s.autostops));
     if (!histogram) return;
     for (const RateBin& bin : s.histogram) {
-        out << "bin\t" << fixed2(bin.centre_ms) << '\t' << seconds(bin.rates * period) << '\n';
+        out << "bin\t" << fixed(units.rate(bin.centre_ms), units.rateDecimals()) << '\t'
+            << seconds(bin.rates * period) << '\n';
     }
 }
 
@@ -64,6 +81,7 @@ int runStats(const QStringList& args) {
     int logNumber = 0;  // 0: every log
     bool histogram = false;
     SummaryOptions options;
+    UnitSystem system = UnitSystem::Metric;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         bool ok = true;
@@ -72,6 +90,8 @@ int runStats(const QStringList& args) {
         } else if (a == QLatin1String("--log") && i + 1 < args.size()) {
             logNumber = args[++i].toInt(&ok);
             ok = ok && logNumber >= 1;
+        } else if (a == QLatin1String("--units") && i + 1 < args.size()) {
+            ok = ParseUnitSystem(args[++i], &system);
         } else if (a == QLatin1String("--hysteresis") && i + 1 < args.size()) {
             options.hysteresis_m = args[++i].toDouble(&ok);
             ok = ok && std::isfinite(options.hysteresis_m) && options.hysteresis_m >= 0;
@@ -96,19 +116,21 @@ int runStats(const QStringList& args) {
         return kExitFileOrUsage;
     }
     const LogFileContent& c = result.content;
+    const DisplayUnits units(system);
+    options.binWidth_ms = units.histogramBinMs();
     if (logNumber > 0) {
         if (logNumber > c.logs.size()) {
             err << EscapeControlChars(path) << ": "
                 << QStringLiteral("There is no log %1 in the file.").arg(logNumber) << "\n";
             return kExitFileOrUsage;
         }
-        writeSummary(out, SummarizeLog(c.logs[logNumber - 1], options), histogram);
+        writeSummary(out, SummarizeLog(c.logs[logNumber - 1], options), histogram, units);
         return kExitOk;
     }
     for (qsizetype i = 0; i < c.logs.size(); ++i) {
         if (i > 0) out << '\n';
         out << "log\t" << (i + 1) << '\n' << "name\t" << EscapeControlChars(c.names.value(i)) << '\n';
-        writeSummary(out, SummarizeLog(c.logs[i], options), histogram);
+        writeSummary(out, SummarizeLog(c.logs[i], options), histogram, units);
     }
     return kExitOk;
 }
@@ -116,7 +138,9 @@ int runStats(const QStringList& args) {
 }  // namespace
 
 VUMA_CLI_COMMAND("stats",
-                 "stats FILE [--log N] [--hysteresis M] [--histogram]\n"
+                 "stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n"
                  "                                 flight summary of each log: duration, altitudes, climb,\n"
-                 "                                 descent, best climb, worst sink (key<TAB>value lines)",
+                 "                                 descent, best climb, worst sink (key<TAB>value lines);\n"
+                 "                                 imperial keys end in _ft and _fpm (bins of 100 ft/min),\n"
+                 "                                 the hysteresis M is in metres",
                  runStats);

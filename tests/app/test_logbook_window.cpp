@@ -125,6 +125,25 @@ TEST_F(LogbookWindowTest, TableFilterAndTotalsFollowTheRowsShown) {
     }
 }
 
+// Feet: the table's heights and rates and every total, turned from the metres it keeps.
+TEST_F(LogbookWindowTest, FeetInTheTableAndTheTotals) {
+    window->SetUnits(DisplayUnits(UnitSystem::Imperial));
+    // Winter: a climb of 1234 m (4049 ft) to 617 m (2024 ft), at best 12.34 m/s (2429 ft/min).
+    EXPECT_EQ(column(*window, LogbookModel::Climb).first(), QStringLiteral("4049 ft"));
+    EXPECT_EQ(column(*window, LogbookModel::Highest).first(), QStringLiteral("2024 ft"));
+    EXPECT_EQ(column(*window, LogbookModel::BestClimb).first(), QStringLiteral("2429 ft/min"));
+    EXPECT_EQ(window->TotalsText(), QStringLiteral("4 logs, total time 3:33:05, total climb 6542 ft"));
+    EXPECT_EQ(window->tvTotals->topLevelItem(0)->text(3), QStringLiteral("4049 ft"));
+    // Sorting goes by the figures, not by their texts.
+    window->tbLogs->sortByColumn(LogbookModel::Climb, Qt::AscendingOrder);
+    EXPECT_EQ(column(*window, LogbookModel::Name), (QStringList{"Hop", "Evening", "Grappa", "Winter"}));
+
+    window->SetUnits(DisplayUnits(UnitSystem::Metric));
+    EXPECT_EQ(column(*window, LogbookModel::Climb).last(), QStringLiteral("1234.0 m"));
+    EXPECT_EQ(column(*window, LogbookModel::BestClimb).last(), QStringLiteral("12.3 m/s"));
+    EXPECT_EQ(window->TotalsText(), QStringLiteral("4 logs, total time 3:33:05, total climb 1994 m"));
+}
+
 TEST_F(LogbookWindowTest, EditsInPlaceAreStoredAndMoveTheTotals) {
     window->tbLogs->sortByColumn(LogbookModel::Duration, Qt::AscendingOrder);
     const QModelIndex hopSite = window->proxy->index(0, LogbookModel::Site);

@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QScrollBar>
-#include <limits>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "chart/chartcontroller.h"
 #include "chart/charttext.h"
@@ -129,6 +131,83 @@ TEST(ChartController, TabsSwitchAxesAndSeriesOnly) {
     }
     v.ctl.ApplyChartTab(5, 0);  // no such log
     EXPECT_EQ(v.chart.title(), "Altitude / cd rate [m]/[m/s]");
+}
+
+// A log with a reference of its own shows heights above sea level under its own title; feet
+// come with their axis titles, and the altitude axis labels are round numbers of feet.
+TEST(ChartController, ReferenceAndFeetChangeTitlesSeriesAndSteps) {
+    View v;
+    TMeas ramp;
+    for (int i = 0; i <= 1000; ++i) {
+        TLogSample s;
+        s.Altitude = 500 + i;  // 500 .. 1500 m
+        ramp.Samples.push_back(s);
+    }
+    ramp.BaseAlt = 500;
+    v.logs.append(ramp);
+    v.select(0);
+    EXPECT_EQ(v.chart.title(), "Relative altitude [m]");
+    EXPECT_EQ(v.chart.leftAxis().title(), "Altitude [m]");
+
+    v.logs[0].BaseAlt = 0;  // sample 0 lies at 500 m
+    v.ctl.DrawLog(true);
+    EXPECT_EQ(v.chart.title(), "Altitude [m]");
+    EXPECT_EQ(v.chart.series(TLogChart::Series1).y(0), 500.0);
+    v.ctl.TabControl1Change(2);
+    EXPECT_EQ(v.chart.title(), "Altitude / cd rate [m]/[m/s]");
+    v.ctl.TabControl1Change(0);
+
+    std::vector<double> labels;
+    v.chart.leftAxis().setLabelCallback([&labels](double value, const QString& text) {
+        labels.push_back(value);
+        return text;
+    });
+    const auto labelsShown = [&] {
+        labels.clear();
+        v.chart.toImage();
+        return labels;
+    };
+    const std::vector<double> metres = labelsShown();
+    ASSERT_FALSE(metres.empty());
+    EXPECT_LE(*std::max_element(metres.begin(), metres.end()), 1502.0);
+
+    v.ctl.SetUnits(DisplayUnits(UnitSystem::Imperial));
+    EXPECT_EQ(v.chart.leftAxis().title(), "Altitude [ft]");
+    EXPECT_EQ(v.chart.rightAxis().title(), "Climb / dive rate [ft/min]");
+    v.ctl.DrawLog(true);
+    EXPECT_EQ(v.chart.title(), "Altitude [ft]");
+    EXPECT_NEAR(v.chart.series(TLogChart::Series1).y(1000), 1500 / 0.3048, 1e-9);
+    EXPECT_NEAR(v.chart.leftAxis().maximum(), 1500 / 0.3048 + 2, 1e-9);
+    EXPECT_NEAR(v.chart.series(TLogChart::Series3).y(500), 60 / 0.3048, 1e-9);  // 1 m/s: 196.85 ft/min
+    const std::vector<double> feet = labelsShown();
+    ASSERT_GE(feet.size(), 3u);
+    // Round steps of feet up to 4921 ft, not steps of metres turned into feet.
+    EXPECT_GE(*std::max_element(feet.begin(), feet.end()), 4000.0);
+    for (double f : feet) EXPECT_EQ(std::fmod(f, 100.0), 0.0) << f;
+}
+
+// A locked rectangle zoom is kept in the log's metres, so it shows the same heights in either
+// unit.
+TEST(ChartController, ZoomRectangleKeepsItsHeightsAcrossUnits) {
+    View v;
+    v.logs.append(makeLog(600));  // 100 .. 149 m
+    v.logs[0].LockZoom = 1;
+    v.ctl.SetUnits(DisplayUnits(UnitSystem::Imperial));
+    v.select(0);
+    const QRect plot = v.chart.plotRect();
+    v.rubberBand(plot.topLeft() + QPoint(100, 50), plot.topLeft() + QPoint(400, 200));
+    ASSERT_TRUE(v.ctl.FreeZoom);
+    const double topFeet = v.chart.leftAxis().maximum();
+    const double bottomFeet = v.chart.leftAxis().minimum();
+    const TMeas& log = v.logs[0];
+    EXPECT_EQ(log.ZoomRect[3], int(topFeet * 0.3048 + log.MinAlt));
+    EXPECT_EQ(log.ZoomRect[1], int(bottomFeet * 0.3048 + log.MinAlt));
+
+    v.ctl.SetUnits(DisplayUnits(UnitSystem::Metric));
+    v.ctl.DrawLog(true);
+    EXPECT_TRUE(v.ctl.FreeZoom);
+    EXPECT_NEAR(v.chart.leftAxis().maximum(), topFeet * 0.3048, 1.0);  // whole metres are kept
+    EXPECT_NEAR(v.chart.leftAxis().minimum(), bottomFeet * 0.3048, 1.0);
 }
 
 TEST(ChartController, ShortLogsDisableTheRateTabsAndClearSplitLines) {
@@ -337,7 +416,8 @@ TEST(ChartController, UndoZoomGivesTheRateAxisTheShownLogsRange) {
 TEST(ChartController, ALogWithAltitudesThatAreNoNumbersStillDraws) {
     View v;
     TMeas log = makeLog(400);
-    for (int i = 0; i < 400; i += 3) log.Samples[size_t(i)].Altitude = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i < 400; i += 3)
+        log.Samples[size_t(i)].Altitude = std::numeric_limits<double>::quiet_NaN();
     log.Samples[7].Altitude = std::numeric_limits<double>::infinity();
     log.BaseAlt = std::numeric_limits<double>::quiet_NaN();
     v.logs.append(log);

@@ -71,6 +71,27 @@ TEST(ChartTabTitle, IsTheCaptionWithTheTabsUnit) {
     EXPECT_EQ(ChartTabTitle(3), "");
 }
 
+TEST(ChartTabTitle, FollowsTheUnitAndTheReference) {
+    const DisplayUnits metric(UnitSystem::Metric), imperial(UnitSystem::Imperial);
+    struct Case {
+        int tab;
+        const DisplayUnits& units;
+        bool referenced;
+        const char* title;
+    } cases[] = {
+        {0, metric, false, "Relative altitude [m]"},
+        {0, metric, true, "Altitude [m]"},  // heights above sea level
+        {0, imperial, false, "Relative altitude [ft]"},
+        {0, imperial, true, "Altitude [ft]"},
+        {1, metric, true, "Climb / dive rate [m/s]"},
+        {1, imperial, false, "Climb / dive rate [ft/min]"},
+        {2, metric, true, "Altitude / cd rate [m]/[m/s]"},
+        {2, imperial, true, "Altitude / cd rate [ft]/[ft/min]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChartTabTitle(c.tab, c.units, c.referenced), QString::fromLatin1(c.title)) << c.title;
+}
+
 // Labels come from the tick value itself: a text such as "1 234" (digit grouping) or "1,5" (a
 // decimal comma) can no longer be read as another number.
 TEST(TimeAxisLabel, IsTheTimeOfTheTicksWholeSamples) {

@@ -103,6 +103,60 @@ TEST(AltitudeRange, ReferenceAndBounds) {
     EXPECT_EQ(s.altitude, (std::vector<double>{-10, 0}));
 }
 
+// A reference above the lowest sample (a start below sea level on a low-pressure day, a QNH
+// given for a hike down to the coast) draws that part below zero: the home range reaches it, and
+// undoing a zoom returns there too.
+TEST(AltitudeRange, AReferenceAboveTheLowestSampleKeepsItInView) {
+    TMeas log = makeLog(1000, {100, 150, 400});
+    log.BaseAlt = 120;  // sample 0 shows -20 m
+    const LogSeries s = BuildLogSeries(log, false);
+    EXPECT_EQ(s.altitude, (std::vector<double>{-20, 30, 280}));
+    EXPECT_DOUBLE_EQ(s.leftMin(), -22);
+    EXPECT_DOUBLE_EQ(s.leftMax(), 282);
+    StoreChartState(s, 0, log);
+    EXPECT_EQ(log.AxisMin, -22.0);
+    EXPECT_EQ(log.AxisMax, 282.0);
+    EXPECT_EQ(log.MinAlt, 120.0);
+}
+
+// Heights above sea level far above zero: the curve fills the chart, it does not sit on top of
+// an axis that starts at sea level.
+TEST(AltitudeRange, AReferenceBelowTheLowestSampleFitsTheCurve) {
+    TMeas log = makeLog(1000, {300, 700, 500});
+    log.BaseAlt = -900;  // sample 0 lies at 1200 m
+    const LogSeries s = BuildLogSeries(log, false);
+    EXPECT_EQ(s.altitude, (std::vector<double>{1200, 1600, 1400}));
+    EXPECT_DOUBLE_EQ(s.leftMin(), 1198);
+    EXPECT_DOUBLE_EQ(s.leftMax(), 1602);
+    const LogSeries feet = BuildLogSeries(log, false, DisplayUnits(UnitSystem::Imperial));
+    EXPECT_NEAR(feet.leftMin(), 1200 / 0.3048 - 2, 1e-9);
+}
+
+// In feet the series hold feet and ft/min, so the axes pick round steps in them.
+TEST(BuildLogSeries, ImperialHoldsFeetAndFeetPerMinute) {
+    // 30.48 m = 100 ft; over the 5 s window of 1000 ms that is 1200 ft/min.
+    TMeas log = makeLog(1000, {200, 200, 200, 200, 200, 230.48});
+    log.Samples[5].AutoStop = 1;
+    log.Samples[5].AutoStopTime = 60;
+    const LogSeries s = BuildLogSeries(log, true, DisplayUnits(UnitSystem::Imperial));
+    ASSERT_EQ(s.altitude.size(), 6u);
+    EXPECT_NEAR(s.altitude[5], 100, 1e-9);
+    EXPECT_EQ(s.altitude[0], 0);
+    ASSERT_EQ(s.rate.size(), 6u);
+    EXPECT_NEAR(s.rate[2], 1200, 1e-9);  // rate_5, drawn 3 samples early
+    EXPECT_NEAR(s.rateMax, 1200, 1e-9);
+    EXPECT_NEAR(s.rightMax(), 1201, 1e-9);
+    EXPECT_NEAR(s.leftMax(), 102, 1e-9);  // two feet of margin
+    EXPECT_DOUBLE_EQ(s.leftMin(), -2);
+    ASSERT_EQ(s.autoStops.size(), 1u);
+    EXPECT_NEAR(s.autoStops[0].y, 100, 1e-9);
+    EXPECT_EQ(s.range.max, 230.48);  // the range stays in metres
+
+    const LogSeries metric = BuildLogSeries(log, true);
+    EXPECT_NEAR(metric.rate[2], 6.096, 1e-12);
+    EXPECT_NEAR(metric.altitude[5], 30.48, 1e-12);
+}
+
 TEST(AltitudeRange, EmptyLogDrawsDefaultAxes) {
     const LogSeries s = BuildLogSeries(makeLog(1000, {}), true);
     EXPECT_TRUE(s.altitude.empty());

@@ -86,6 +86,43 @@ TEST(MeasureBetween, LabelsTheTrianglesSidesOnEachTab) {
     EXPECT_EQ(m.labels[2], "0 m/s");
 }
 
+// In feet the chart's heights are feet and the rate comes out in ft/min: 100 ft in a minute is
+// 100 ft/min, not 1.67 ft/s.
+TEST(MeasureBetween, FeetGiveFeetPerMinute) {
+    MeasurementInput in;
+    in.units = DisplayUnits(UnitSystem::Imperial);
+    in.p0 = QPointF(10, 20);
+    in.p1 = QPointF(70, 120);
+    in.samplesPerSecond = 1;
+    in.tab = 0;
+    MeasurementText m = MeasureBetween(in);
+    EXPECT_EQ(m.labels[0], "1m 0s");
+    EXPECT_EQ(m.labels[1], "100 ft");
+    EXPECT_EQ(m.labels[2], "100 ft/min");
+    EXPECT_EQ(m.panel, "Time: 1m 0s - Altitude: 100 ft  - Climb/dive rate: 100 ft/min");
+
+    // 98.4 ft in 30 s at 5 samples a second: 196.8 ft/min, read as whole feet per minute.
+    in.samplesPerSecond = 5;
+    in.p1 = QPointF(160, 118.4);
+    m = MeasureBetween(in);
+    EXPECT_EQ(m.labels[0], "30s");
+    EXPECT_EQ(m.labels[1], "98.4 ft");
+    EXPECT_EQ(m.labels[2], "197 ft/min");
+
+    // The rate tab measures between two rates of the ft/min axis.
+    in.tab = 1;
+    in.startRate = 350.4;
+    in.mouseRate = -149.2;
+    m = MeasureBetween(in);
+    EXPECT_EQ(m.labels[1], "500 ft/min");
+    EXPECT_EQ(m.panel, "Time: 30s - Altitude: 98.4 ft  - Climb/dive rate: 500 ft/min");
+
+    EXPECT_DOUBLE_EQ(ClimbRateIn(in.units, 60, 100, 1), 100);
+    EXPECT_DOUBLE_EQ(ClimbRateIn(DisplayUnits(), 60, 30, 1), 0.5);
+    EXPECT_EQ(DragReadoutText(QStringLiteral("5s"), 12.34, 3.04),
+              "Time: 5s - Altitude: 12.3 m  - Climb/dive rate: 3 m/s");
+}
+
 // Labels sit beside the sides, outside the triangle, 20 pixels away, whichever way it was drawn.
 TEST(MeasureBetween, PlacesLabelsOutsideTheTriangle) {
     MeasurementInput in;

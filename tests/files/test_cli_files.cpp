@@ -41,7 +41,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-const QString kHeader = QStringLiteral("index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\n");
+const QString kHeader =
+    QStringLiteral("index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\treference_m\n");
 
 }  // namespace
 
@@ -51,8 +52,10 @@ TEST(CliInfo, ListsEveryLogOfOneFile) {
     ASSERT_EQ(SaveLogFile(path, flight(), true), QString());
     const CliResult r = runCli({QStringLiteral("info"), path});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, kHeader + QStringLiteral("1\tFlight\t3\t500\t99.99\t250.50\t2\n"
-                                              "2\tŽďár\t0\t1000\t\t\t0\n"));
+    // The fixture stores a base altitude of 0 m (below its lowest point): it shows the altitudes
+    // as measured, a reference of its own.
+    EXPECT_EQ(r.out, kHeader + QStringLiteral("1\tFlight\t3\t500\t99.99\t250.50\t2\t0.00\n"
+                                              "2\tŽďár\t0\t1000\t\t\t0\t\n"));
 }
 
 // Log names and file names are outside text: their control characters are shown escaped and
@@ -102,9 +105,9 @@ TEST(CliInfo, SeveralFilesAddAFileColumnAndDamageFailsWithExitTwo) {
     CliResult r = runCli({QStringLiteral("info"), a, b});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("file\t") + kHeader + a +
-                         QStringLiteral("\t1\tFlight\t3\t500\t99.99\t250.50\t2\n") + a +
-                         QStringLiteral("\t2\tŽďár\t0\t1000\t\t\t0\n") + b +
-                         QStringLiteral("\t1\tb\t2\t100\t5.00\t7.26\t0\n"));
+                         QStringLiteral("\t1\tFlight\t3\t500\t99.99\t250.50\t2\t0.00\n") + a +
+                         QStringLiteral("\t2\tŽďár\t0\t1000\t\t\t0\t\n") + b +
+                         QStringLiteral("\t1\tb\t2\t100\t5.00\t7.26\t0\t\n"));
 
     const QString damaged = dir.filePath(QStringLiteral("d.vul"));
     writeFile(damaged, readFile(a).left(600));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "logs/altitude.h"
 #include "logs/altitudereference.h"
 
@@ -25,6 +27,7 @@ double shown(const TMeas& log, qsizetype i, double baseAlt) {
 TEST(AltitudeReference, AKnownElevationAtASample) {
     const TMeas hill = logOf({100, 300, 800, 400, 200});
     const TMeas belowZero = logOf({-50, -20, -30});  // the chart's highest point is then 0
+    const TMeas deep = logOf({0, 2000});             // a 2 km descent into a valley
     struct Case {
         const char* name;
         const TMeas& log;
@@ -41,6 +44,12 @@ TEST(AltitudeReference, AKnownElevationAtASample) {
         {"no such sample", hill, 5, 100, std::nullopt},
         {"negative altitudes, reference 0", belowZero, 0, -50, 0},
         {"negative altitudes, reference above 0", belowZero, 0, -60, std::nullopt},
+        // Elevations beyond the land's (a typing mistake, feet typed as metres) are refused.
+        {"the lowest elevation taken", deep, 0, -1000, 1000},
+        {"below the lowest elevation", deep, 0, -1000.5, std::nullopt},
+        {"the highest elevation taken", hill, 2, 10000, -9200},
+        {"above the highest elevation", hill, 2, 10000.5, std::nullopt},
+        {"not a number", hill, 2, std::nan(""), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,6 +66,8 @@ TEST(AltitudeReference, AKnownElevationAtASample) {
     QString why;
     ReferenceForElevation(hill, 2, -1, &why);
     EXPECT_TRUE(why.contains(QStringLiteral("too low"))) << why.toStdString();
+    ReferenceForElevation(deep, 0, -1001, &why);
+    EXPECT_EQ(why, QStringLiteral("An elevation lies between -1000 and 10000 m."));
 
     TMeas referenced = hill;
     EXPECT_FALSE(HasAltitudeReference(referenced));
@@ -128,6 +139,7 @@ TEST(AltitudeReference, DriftIsCorrectedLinearlyBetweenTwoKnownPoints) {
     EXPECT_FALSE(CorrectDrift(trip, {3, 500}, {3, 500}));
     EXPECT_FALSE(CorrectDrift(trip, {0, 500}, {11, 500}));
     EXPECT_FALSE(CorrectDrift(trip, {0, -1000}, {10, -1000}));  // the top would be below sea level
+    EXPECT_FALSE(CorrectDrift(trip, {0, 500}, {10, 10001}));    // beyond the elevations taken
     EXPECT_EQ(CorrectedLogName(QStringLiteral("Log 1")), QStringLiteral("c - Log 1"));
     EXPECT_EQ(CorrectedLogName(QString(40, QLatin1Char('x'))).size(), 29);
 }

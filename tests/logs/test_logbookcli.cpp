@@ -105,6 +105,59 @@ TEST(LogbookCli, ListTotalsAddOpenAndRebuild) {
     for (const QStringList& args : bad) EXPECT_EQ(logbook(args).code, 2) << args.join(' ').toStdString();
 }
 
+// A steady climb of 3.048 m a second for 29 s: 88.392 m (290 ft) at 3.048 m/s (600 ft/min).
+TEST(LogbookCli, UnitsShowFeetInTheListAndTheTotals) {
+    TestHome home;
+    TMeas climb;
+    for (int i = 0; i < 30; ++i) {
+        TLogSample s;
+        s.Altitude = 1000 + 3.048 * i;
+        climb.Samples.push_back(s);
+    }
+    climb.BaseAlt = 1000;
+    LogFileContent content;
+    content.logs = {climb};
+    content.names = {QStringLiteral("Climb")};
+    const QString file = home.path() + QStringLiteral("/climb.vul");
+    ASSERT_TRUE(SaveLogFile(file, content, false).isEmpty());
+    ASSERT_EQ(logbook({QStringLiteral("add"), file}).code, 0);
+
+    const auto row = [](const CliResult& r) { return lines(r.out).value(1).simplified(); };
+    const CliResult metric = logbook({QStringLiteral("list")});
+    ASSERT_EQ(metric.code, 0) << metric.err.toStdString();
+    EXPECT_TRUE(row(metric).contains(QStringLiteral("Climb 0:00:29 88.4 m 88.4 m 3.0 m/s")))
+        << metric.out.toStdString();
+    const CliResult imperial =
+        logbook({QStringLiteral("list"), QStringLiteral("--units"), QStringLiteral("imperial")});
+    ASSERT_EQ(imperial.code, 0) << imperial.err.toStdString();
+    EXPECT_TRUE(row(imperial).contains(QStringLiteral("Climb 0:00:29 290 ft 290 ft 600 ft/min")))
+        << imperial.out.toStdString();
+    // The CSV is an export: metres whatever --units says.
+    const CliResult csv = logbook({QStringLiteral("list"), QStringLiteral("--csv"), QStringLiteral("--units"),
+                                   QStringLiteral("imperial")});
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("highest_m"))) << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral(",88.39,"))) << csv.out.toStdString();
+
+    EXPECT_EQ(logbook({QStringLiteral("totals")}).out,
+              QStringLiteral("logs\t1\ntime\t0:00:29\nclimb_m\t88.4\n"));
+    EXPECT_EQ(logbook({QStringLiteral("totals"), QStringLiteral("--units"), QStringLiteral("imperial")}).out,
+              QStringLiteral("logs\t1\ntime\t0:00:29\nclimb_ft\t290.0\n"));
+    const CliResult byYear =
+        logbook({QStringLiteral("totals"), QStringLiteral("--units"), QStringLiteral("imperial"),
+                 QStringLiteral("--by"), QStringLiteral("year")});
+    ASSERT_EQ(byYear.code, 0) << byYear.err.toStdString();
+    EXPECT_EQ(lines(byYear.out).value(0), QStringLiteral("year\tlogs\ttime\tclimb_ft"));
+    EXPECT_TRUE(lines(byYear.out).value(2).endsWith(QStringLiteral("\t290.0"))) << byYear.out.toStdString();
+
+    for (const QStringList& args : QList<QStringList>{
+             {QStringLiteral("list"), QStringLiteral("--units"), QStringLiteral("feet")},
+             {QStringLiteral("totals"), QStringLiteral("--units")},
+             {QStringLiteral("totals"), QStringLiteral("--by"), QStringLiteral("year"),
+              QStringLiteral("--by"), QStringLiteral("month")},
+         })
+        EXPECT_EQ(logbook(args).code, 2) << args.join(' ').toStdString();
+}
+
 TEST(LogbookCli, ALogbookThatCannotBeOpenedIsAFileError) {
     TestHome home;
     // A file where the data folder should be.

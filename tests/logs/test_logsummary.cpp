@@ -10,6 +10,7 @@
 #include "logs/logsummary.h"
 #include "sim/demologs.h"
 #include "sim/logstreamencoder.h"
+#include "support/units.h"
 
 namespace {
 
@@ -162,6 +163,34 @@ TEST(SummarizeLog, RatesTimesAndHistogramByHand) {
     EXPECT_EQ(b.sinking_s, 6);
     EXPECT_EQ(b.max_climb_ms, 0.5);
     EXPECT_EQ(b.max_sink_ms, -0.75);
+}
+
+// A reader of feet gets bins of 100 ft/min (0.508 m/s), centred on its multiples.
+TEST(SummarizeLog, HistogramBinsOfAHundredFeetPerMinute) {
+    // 6000 ms: one sample per window of 6 s, so a rise of f feet is 10 f ft/min: 160, 140, -60,
+    // 0 and 330 ft/min, one in each bin from -100 to +300.
+    std::vector<double> metres;
+    for (double feet : {1000, 1016, 1030, 1024, 1024, 1057}) metres.push_back(feet * kMetresPerFoot);
+    const DisplayUnits imperial(UnitSystem::Imperial);
+    SummaryOptions options;
+    options.binWidth_ms = imperial.histogramBinMs();
+    const LogSummary s = SummarizeLog(makeLog(6000, metres), options);
+    ASSERT_EQ(s.histogram.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(imperial.rate(s.histogram[i].centre_ms), -100.0 + 100.0 * double(i), 1e-9) << i;
+        EXPECT_EQ(s.histogram[i].seconds, 6) << i;
+    }
+    // The same rates in bins of 0.5 m/s: 0.81, 0.71, -0.30, 0 and 1.68 m/s, one in each bin
+    // from -0.5 to 1.5 m/s. A width no histogram can use falls back to them.
+    for (const double width : {0.5, 0.0, 0.01, std::nan("")}) {
+        options.binWidth_ms = width;
+        const LogSummary m = SummarizeLog(makeLog(6000, metres), options);
+        ASSERT_EQ(m.histogram.size(), 5u) << width;
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(m.histogram[i].centre_ms, -0.5 + 0.5 * double(i)) << width;
+            EXPECT_EQ(m.histogram[i].rates, 1) << width;
+        }
+    }
 }
 
 TEST(SummarizeLog, CountsAutoStops) {

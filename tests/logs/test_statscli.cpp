@@ -85,6 +85,34 @@ TEST(CliStats, OneLogWithHistogramAndHysteresis) {
     EXPECT_EQ(r.out, expected);
 }
 
+// Imperial keys end in _ft and _fpm (1 ft = 0.3048 m): feet with a decimal, whole ft/min, and
+// the histogram in bins of 100 ft/min. The climb's rates of 0 .. 5 m/s are 0 .. 984 ft/min.
+TEST(CliStats, ImperialUnitsRenameAndConvertTheHeightsAndRates) {
+    QTemporaryDir dir;
+    const QString path = writeFlights(dir);
+    const CliResult r =
+        runStats({path, QStringLiteral("--log"), QStringLiteral("1"), QStringLiteral("--units"),
+                  QStringLiteral("imperial"), QStringLiteral("--histogram")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out,
+              QStringLiteral(
+                  "samples\t14\nperiod_ms\t1000\nduration_s\t13\nmin_alt_ft\t0.0\nmax_alt_ft\t82.0\n"
+                  "gain_ft\t82.0\nstart_alt_ft\t0.0\nend_alt_ft\t16.4\nclimb_ft\t82.0\ndescent_ft\t65.6\n"
+                  "max_climb_fpm\t984\nmax_sink_fpm\t-394\nclimbing_s\t6\nsinking_s\t2\nautostops\t2\n"
+                  "bin\t-400\t1\nbin\t-300\t0\nbin\t-200\t1\nbin\t-100\t0\nbin\t0\t1\nbin\t100\t0\n"
+                  "bin\t200\t1\nbin\t300\t0\nbin\t400\t1\nbin\t500\t0\nbin\t600\t1\nbin\t700\t0\n"
+                  "bin\t800\t2\nbin\t900\t0\nbin\t1000\t1\n"));
+    // Metric is what no --units gives.
+    const CliResult metric = runStats({path, QStringLiteral("--log"), QStringLiteral("1"),
+                                       QStringLiteral("--units"), QStringLiteral("metric")});
+    EXPECT_EQ(metric.out, kClimbFigures);
+    for (const char* bad : {"feet", ""}) {
+        const CliResult b = runStats({path, QStringLiteral("--units"), QString::fromLatin1(bad)});
+        EXPECT_EQ(b.code, 2) << bad;
+        EXPECT_TRUE(b.err.contains(QStringLiteral("usage: vuma-cli stats"))) << b.err.toStdString();
+    }
+}
+
 TEST(CliStats, UnreadableFilesAndBadArgumentsExitWithTwo) {
     QTemporaryDir dir;
     const QString path = writeFlights(dir);

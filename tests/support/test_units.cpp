@@ -25,11 +25,40 @@ TEST(Units, Conversions) {
     EXPECT_EQ(imperial.altitudeKeySuffix() + imperial.rateKeySuffix(), QStringLiteral("_ft_fpm"));
     EXPECT_EQ(metric.altitudeKeySuffix() + metric.rateKeySuffix(), QStringLiteral("_m_ms"));
 
+    EXPECT_EQ(imperial.altitudeAxisTitle(), QStringLiteral("Altitude [ft]"));
+    EXPECT_EQ(imperial.rateAxisTitle(), QStringLiteral("Climb / dive rate [ft/min]"));
+    EXPECT_EQ(metric.altitudeAxisTitle(), QStringLiteral("Altitude [m]"));
+    EXPECT_EQ(metric.rateAxisTitle(), QStringLiteral("Climb / dive rate [m/s]"));
+
     UnitSystem s = UnitSystem::Metric;
     EXPECT_TRUE(ParseUnitSystem(QStringLiteral(" Imperial"), &s));
     EXPECT_EQ(s, UnitSystem::Imperial);
     EXPECT_FALSE(ParseUnitSystem(QStringLiteral("feet"), &s));
     EXPECT_EQ(UnitSystemName(UnitSystem::Metric), QStringLiteral("metric"));
+}
+
+// The device reports its altitude in metres as text; metric shows the text as it came.
+TEST(Units, LiveAltitudeText) {
+    const DisplayUnits metric(UnitSystem::Metric), imperial(UnitSystem::Imperial);
+    struct Case {
+        const char* received;
+        const char* metric;
+        const char* imperial;
+    } cases[] = {
+        {"263.4", "263.4m", "864.2ft"},      // 263.4 / 0.3048 = 864.17
+        {"-30.48", "-30.48m", "-100.0ft"},   //
+        {"0", "0m", "0.0ft"},                //
+        {"263.4\r", "263.4\rm", "864.2ft"},  // a line end the device sent along
+        {"--", "--m", "--m"},                // no number: shown as it came, in metres
+        {"", "m", "m"},                      //
+        {"1e400", "1e400m", "1e400m"},       // beyond a double
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.received);
+        EXPECT_EQ(LiveAltitudeText(QString::fromLatin1(c.received), metric), QString::fromLatin1(c.metric));
+        EXPECT_EQ(LiveAltitudeText(QString::fromLatin1(c.received), imperial),
+                  QString::fromLatin1(c.imperial));
+    }
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "app/aboutdialog.h"
 #include "app/configdialog.h"
 #include "app/connectioncheckdialog.h"
+#include "app/driftdialog.h"
 #include "app/firmwareupdatedialog.h"
 #include "app/flightsummarywindow.h"
 #include "app/messagedialog.h"
+#include "app/referencedialog.h"
 #include "app/settingsdialog.h"
 #include "app/titlewidth.h"
 #include "app/updatedialog.h"
@@ -30,9 +32,9 @@
 #include "widgets/tcolorlistbox.h"
 
 // vuma-dialogshots OUTDIR: each dialog of the preferences, notice, about, update, connection
-// check and device configuration, and the flight summary of each of the demo device's logs,
-// rendered offscreen under a drawn title bar (as a window manager would show the title, cut
-// with "..." where it does not fit), to look at them as a user would.
+// check, device configuration and altitude reference, and the flight summary of each of the demo device's
+// logs, rendered offscreen under a drawn title bar (as a window manager would show the title, cut with "..."
+// where it does not fit), to look at them as a user would.
 namespace {
 
 QString g_out;
@@ -123,6 +125,34 @@ int main(int argc, char* argv[]) {
     saveConfig(1000, 60, 20, 900, QStringLiteral("Příliš žluťoučký kůň"), QStringLiteral("config-custom"));
     saveBox(QMessageBox::Information, kConfigReadFailedText, QStringLiteral("config-read-failed"));
     saveBox(QMessageBox::Information, kConfigSaveFailedText, QStringLiteral("config-save-failed"));
+
+    TfrmAltitudeReference elevation(
+        QStringLiteral("Set altitude here"),
+        QStringLiteral("Elevation of the point at 1h 2m 3s (sample 3724):"),
+        {-1000, 10000, 1, QStringLiteral(" m"), 1234.5}, [](double) {
+            return QStringLiteral(
+                "The log will show heights above sea level, from 1012.0 m at its lowest point "
+                "to 2105.5 m at its highest.");
+        });
+    save(elevation, QStringLiteral("reference-elevation"));
+    TfrmAltitudeReference qnh(
+        QStringLiteral("Set QNH"),
+        QStringLiteral("QNH (the sea-level pressure of a weather report or an airfield) at the log's start:"),
+        {800, 1100, 2, QStringLiteral(" hPa"), 1013.25}, [](double) {
+            return QStringLiteral(
+                "The first sample lies at 248.3 m under this QNH. The offset is exact there "
+                "and within 4.2 m of this QNH's altitudes elsewhere in the log.");
+        });
+    save(qnh, QStringLiteral("reference-qnh"));
+    TfrmDriftCorrection drift(
+        7200, [](int sample) { return QStringLiteral("%1s").arg(sample); },
+        {-3281, 32808, 0, QStringLiteral(" ft"), 1640},
+        [](TfrmDriftCorrection::Point, TfrmDriftCorrection::Point) {
+            return QStringLiteral(
+                "The barometer drifted +66 ft in the 1h 59m 59s between the points. The "
+                "corrected copy \"c - Log 3\" joins the list; this log stays as it is.");
+        });
+    save(drift, QStringLiteral("reference-drift"));
 
     saveBox(QMessageBox::Information, kRegisteredText, QStringLiteral("registered"));
     saveBox(QMessageBox::Critical,

@@ -1,0 +1,256 @@
+// Heights above sea level and the display unit: the Log menu's altitude reference commands
+// (a known elevation, a QNH, a drift-corrected copy, back to the lowest point) and the metric
+// or imperial units of everything the window shows. Files keep metres.
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "app/driftdialog.h"
+#include "app/flightsummarywindow.h"
+#include "app/logbookwindow.h"
+#include "app/main_window.h"
+#include "app/referencedialog.h"
+#include "chart/chartcontroller.h"
+#include "chart/chartreadout.h"
+#include "chart/charttext.h"
+#include "chart/tlogchart.h"
+#include "link/devicelink.h"
+#include "logs/altitude.h"
+#include "logs/altituderange.h"
+#include "logs/altitudereference.h"
+#include "support/userprompts.h"
+#include "widgets/tcolorlistbox.h"
+
+namespace {
+
+constexpr double kStandardQnhHpa = 1013.25;
+constexpr double kLowestQnhHpa = 800;
+constexpr double kHighestQnhHpa = 1100;
+
+QString numberText(double v, int decimals) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v + 0.0, 'f', decimals);  // + 0.0: no "-0"
+}
+
+// Tenths of a metre, whole feet: what the elevation fields take.
+int heightDecimals(const DisplayUnits& units) { return units.imperial() ? 0 : 1; }
+
+QString heightText(double metres, const DisplayUnits& units) {
+    return numberText(units.altitude(metres), heightDecimals(units)) + QLatin1Char(' ') +
+           units.altitudeUnit();
+}
+
+QString signedHeightText(double metres, const DisplayUnits& units) {
+    const QString text = heightText(metres, units);
+    return metres > 0 && !text.startsWith(QLatin1Char('0')) ? QStringLiteral("+") + text : text;
+}
+
+TfrmAltitudeReference::Field elevationField(const DisplayUnits& units, double value) {
+    TfrmAltitudeReference::Field f;
+    f.decimals = heightDecimals(units);
+    // Inside the limits at the field's decimals: a field rounds its range to them.
+    const double scale = std::pow(10.0, f.decimals);
+    f.minimum = std::ceil(units.altitude(kLowestElevationM) * scale) / scale;
+    f.maximum = std::floor(units.altitude(kHighestElevationM) * scale) / scale;
+    f.suffix = QLatin1Char(' ') + units.altitudeUnit();
+    f.value = value;
+    return f;
+}
+
+// What a log shows for sample i now, in the display unit.
+double shownHeight(const TMeas& log, int i, const DisplayUnits& units) {
+    return units.altitude(log.Samples[size_t(i)].Altitude - ComputeAltitudeRange(log).reference);
+}
+
+QString shownRangeText(const TMeas& log, double baseAlt, const DisplayUnits& units) {
+    TMeas referenced = log;
+    referenced.BaseAlt = baseAlt;
+    const AltitudeRange r = ComputeAltitudeRange(referenced);
+    return QStringLiteral(
+               "The log will show heights above sea level, from %1 at its lowest point to %2 "
+               "at its highest.")
+        .arg(heightText(r.lowest - r.reference, units), heightText(r.max - r.reference, units));
+}
+
+}  // namespace
+
+void TfrmMain::buildAltitudeCommands() {
+    miLog->addSeparator();
+    const auto item = [this](const char* name, const QString& caption) {
+        QAction* a = miLog->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    miSetAltitude = item("miSetAltitude", QStringLiteral("Set altitude here ..."));
+    miSetAltitude->setToolTip(QStringLiteral(
+        "The elevation of the point at the read-out cursor: the log shows heights above sea level"));
+    miSetQnh = item("miSetQnh", QStringLiteral("Set QNH ..."));
+    miCorrectDrift = item("miCorrectDrift", QStringLiteral("Correct drift ..."));
+    miResetReference = item("miResetReference", QStringLiteral("Reset altitude reference"));
+    connect(miSetAltitude, &QAction::triggered, this, &TfrmMain::SetAltitudeClick);
+    connect(miSetQnh, &QAction::triggered, this, &TfrmMain::SetQnhClick);
+    connect(miCorrectDrift, &QAction::triggered, this, &TfrmMain::CorrectDriftClick);
+    connect(miResetReference, &QAction::triggered, this, &TfrmMain::ResetReferenceClick);
+}
+
+void TfrmMain::SetAltitudeClick() {
+    const int index = validSelection();
+    if (index < 0 || Logs[index].Samples.empty()) return;
+    // The dialog works on a copy: the list may not change under it, but a copy costs little.
+    const TMeas log = Logs[index];
+    const DisplayUnits units(Units);
+    const int sample = std::clamp(m_readout->ReferenceSample(), 0, int(log.Samples.size()) - 1);
+    const QString prompt = QStringLiteral("Elevation of the point at %1 (sample %2):")
+                               .arg(TimeText(sample, SamplesPerSecond(log.SamplePeriod)))
+                               .arg(sample + 1);
+    TfrmAltitudeReference dialog(
+        QStringLiteral("Set altitude here"), prompt, elevationField(units, shownHeight(log, sample, units)),
+        [&log, sample, units](double elevation) {
+            QString why;
+            const std::optional<double> base =
+                ReferenceForElevation(log, sample, units.altitudeToMetres(elevation), &why);
+            return base ? shownRangeText(log, *base, units) : why;
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted || index >= Logs.size()) return;
+    QString why;
+    const std::optional<double> base =
+        ReferenceForElevation(Logs[index], sample, units.altitudeToMetres(dialog.Value()), &why);
+    if (!base) {
+        m_prompts.showMessage(why);
+        return;
+    }
+    Logs[index].BaseAlt = *base;
+    referenceChanged(index);
+}
+
+void TfrmMain::SetQnhClick() {
+    const int index = validSelection();
+    if (index < 0 || Logs[index].Samples.empty()) return;
+    const TMeas log = Logs[index];
+    const DisplayUnits units(Units);
+    TfrmAltitudeReference::Field field;
+    field.minimum = kLowestQnhHpa;
+    field.maximum = kHighestQnhHpa;
+    field.decimals = 2;
+    field.suffix = QStringLiteral(" hPa");
+    field.value = kStandardQnhHpa;
+    TfrmAltitudeReference dialog(
+        QStringLiteral("Set QNH"),
+        QStringLiteral("QNH (the sea-level pressure of a weather report or an airfield) at the log's start:"),
+        field,
+        [&log, units](double qnh) {
+            QString why;
+            const std::optional<QnhReference> r = ReferenceForQnh(log, qnh, &why);
+            if (!r) return why;
+            return QStringLiteral(
+                       "The first sample lies at %1 under this QNH. The offset is exact there "
+                       "and within %2 of this QNH's altitudes elsewhere in the log.")
+                .arg(heightText(r->firstElevationM, units), heightText(r->largestDifferenceM, units));
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted || index >= Logs.size()) return;
+    QString why;
+    const std::optional<QnhReference> r = ReferenceForQnh(Logs[index], dialog.Value(), &why);
+    if (!r) {
+        m_prompts.showMessage(why);
+        return;
+    }
+    Logs[index].BaseAlt = r->baseAlt;
+    referenceChanged(index);
+}
+
+void TfrmMain::CorrectDriftClick() {
+    const int index = validSelection();
+    if (index < 0 || Logs[index].Samples.size() < 2) return;
+    const TMeas log = Logs[index];
+    const QString name = CorrectedLogName(lbMessurement->itemText(index));
+    const DisplayUnits units(Units);
+    const double sps = SamplesPerSecond(log.SamplePeriod);
+    const auto known = [units](TfrmDriftCorrection::Point p) {
+        return KnownPoint{p.sample, units.altitudeToMetres(p.elevation)};
+    };
+    TfrmDriftCorrection dialog(
+        int(log.Samples.size()), [sps](int sample) { return TimeText(sample, sps); },
+        elevationField(units, shownHeight(log, 0, units)),
+        [&](TfrmDriftCorrection::Point a, TfrmDriftCorrection::Point b) {
+            QString why;
+            if (!CorrectDrift(log, known(a), known(b), &why)) return why;
+            if (a.sample > b.sample) std::swap(a, b);
+            // What the barometer saw beyond the true change of elevation.
+            const double seen =
+                log.Samples[size_t(b.sample)].Altitude - log.Samples[size_t(a.sample)].Altitude;
+            const double drift = seen - units.altitudeToMetres(b.elevation - a.elevation);
+            return QStringLiteral(
+                       "The barometer drifted %1 in the %2 between the points. The corrected "
+                       "copy \"%3\" joins the list; this log stays as it is.")
+                .arg(signedHeightText(drift, units), TimeText(b.sample - a.sample, sps), name);
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted || index >= Logs.size()) return;
+    QString why;
+    std::optional<TMeas> corrected =
+        CorrectDrift(Logs[index], known(dialog.First()), known(dialog.Second()), &why);
+    if (!corrected) {
+        m_prompts.showMessage(why);
+        return;
+    }
+    // In its place after the source, as the split pieces go.
+    const int at = index + 1;
+    {
+        const QSignalBlocker block(lbMessurement);
+        Logs.insert(at, std::move(*corrected));
+        lbMessurement->insertItem(at, name, Logs[at].ChartColor);
+        lbMessurement->setCurrentRow(at);
+    }
+    chartGlobal->refreshLabels();
+    lbMessurementClick();
+    logsChangedByReference();
+}
+
+void TfrmMain::ResetReferenceClick() {
+    const int index = validSelection();
+    if (index < 0) return;
+    TMeas& log = Logs[index];
+    const double lowest = LowestAltitude(log);
+    if (log.BaseAlt == lowest) return;
+    log.BaseAlt = lowest;
+    referenceChanged(index);
+}
+
+void TfrmMain::referenceChanged(int index) {
+    if (index == validSelection()) {
+        m_chart->HideMeasurement();
+        m_chart->DrawLog(true);
+        m_readout->RefreshReadoutCursor();
+    }
+    if (m_flightSummary) m_flightSummary->Refresh();
+    logsChangedByReference();
+}
+
+void TfrmMain::logsChangedByReference() {
+    // The one place where the reference commands tell that the list holds changes of its own;
+    // the window's tracking of unsaved changes belongs here.
+}
+
+void TfrmMain::ApplyUnits(UnitSystem units) {
+    Units = units;
+    const DisplayUnits display(units);
+    m_chart->SetUnits(display);
+    m_chart->HideMeasurement();
+    if (validSelection() >= 0) m_chart->DrawLog(true);
+    m_readout->UnitsChanged();
+    lbAlt->setText(liveAltitudeText());
+    if (m_flightSummary) m_flightSummary->SetUnits(display);
+    if (m_logbookWindow) m_logbookWindow->SetUnits(display);
+}
+
+QString TfrmMain::liveAltitudeText() const {
+    const DisplayUnits units(Units);
+    // Before the first measurement the strip shows its start value.
+    if (m_link->MeasAlt.isEmpty()) return QStringLiteral("0 ") + units.altitudeUnit();
+    return LiveAltitudeText(m_link->MeasAlt, units);
+}

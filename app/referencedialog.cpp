@@ -1,0 +1,67 @@
+#include "app/referencedialog.h"
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/titlewidth.h"
+
+namespace {
+constexpr int kInfoWidthPx = 360;  // the worked-out text wraps at this width
+}  // namespace
+
+TfrmAltitudeReference::TfrmAltitudeReference(const QString& title, const QString& prompt, const Field& field,
+                                             std::function<QString(double)> describe, QWidget* parent)
+    : QDialog(parent), m_describe(std::move(describe)) {
+    setObjectName(QStringLiteral("frmAltitudeReference"));
+    setWindowTitle(title);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    lbPrompt = new QLabel(prompt);
+    lbPrompt->setObjectName(QStringLiteral("lbPrompt"));
+    edValue = new QDoubleSpinBox;
+    edValue->setObjectName(QStringLiteral("edValue"));
+    edValue->setRange(field.minimum, field.maximum);
+    edValue->setDecimals(field.decimals);
+    edValue->setSuffix(field.suffix);
+    edValue->setValue(field.value);
+    edValue->setKeyboardTracking(true);
+    lbPrompt->setBuddy(edValue);
+    lbInfo = new QLabel;
+    lbInfo->setObjectName(QStringLiteral("lbInfo"));
+    lbInfo->setWordWrap(true);
+    lbInfo->setFixedWidth(kInfoWidthPx);
+    lbInfo->setMinimumHeight(lbInfo->fontMetrics().height() * 3);
+    lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    btnOk = new QPushButton(QStringLiteral("OK"));
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lbPrompt);
+    layout->addWidget(edValue);
+    layout->addWidget(lbInfo);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    WidenForTitle(*this);
+
+    connect(edValue, &QDoubleSpinBox::valueChanged, this, &TfrmAltitudeReference::edValueChange);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    edValueChange();
+}
+
+double TfrmAltitudeReference::Value() const { return edValue->value(); }
+
+void TfrmAltitudeReference::edValueChange() {
+    if (m_describe) lbInfo->setText(m_describe(edValue->value()));
+}
