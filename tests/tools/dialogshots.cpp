@@ -106,7 +106,8 @@ int main(int argc, char* argv[]) {
     server.answer(200, "1.0.0.95,<b>1.0.1.120</b>\r\n");
     TfrmCheckForUpdate update;
     update.show();
-    QTest::qWaitFor([&] { return update.QueryDone(); }, 5000);
+    if (!QTest::qWaitFor([&] { return update.QueryDone(); }, 5000))
+        qWarning("the update check did not answer in 5 s");
     save(update, QStringLiteral("update"));
 
     TfrmConnectionCheck check;
