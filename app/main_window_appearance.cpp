@@ -1,5 +1,6 @@
 // The chart's looks per log: curve and background colours, the background picture with its
 // brightness slider, and saving the chart as a picture. The rules live in chart/.
+#include <QFileInfo>
 #include <QSlider>
 
 #include "app/main_window.h"
@@ -79,6 +80,7 @@ void TfrmMain::Chagnechartcolor1Click() {
     for (int s : {TLogChart::Series1, TLogChart::Series4, TLogChart::Series2})
         chartGlobal->series(s).setColor(fromBgr(*color));
     Logs[i].ChartColor = *color;
+    MarkLogsChanged();
 }
 
 void TfrmMain::Changechartbackgroundcolor1Click() {
@@ -90,6 +92,7 @@ void TfrmMain::Changechartbackgroundcolor1Click() {
     if (!color) return;
     m_appearance->SetChartBackground(*color, m_appearance->pictureShown() ? Logs[i].ImageLevel : -1);
     Logs[i].BackColor = *color;
+    MarkLogsChanged();
 }
 
 void TfrmMain::ToolButton12Click() {
@@ -119,6 +122,7 @@ void TfrmMain::ToolButton12Click() {
         return;
     }
     Logs[i].ImageFile = path;
+    MarkLogsChanged();
     QString why;
     m_appearance->LoadBackgroundImage(path, &why);
     TrackBar1->setVisible(m_appearance->pictureShown());
@@ -134,6 +138,7 @@ void TfrmMain::Clearbackgroundimage1Click() {
     m_chart->HideMeasurement();
     const int i = validSelection();
     if (i < 0) return;
+    if (!Logs[i].ImageFile.isEmpty()) MarkLogsChanged();
     Logs[i].ImageFile.clear();
     m_appearance->LoadBackgroundImage(QString());
     TrackBar1->setVisible(false);
@@ -143,6 +148,7 @@ void TfrmMain::TrackBar1Change(int position) {
     m_chart->HideMeasurement();
     const int i = validSelection();
     if (i < 0) return;
+    if (Logs[i].ImageLevel != position) MarkLogsChanged();
     Logs[i].ImageLevel = position;
     if (m_appearance->pictureShown()) {
         m_appearance->ApplyImageLevel(position);
@@ -169,5 +175,9 @@ void TfrmMain::Savecurrentgraphs1Click() {
         return;
     }
     const QString error = SaveChartPicture(*chartGlobal, chosen->path);
-    if (!error.isEmpty()) m_prompts.showError(error);
+    if (!error.isEmpty()) {
+        m_prompts.showError(error);
+        return;
+    }
+    showDone(QStringLiteral("Picture saved to %1.").arg(QFileInfo(chosen->path).fileName()));
 }

@@ -51,6 +51,7 @@ void TfrmMain::miOpenClick(bool append) {
     request.defaultExtension = QStringLiteral("vul");
     const auto chosen = m_prompts.openFile(request);
     if (!chosen) return;
+    if (!append && OpenReplacesList(chosen->path) && !SaveChangesFirst()) return;
     ShowCharts();
     if (OpenLogFile(chosen->path, append)) AddRecentFile(chosen->path);
 }
@@ -73,6 +74,7 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
             }
             result.log.ChartColor = LogPalette(int(Logs.size()));
             AddLog(result.log, result.name);
+            MarkLogsChanged();  // the imported log is in no log file yet
             break;
         }
         case OpenFormat::LogFile: {
@@ -95,7 +97,11 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
             edNotes->setPlainText(result.content.notes);
             if (!append) {
                 FileName = path;
+                m_listOrigin.clear();
+                MarkLogsSaved();
                 UpdateCaption();
+            } else {
+                MarkLogsChanged();
             }
             break;
         }
@@ -169,6 +175,7 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
                 m_prompts.showError(error);
                 return false;
             }
+            showDone(QStringLiteral("Exported to %1.").arg(QFileInfo(path).fileName()));
             return true;
         }
         case SaveFormat::Plain:
@@ -187,7 +194,9 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
             }
             AddRecentFile(path);
             FileName = path;
+            MarkLogsSaved();
             UpdateCaption();
+            showDone(QStringLiteral("Saved to %1.").arg(QFileInfo(path).fileName()));
             return true;
         }
     }
@@ -207,6 +216,7 @@ bool TfrmMain::StorableTextsOrAgreed(bool withNotes) {
     for (int i = 0; i < lbMessurement->count(); ++i)
         lbMessurement->setItemText(i, AsStoredInLogFile(lbMessurement->itemText(i)));
     if (withNotes) edNotes->setPlainText(AsStoredInLogFile(notes));
+    MarkLogsChanged();  // saved in a moment; changed should that fail
     return true;
 }
 

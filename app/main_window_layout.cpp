@@ -46,9 +46,13 @@ constexpr int kLogMenuItems = 10;
 
 void fillLogMenu(QMenu* menu, const std::array<const char*, kLogMenuItems>& names,
                  const std::array<QAction**, kLogMenuItems>& targets) {
-    static const char* const kCaptions[kLogMenuItems] = {
-        "Delete log",           "Split log",   "Clear split lines", "Chart color ...", "Background color ...",
-        "Background image ...", "Clear image", "Lock zoom",         "Chart type line", "Chart type point"};
+    // The "&" marks each item's mnemonic; the letters left free in the Log menu are A, G, H, K, M,
+    // O, Q, R, T, U, V, W, X and Y ("Flight summary" takes F, the pop-up's "Add to logbook" G).
+    static const char* const kCaptions[kLogMenuItems] = {"&Delete log",           "&Split log",
+                                                         "Clear split &lines",    "&Chart color ...",
+                                                         "&Background color ...", "Background &image ...",
+                                                         "Cl&ear image",          "Lock &zoom",
+                                                         "Chart type li&ne",      "Chart type &point"};
     auto* chartTypes = new QActionGroup(menu);
     for (int i = 0; i < kLogMenuItems; ++i) {
         if (i == 3 || i == 7 || i == 8) menu->addSeparator();
@@ -63,42 +67,47 @@ void fillLogMenu(QMenu* menu, const std::array<const char*, kLogMenuItems>& name
 }  // namespace
 
 void TfrmMain::buildMenus() {
+    // Captions carry their mnemonic ("&"): one letter per menu bar entry and per item of a menu.
     QMenuBar* bar = menuBar();
-    miFile = named(bar->addMenu(QStringLiteral("File")), "miFile");
-    miOpen = addItem(miFile, "miOpen", QStringLiteral("Open ..."), ":/icons/open.svg");
-    Appendfile2 = addItem(miFile, "Appendfile2", QStringLiteral("Append ..."));
-    miSave = addItem(miFile, "miSave", QStringLiteral("Save"), ":/icons/save.svg");
-    miSaveAs = addItem(miFile, "miSaveAs", QStringLiteral("Save as ..."), ":/icons/save_as.svg");
+    miFile = named(bar->addMenu(QStringLiteral("&File")), "miFile");
+    miOpen = addItem(miFile, "miOpen", QStringLiteral("&Open ..."), ":/icons/open.svg");
+    Appendfile2 = addItem(miFile, "Appendfile2", QStringLiteral("A&ppend ..."));
+    miSave = addItem(miFile, "miSave", QStringLiteral("&Save"), ":/icons/save.svg");
+    miSaveAs = addItem(miFile, "miSaveAs", QStringLiteral("Save &as ..."), ":/icons/save_as.svg");
     miFile->addSeparator();
     Savecurrentgraphs1 =
-        addItem(miFile, "Savecurrentgraphs1", QStringLiteral("Save picture ..."), ":/icons/picture.svg");
+        addItem(miFile, "Savecurrentgraphs1", QStringLiteral("Save p&icture ..."), ":/icons/picture.svg");
     miFile->addSeparator();
-    Close1 = addItem(miFile, "Close1", QStringLiteral("Close"));
+    miSettings = addItem(miFile, "miSettings", QStringLiteral("Se&ttings ..."), ":/icons/settings.svg");
+    miFile->addSeparator();
+    Close1 = addItem(miFile, "Close1", QStringLiteral("&Close"));
+    miQuit = addItem(miFile, "miQuit", QStringLiteral("&Quit"));
 
-    miAction = named(bar->addMenu(QStringLiteral("Action")), "miAction");
-    miRead = addItem(miAction, "miRead", QStringLiteral("Read logs"), ":/icons/read_logs.svg");
-    miClear = addItem(miAction, "miClear", QStringLiteral("Clear logs"), ":/icons/clear_logs.svg");
+    miAction = named(bar->addMenu(QStringLiteral("&Action")), "miAction");
+    miRead = addItem(miAction, "miRead", QStringLiteral("&Read logs"), ":/icons/read_logs.svg");
+    miClear = addItem(miAction, "miClear", QStringLiteral("&Clear logs"), ":/icons/clear_logs.svg");
 
-    miDevice = named(bar->addMenu(QStringLiteral("Device")), "miDevice");
-    miConf = addItem(miDevice, "miConf", QStringLiteral("VUMA configuration"), ":/icons/config.svg");
-    miResetTimer = addItem(miDevice, "miResetTimer", QStringLiteral("Reset total up time"));
-    miFlash = addItem(miDevice, "miFlash", QStringLiteral("Update firmware"), ":/icons/flash.svg");
-    miVerify = addItem(miDevice, "miVerify", QStringLiteral("Verify firmware"), ":/icons/verify.svg");
+    miDevice = named(bar->addMenu(QStringLiteral("&Device")), "miDevice");
+    miConf = addItem(miDevice, "miConf", QStringLiteral("VUMA &configuration"), ":/icons/config.svg");
+    miResetTimer = addItem(miDevice, "miResetTimer", QStringLiteral("Reset total &up time"));
+    miFlash = addItem(miDevice, "miFlash", QStringLiteral("Update &firmware"), ":/icons/flash.svg");
+    miVerify = addItem(miDevice, "miVerify", QStringLiteral("&Verify firmware"), ":/icons/verify.svg");
     miVerify->setData(1);  // tag 1: verify only
     miVerify->setVisible(false);
-    miRestart = addItem(miDevice, "miRestart", QStringLiteral("Restart device"), ":/icons/restart.svg");
+    miRestart = addItem(miDevice, "miRestart", QStringLiteral("&Restart device"), ":/icons/restart.svg");
 
     // The "Log" menu and the log list's pop-up offer the same commands under their own names.
-    miLog = named(bar->addMenu(QStringLiteral("Log")), "miLog");
+    miLog = named(bar->addMenu(QStringLiteral("&Log")), "miLog");
     fillLogMenu(
         miLog,
         {"Deletelog2", "Splitlog1", "Clearsplitlines2", "Chagnechartcolor2", "Changechartbackgroundcolor2",
          "Backgroundimage2", "Clearbackgroundimage2", "miLockZoom2", "miLine2", "miPoint2"},
         {&Deletelog2, &Splitlog1, &Clearsplitlines2, &Chagnechartcolor2, &Changechartbackgroundcolor2,
          &Backgroundimage2, &Clearbackgroundimage2, &miLockZoom2, &miLine2, &miPoint2});
-    miHelp = named(bar->addMenu(QStringLiteral("Help")), "miHelp");
-    Checkforupdates1 = addItem(miHelp, "Checkforupdates1", QStringLiteral("Check for updates"));
-    miAbout = addItem(miHelp, "miAbout", QStringLiteral("About"));
+    miHelp = named(bar->addMenu(QStringLiteral("&Help")), "miHelp");
+    ChartHelp1 = addItem(miHelp, "ChartHelp1", QStringLiteral("&Chart help"));
+    Checkforupdates1 = addItem(miHelp, "Checkforupdates1", QStringLiteral("Check for &updates"));
+    miAbout = addItem(miHelp, "miAbout", QStringLiteral("&About"));
 
     pmList = named(new QMenu(this), "pmList");
     fillLogMenu(
@@ -108,9 +117,10 @@ void TfrmMain::buildMenus() {
         {&Deletelog1, &miSplit, &Clearsplitlines1, &Chagnechartcolor1, &Changechartbackgroundcolor1,
          &Backgroundimage1, &Clearbackgroundimage1, &miLockZoom, &miLine, &miPoint});
     miLog->addSeparator();
-    Flightsummary2 = addItem(miLog, "Flightsummary2", QStringLiteral("Flight summary ..."));
+    Flightsummary2 = addItem(miLog, "Flightsummary2", QStringLiteral("&Flight summary ..."));
     pmList->addSeparator();
-    Flightsummary1 = addItem(pmList, "Flightsummary1", QStringLiteral("Flight summary ..."));
+    Flightsummary1 = addItem(pmList, "Flightsummary1", QStringLiteral("&Flight summary ..."));
+    assignMenuKeys();
 
     connect(miOpen, &QAction::triggered, this, [this] { miOpenClick(false); });
     connect(Appendfile2, &QAction::triggered, this, [this] { miOpenClick(true); });
@@ -118,6 +128,9 @@ void TfrmMain::buildMenus() {
     connect(miSaveAs, &QAction::triggered, this, &TfrmMain::miSaveAsClick);
     connect(Savecurrentgraphs1, &QAction::triggered, this, &TfrmMain::Savecurrentgraphs1Click);
     connect(Close1, &QAction::triggered, this, &TfrmMain::Close1Click);
+    connect(miQuit, &QAction::triggered, this, &TfrmMain::Close1Click);  // one window: closing it quits
+    connect(miSettings, &QAction::triggered, this, &TfrmMain::btnSettingsClick);
+    connect(ChartHelp1, &QAction::triggered, this, &TfrmMain::ChartHelpClick);
     connect(miRead, &QAction::triggered, this, &TfrmMain::btnReadLogClick);
     connect(miClear, &QAction::triggered, this, &TfrmMain::btnClearLogClick);
     connect(miConf, &QAction::triggered, this, &TfrmMain::btnDeviceConfigClick);
@@ -129,6 +142,22 @@ void TfrmMain::buildMenus() {
     connect(miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
     connect(Flightsummary2, &QAction::triggered, this, &TfrmMain::FlightsummaryClick);
     connect(Flightsummary1, &QAction::triggered, this, &TfrmMain::FlightsummaryClick);
+}
+
+void TfrmMain::assignMenuKeys() {
+    // The platform's own keys where it has them (Ctrl+O, Ctrl+S, Ctrl+W, Ctrl+Q, F1 ...); the
+    // menus show them beside the items.
+    miOpen->setShortcuts(QKeySequence::Open);
+    miSave->setShortcuts(QKeySequence::Save);
+    miSaveAs->setShortcuts(QKeySequence::SaveAs);
+    Close1->setShortcuts(QKeySequence::Close);
+    miQuit->setShortcuts(QKeySequence::Quit);
+    ChartHelp1->setShortcuts(QKeySequence::HelpContents);
+    const QList<QKeySequence> preferences = QKeySequence::keyBindings(QKeySequence::Preferences);
+    miSettings->setShortcuts(
+        preferences.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Comma)} : preferences);
+    miRead->setShortcut(QKeySequence(Qt::Key_F5));
+    Savecurrentgraphs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 void TfrmMain::buildToolBar() {
@@ -170,8 +199,8 @@ void TfrmMain::buildToolBar() {
     layout->addStretch(1);
 
     pmOpenFile = named(new QMenu(btnOpenFile), "pmOpenFile");
-    Openfile1 = addItem(pmOpenFile, "Openfile1", QStringLiteral("Open file ..."));
-    Appendfile1 = addItem(pmOpenFile, "Appendfile1", QStringLiteral("Append file ..."));
+    Openfile1 = addItem(pmOpenFile, "Openfile1", QStringLiteral("&Open file ..."));
+    Appendfile1 = addItem(pmOpenFile, "Appendfile1", QStringLiteral("&Append file ..."));
     pmOpenFile->addSeparator();
     btnOpenFile->setMenu(pmOpenFile);
     btnOpenFile->setPopupMode(QToolButton::MenuButtonPopup);
