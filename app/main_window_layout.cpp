@@ -145,17 +145,20 @@ void TfrmMain::buildMenus() {
 }
 
 void TfrmMain::assignMenuKeys() {
-    // The platform's own keys where it has them (Ctrl+O, Ctrl+S, Ctrl+W, Ctrl+Q, F1 ...); the
-    // menus show them beside the items.
-    miOpen->setShortcuts(QKeySequence::Open);
-    miSave->setShortcuts(QKeySequence::Save);
-    miSaveAs->setShortcuts(QKeySequence::SaveAs);
-    Close1->setShortcuts(QKeySequence::Close);
-    miQuit->setShortcuts(QKeySequence::Quit);
-    ChartHelp1->setShortcuts(QKeySequence::HelpContents);
-    const QList<QKeySequence> preferences = QKeySequence::keyBindings(QKeySequence::Preferences);
-    miSettings->setShortcuts(
-        preferences.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Comma)} : preferences);
+    // The platform's own keys (Ctrl+O, Ctrl+S, Ctrl+W, F1 ...); the menus show them beside the
+    // items. Where a platform has none (plain X11 has no Save as, Windows no Quit), the key most
+    // desktops use.
+    auto standard = [](QKeySequence::StandardKey key, const QKeySequence& otherwise) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        return keys.isEmpty() ? QList<QKeySequence>{otherwise} : keys;
+    };
+    miOpen->setShortcuts(standard(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    miSave->setShortcuts(standard(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    miSaveAs->setShortcuts(standard(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    Close1->setShortcuts(standard(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    miQuit->setShortcuts(standard(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    ChartHelp1->setShortcuts(standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    miSettings->setShortcuts(standard(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     miRead->setShortcut(QKeySequence(Qt::Key_F5));
     Savecurrentgraphs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
