@@ -174,7 +174,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
         const QString& argument = m_commandLine.first();
         if (QFileInfo(argument).isFile()) {
             OpenedFromCommandLine = true;
-            OpenLogFile(argument, false);
+            OpenLogFile(argument, false, true);
         }
     }
     paStart->setGeometry(paChartArea->rect());
@@ -188,6 +188,7 @@ void TfrmMain::ReadSettings() {
     const IniFile ini = IniFile::load(SettingsFilePath());
     const MainSettings s = MainSettings::read(ini);
     resize(s.width, s.height);
+    SetListWidth(s.listWidth);
     StartMaximized = s.maximized;
     PortName = s.port;
     ScanPorts = s.scanPorts;
@@ -227,6 +228,19 @@ void TfrmMain::RebuildRecentMenu() {
         });
         m_recentActions << a;
     }
+}
+
+void TfrmMain::ShowRecentFilesMenu(const QPoint& at) {
+    if (!pmRecentStart) {
+        pmRecentStart = new QMenu(this);
+        pmRecentStart->setObjectName(QStringLiteral("pmRecentStart"));
+    }
+    pmRecentStart->clear();
+    // The drop-down's own items: the same commands, and a recent file opens the same way.
+    pmRecentStart->addActions(m_recentActions);
+    pmRecentStart->addSeparator();
+    pmRecentStart->addAction(Openfile1);
+    pmRecentStart->popup(at);
 }
 
 void TfrmMain::ApplyCommandState(CommandState state) {
@@ -362,6 +376,11 @@ void TfrmMain::Shutdown() {
     ini.writeInt(QStringLiteral("main"), QStringLiteral("width"), normal.width());
     ini.writeInt(QStringLiteral("main"), QStringLiteral("height"), normal.height());
     ini.writeBool(QStringLiteral("main"), QStringLiteral("maximized"), isMaximized());
+    // The list's width once the user has moved its edge; a file that never had the key keeps
+    // its bytes while the width is the default.
+    if (ini.hasKey(QStringLiteral("main"), QStringLiteral("listwidth")) ||
+        ListWidth() != MainSettings().listWidth)
+        ini.writeInt(QStringLiteral("main"), QStringLiteral("listwidth"), ListWidth());
     ForceFolder(SettingsFolder);
     ini.save(iniPath);  // a failure leaves the old file whole; nothing else depends on it
 
@@ -415,7 +434,10 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == paChartArea && event->type() == QEvent::Resize) {
+    if (watched == TrackBar1 &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        lbBrightness->setVisible(event->type() == QEvent::ShowToParent);
+    } else if (watched == paChartArea && event->type() == QEvent::Resize) {
         paStart->setGeometry(paChartArea->rect());
         TabControl1->setGeometry(paChartArea->rect());
     } else if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {

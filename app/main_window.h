@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QSlider;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class SerialPort;
@@ -113,6 +114,9 @@ public:
     /// command must stop: Cancel, or a save that did not happen.
     bool SaveChangesFirst();
 
+    /// The log list's width, kept in the settings.
+    void SetListWidth(int width);
+    int ListWidth() const { return m_listWidth; }
     /// The text of the window caption as the desktop shows it.
     QString Caption() const { return m_caption; }
 
@@ -213,6 +217,7 @@ public:
     QMenu* pmOpenFile = nullptr;  // the Open button's drop-down
     QAction* Openfile1 = nullptr;
     QAction* Appendfile1 = nullptr;
+    QMenu* pmRecentStart = nullptr;  // the start panel's "Open a recently stored file"
 
     QWidget* ToolBar1 = nullptr;
     QToolButton* btnReadLog = nullptr;
@@ -243,6 +248,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     TColorListBox* lbMessurement = nullptr;
     TBlockProgressBar* pbMemory = nullptr;
+    QSplitter* splCharts = nullptr;  // the log list beside the chart area
     QWidget* paChartArea = nullptr;  // right side of the Charts page
     TStartPanel* paStart = nullptr;
     TTabControl* TabControl1 = nullptr;
@@ -342,6 +348,8 @@ private:
     void LogbookAddDownload(const DownloadResult& result);
     void addListLogsToLogbook(const QList<int>& rows);
     void placeStatusProgressBar();
+    /// OpenLogFile; nameTheFile: its error box names the file (one not chosen in a dialog).
+    bool OpenLogFile(const QString& path, bool append, bool nameTheFile);
     /// Mnemonics and shortcuts of the menus.
     void assignMenuKeys();
     /// Sets the caption; the toolkit's "[*]" placeholder is escaped, so the text shows as it is.
@@ -357,6 +365,8 @@ private:
     void ReadSettings();
     void SelectPort(const QString& name);
     void RebuildRecentMenu();
+    /// The recent files and "Open file ..." in a pop-up at a point of the screen.
+    void ShowRecentFilesMenu(const QPoint& at);
     void AddRecentFile(const QString& path);
     /// Before saving names (and the notes) in Windows-1250: true when they can all be stored,
     /// or when the user agreed to have what cannot replaced by "?" (in the window too).
@@ -388,6 +398,7 @@ private:
     /// What the list holds when it has no file ("the downloaded logs"); named by the command that filled it.
     QString m_listOrigin;
     bool m_terminating = false;  // a termination signal: close without asking
+    int m_listWidth = 0;
     QPointer<QWidget> m_chartHelp;
     QList<QAction*> m_recentActions;
     std::unique_ptr<DeviceLink> m_link;

@@ -1,6 +1,8 @@
 // The chart's looks per log: curve and background colours, the background picture with its
 // brightness slider, and saving the chart as a picture. The rules live in chart/.
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSlider>
 
 #include "app/main_window.h"
@@ -37,10 +39,24 @@ void TfrmMain::connectChartTools() {
     TrackBar1->setTickInterval(10);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setValue(kImageLevelAsLoaded);
+    // The stored level darkens as it grows; the slider brightens to the right, as every
+    // brightness control does. Only its look and keys turn round, not the values.
+    TrackBar1->setInvertedAppearance(true);
+    TrackBar1->setInvertedControls(true);
     TrackBar1->setFixedWidth(kTrackBarWidth);
     TrackBar1->setToolTip(QStringLiteral("Brightness of the background image"));
-    TabControl1->setCornerWidget(TrackBar1);
+    lbBrightness = new QLabel(QStringLiteral("&Brightness"));
+    lbBrightness->setObjectName(QStringLiteral("lbBrightness"));
+    lbBrightness->setBuddy(TrackBar1);
+    auto* corner = new QWidget;
+    auto* cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 0, 0);
+    cornerLayout->addWidget(lbBrightness);
+    cornerLayout->addWidget(TrackBar1);
+    TabControl1->setCornerWidget(corner);
     TrackBar1->setVisible(false);
+    lbBrightness->setVisible(false);
+    TrackBar1->installEventFilter(this);  // the label shows and hides with the slider
     connect(TrackBar1, &QSlider::valueChanged, this, &TfrmMain::TrackBar1Change);
 
     auto bind = [this](std::initializer_list<QAction*> actions, void (TfrmMain::*handler)()) {

@@ -56,11 +56,18 @@ void TfrmMain::miOpenClick(bool append) {
     if (OpenLogFile(chosen->path, append)) AddRecentFile(chosen->path);
 }
 
-bool TfrmMain::OpenLogFile(const QString& path, bool append) {
+bool TfrmMain::OpenLogFile(const QString& path, bool append) { return OpenLogFile(path, append, false); }
+
+bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
+    // A file named on the command line was not chosen in a dialog just now: its box says which.
+    auto showError = [&](const QString& error) {
+        m_prompts.showError(nameTheFile ? QStringLiteral("%1 could not be opened:\r\n%2").arg(path, error)
+                                        : error);
+    };
     m_chart->HideMeasurement();
     switch (OpenFormatForPath(path)) {
         case OpenFormat::Unsupported:
-            m_prompts.showError(UnsupportedFormatText());
+            showError(UnsupportedFormatText());
             return false;
         case OpenFormat::CsvImport: {
             // An import always adds one log at the end, whatever the append flag.
@@ -69,7 +76,7 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
                 path, LogNames(), [this](qint64 done, qint64 total) { showProgress(done, total); });
             ProgressBar1->hide();
             if (!result.ok()) {
-                m_prompts.showError(result.error);
+                showError(result.error);
                 return false;
             }
             result.log.ChartColor = LogPalette(int(Logs.size()));
@@ -83,7 +90,7 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
             context.config = Config;
             const LogFileResult result = LoadLogFile(path, context);
             if (!result.ok()) {
-                m_prompts.showError(result.error);
+                showError(result.error);
                 return false;
             }
             if (!append) {

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 
 #include "app/main_window.h"
+#include "app/settings.h"
 #include "app/startpanel.h"
 #include "app/statusbar.h"
 #include "chart/tlogchart.h"
@@ -27,6 +29,9 @@
 #include "widgets/ttabcontrol.h"
 
 namespace {
+
+// What the list's side of the splitter holds besides the list: the memory bar and the gap.
+int listSideExtra(const QWidget* memoryBar) { return memoryBar->width() + 2; }
 
 template <typename T>
 T* named(T* object, const char* name) {
@@ -301,19 +306,31 @@ void TfrmMain::buildPages() {
 void TfrmMain::buildChartsPage(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    // The list's edge can be dragged: long names, or more room for the chart.
+    splCharts = named(new QSplitter(Qt::Horizontal), "splCharts");
+    splCharts->setChildrenCollapsible(false);
+    layout->addWidget(splCharts);
+    auto* listSide = new QWidget;
+    auto* listLayout = new QHBoxLayout(listSide);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(2);
     lbMessurement = named(new TColorListBox, "lbMessurement");
-    lbMessurement->setFixedWidth(170);
+    lbMessurement->setMinimumWidth(MainSettings::kMinListPx);
     lbMessurement->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lbMessurement, &QWidget::customContextMenuRequested, this, &TfrmMain::lbMessurementContextPopup);
-    layout->addWidget(lbMessurement);
+    listLayout->addWidget(lbMessurement, 1);
     pbMemory = named(new TBlockProgressBar(Qt::Vertical), "pbMemory");
     pbMemory->setFixedWidth(14);
     pbMemory->setRange(0, 100);
-    layout->addWidget(pbMemory);
+    listLayout->addWidget(pbMemory);
+    splCharts->addWidget(listSide);
 
     paChartArea = named(new QWidget, "paChartArea");
-    layout->addWidget(paChartArea, 1);
+    splCharts->addWidget(paChartArea);
+    splCharts->setStretchFactor(1, 1);
+    SetListWidth(MainSettings().listWidth);
+    connect(splCharts, &QSplitter::splitterMoved, this,
+            [this] { m_listWidth = splCharts->sizes().value(0) - listSideExtra(pbMemory); });
     paStart = named(new TStartPanel(paChartArea), "paStart");
     TabControl1 = named(new TTabControl(paChartArea), "TabControl1");
     TabControl1->addTab(QStringLiteral("Relative altitude"));
@@ -330,7 +347,7 @@ void TfrmMain::buildChartsPage(QWidget* page) {
     chartLayout->addWidget(ScrollBar1);
     paChartArea->installEventFilter(this);  // keeps the start panel or the tabs filling the area
 
-    connect(paStart, &TStartPanel::actionTriggered, this, [this](int action) {
+    auto startAction = [this](int action) {
         switch (action) {
             case 0:
                 btnReadLogClick();
@@ -345,7 +362,25 @@ void TfrmMain::buildChartsPage(QWidget* page) {
                 btnClearLogClick();
                 break;
         }
+    };
+    connect(paStart, &TStartPanel::actionTriggered, this, startAction);
+    connect(paStart, &TStartPanel::captionClicked, this, [this, startAction](int action, const QPoint& at) {
+        // "Open a recently stored file": the recent files first, as the Open button's drop-down
+        // offers them; the Open dialog when there are none.
+        if (action == 1 && !m_recentActions.isEmpty()) {
+            ShowRecentFilesMenu(at);
+        } else {
+            startAction(action);
+        }
     });
+}
+
+void TfrmMain::SetListWidth(int width) {
+    m_listWidth = width;
+    const QList<int> sizes = splCharts->sizes();
+    const int total = sizes.size() == 2 && sizes[0] + sizes[1] > 0 ? sizes[0] + sizes[1] : 10000;
+    const int side = width + listSideExtra(pbMemory);
+    splCharts->setSizes({side, qMax(1, total - side)});
 }
 
 void TfrmMain::buildTerminalPage(QWidget* page) {

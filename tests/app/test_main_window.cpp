@@ -276,7 +276,10 @@ TEST_F(MainWindowTest, UnsupportedCommandLineFileIsReportedAndStartGoesOn) {
     const QString path = home.path() + QStringLiteral("/notes.txt");
     SaveStringToFile(path, "x");
     createWindow({path});
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("This file format is not supported.")});
+    // The file was not chosen in a dialog just now: the box says which one it is.
+    EXPECT_EQ(prompts.messages(),
+              QStringList{path + QStringLiteral(" could not be opened:\r\nThis file format is "
+                                                "not supported.")});
     EXPECT_TRUE(window->OpenedFromCommandLine);
     window->show();
     QTest::qWait(0);  // first activation shows the (empty) chart area
