@@ -51,8 +51,10 @@ void TfrmMain::connectChartTools() {
     auto* corner = new QWidget;
     auto* cornerLayout = new QHBoxLayout(corner);
     cornerLayout->setContentsMargins(0, 0, 0, 0);
-    cornerLayout->addWidget(lbBrightness);
-    cornerLayout->addWidget(TrackBar1);
+    cornerLayout->addWidget(lbBrightness, 0, Qt::AlignVCenter);
+    cornerLayout->addWidget(TrackBar1, 0, Qt::AlignVCenter);
+    // The same width whether the slider shows or not; the tab row gives it the strip's height.
+    corner->setFixedWidth(corner->sizeHint().width());
     TabControl1->setCornerWidget(corner);
     TrackBar1->setVisible(false);
     lbBrightness->setVisible(false);
