@@ -391,6 +391,21 @@ TEST(MainSettingsRead, UnusableWindowSizesFallBackToTheDefaults) {
     }
 }
 
+TEST(MainSettingsRead, TheListWidthIsTakenWithinItsRange) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 170},
+        {"listwidth=240\n", 240},
+        {"listwidth=80\n", 80},
+        {"listwidth=79\n", 170},
+        {"listwidth=2000\n", 2000},
+        {"listwidth=2001\n", 170},
+        {"listwidth=wide\n", 170},
+        {"listwidth=-9\n", 170},
+    };
+    for (const auto& [stored, width] : cases)
+        EXPECT_EQ(MainSettings::read(IniFile(QByteArray("[main]\n") + stored)).listWidth, width) << stored;
+}
+
 TEST_F(MainWindowTest, AHugeStoredWindowSizeStartsAtTheDefaultSize) {
     home.writeSettings("[main]\nwidth=2000000000\nheight=2000000000\n");
     createWindow();
