@@ -14,6 +14,7 @@
 #include "logs/logbookfill.h"
 #include "logs/logbooksource.h"
 #include "logs/logbooktotals.h"
+#include "support/controlchars.h"
 #include "support/paths.h"
 #include "support/textfiles.h"
 
@@ -90,12 +91,13 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
                                 QStringLiteral("Site")}};
     for (const LogbookEntry& e : entries) {
         const LogbookFigures& f = e.figures;
-        rows.append({QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                     TableText(e.deviceName.isEmpty() ? e.serial : e.deviceName),
-                     TableText(e.name) + (e.incomplete ? QStringLiteral(" (incomplete)") : QString()),
-                     LogbookDurationText(f.duration_s), metres(f.highest_m), metres(f.climb_m),
-                     QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s"),
-                     TableText(e.user.site)});
+        rows.append(
+            {QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+             EscapeControlChars(e.deviceName.isEmpty() ? e.serial : e.deviceName),
+             EscapeControlChars(e.name) + (e.incomplete ? QStringLiteral(" (incomplete)") : QString()),
+             LogbookDurationText(f.duration_s), metres(f.highest_m), metres(f.climb_m),
+             QString::number(f.best_climb_ms, 'f', 1) + QStringLiteral(" m/s"),
+             EscapeControlChars(e.user.site)});
     }
     writeTable(out, rows);
     return kExitOk;
