@@ -126,6 +126,7 @@ void TfrmCheckForUpdate::showReply(const QString& reply) {
         return;
     }
     lbStatus->clear();
+    lbStatus->hide();  // the rows say it all
     lbFull->setText(shownText(builds->full));
     lbDevelop->setText(shownText(builds->developer));
     const UpdateVerdict verdict = CompareBuilds(ParseIntLenient(FileVersionString(1)), *builds);
