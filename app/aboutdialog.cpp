@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -76,8 +77,15 @@ TfrmAbout::TfrmAbout(const QString& informationText, QWidget* parent)
     LinkLabel1 = new QLabel(MakerSiteAddress());
     LinkLabel1->setObjectName(QStringLiteral("LinkLabel1"));
     LinkLabel1->setTextFormat(Qt::PlainText);
-    LinkLabel1->setStyleSheet(QStringLiteral("color: #0000ff; text-decoration: underline;"));
+    // The desktop's link colour, light or dark; a frame shows when the keyboard is on it.
+    QPalette linkPalette = LinkLabel1->palette();
+    linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Link));
+    LinkLabel1->setPalette(linkPalette);
+    QFont linkFont = LinkLabel1->font();
+    linkFont.setUnderline(true);
+    LinkLabel1->setFont(linkFont);
     LinkLabel1->setCursor(Qt::PointingHandCursor);
+    LinkLabel1->setFocusPolicy(Qt::TabFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SpeedButton1);
@@ -99,6 +107,9 @@ TfrmAbout::TfrmAbout(const QString& informationText, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
     outer->setSizeConstraint(QLayout::SetFixedSize);
+    SpeedButton2->setFocus();
+    setTabOrder(SpeedButton2, SpeedButton1);
+    setTabOrder(SpeedButton1, LinkLabel1);
 
     for (QWidget* w :
          {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Panel1),
@@ -112,6 +123,10 @@ void TfrmAbout::SpeedButton1Click() {
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LinkLabel1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        LinkLabel1->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
+                                                                   : QFrame::NoFrame);
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == LinkLabel1) {
             QDesktopServices::openUrl(QUrl(MakerSiteAddress()));
@@ -121,6 +136,25 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            // The buttons are flat tool buttons, which take no Enter of their own.
+            if (focusWidget() == LinkLabel1) {
+                QDesktopServices::openUrl(QUrl(MakerSiteAddress()));
+            } else if (focusWidget() == SpeedButton1) {
+                SpeedButton1->click();
+            } else {
+                accept();
+            }
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
 }
 
 void TfrmAbout::mouseReleaseEvent(QMouseEvent* event) {

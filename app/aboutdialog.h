@@ -13,7 +13,8 @@ QString AboutInformationText(const QString& hwText, const QString& fwText, const
                              const QString& snText);
 
 /// The about box: no title bar, a thin lowered frame; a click anywhere but its buttons and
-/// its web link closes it.
+/// its web link closes it. From the keyboard: Tab goes through the buttons and the link, Enter
+/// presses the one with the focus (OK at first), Escape closes.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_information;

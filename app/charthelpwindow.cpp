@@ -48,6 +48,7 @@ ChartHelpWindow::ChartHelpWindow(QWidget* parent) : QDialog(parent) {
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setWordWrap(true);
+    m_table->setTabKeyNavigation(false);  // Tab goes on to the Close button, not from cell to cell
     for (int row = 0; row < gestures.size(); ++row) {
         m_table->setItem(row, 0, new QTableWidgetItem(gestures[row].gesture));
         m_table->setItem(row, 1, new QTableWidgetItem(gestures[row].effect));

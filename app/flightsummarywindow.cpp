@@ -1,5 +1,6 @@
 #include "app/flightsummarywindow.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -36,7 +37,8 @@ QString TfrmFlightSummary::rateText(double metresPerSecond) const {
 }
 
 TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_logs(logs), m_list(&list) {
+    // A tool window: it stays above the main window while the user picks logs in the list.
+    : QWidget(parent, Qt::Tool), m_logs(logs), m_list(&list) {
     setObjectName(QStringLiteral("frmFlightSummary"));
     setWindowTitle(QStringLiteral("Flight summary"));
 
@@ -73,6 +75,12 @@ TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidg
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnCopy, &QPushButton::clicked, this, &TfrmFlightSummary::btnCopyClick);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it as it closes a dialog.
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeKey->setShortcutContext(Qt::WindowShortcut);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
 
     auto* body = new QHBoxLayout;
     body->addWidget(sgFigures, 5);

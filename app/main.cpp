@@ -15,6 +15,40 @@
 #include "support/fileopen.h"
 #include "support/realclock.h"
 
+namespace {
+
+const char* const kNoDisplayAdvice =
+    "Run it on a desktop, or without one under a virtual display: xvfb-run -a vuma\n"
+    "vuma-cli does the same work without a display: vuma-cli --help\n";
+
+// Qt ends the process with an abort (and a core dump) when no platform plugin can start; while
+// the application object is being made, that fatal message is ours to tell, with a plain exit.
+bool g_startingDesktop = false;
+QtMessageHandler g_qtHandler = nullptr;
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && g_startingDesktop) {
+        std::fprintf(stderr, "vuma: the desktop could not be started: %s\n%s",
+                     qPrintable(text.section(QStringLiteral(". "), 0, 0)), kNoDisplayAdvice);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_qtHandler(type, context, text);
+}
+
+/// On X11 and Wayland systems a display is named by the environment; without one, say so before
+/// Qt tries. QT_QPA_PLATFORM names a platform on purpose (offscreen, vnc, ...) and is left to Qt.
+bool NoDisplayNamed() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     IgnoreBrokenPipeSignal();
     // "register" (exactly so; "Register" is a file name) registers the file types without
@@ -38,7 +72,17 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    if (NoDisplayNamed()) {
+        std::fprintf(stderr,
+                     "vuma needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are "
+                     "not set).\n%s",
+                     kNoDisplayAdvice);
+        return 1;
+    }
+    g_qtHandler = qInstallMessageHandler(startupMessageHandler);
+    g_startingDesktop = true;
     QApplication app(argc, argv);
+    g_startingDesktop = false;
     QApplication::setApplicationName(QStringLiteral("vuma"));
     // The title the desktop shows for every window and box of the program; the desktop entry
     // ties the windows to the program's icon.

@@ -98,7 +98,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     InitResources();
     m_link = std::make_unique<DeviceLink>(clock, ports, *this);
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Altitude Logger"));
+    setCaption(QStringLiteral("Altitude Logger"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/logo_small.svg")));
     // Below this the tool bar captions and the live values overlap.
     setMinimumSize(900, 600);
@@ -166,12 +166,15 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     connect(
         lbMessurement, &TColorListBox::renameRefused, this,
         [this](int, const QString& reason) { m_prompts.showMessage(reason); }, Qt::QueuedConnection);
+    connect(lbMessurement, &TColorListBox::itemRenamed, this, &TfrmMain::MarkLogsChanged);
+    connect(edNotes->document(), &QTextDocument::modificationChanged, this,
+            &TfrmMain::followChangesInCaption);
 
     if (!m_commandLine.isEmpty()) {
         const QString& argument = m_commandLine.first();
         if (QFileInfo(argument).isFile()) {
             OpenedFromCommandLine = true;
-            OpenLogFile(argument, false);
+            OpenLogFile(argument, false, true);
         }
     }
     paStart->setGeometry(paChartArea->rect());
@@ -187,6 +190,7 @@ void TfrmMain::ReadSettings() {
         m_prompts.showError(SettingsNotReadText(SettingsFilePath(), ini.loadError()));
     const MainSettings s = MainSettings::read(ini);
     resize(s.width, s.height);
+    SetListWidth(s.listWidth);
     StartMaximized = s.maximized;
     PortName = s.port;
     ScanPorts = s.scanPorts;
@@ -221,11 +225,25 @@ void TfrmMain::RebuildRecentMenu() {
         QAction* a = pmOpenFile->addAction(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setData(slot);
         connect(a, &QAction::triggered, this, [this, path] {
+            if (OpenReplacesList(path) && !SaveChangesFirst()) return;
             ShowCharts();
             OpenLogFile(path, false);
         });
         m_recentActions << a;
     }
+}
+
+void TfrmMain::ShowRecentFilesMenu(const QPoint& at) {
+    if (!pmRecentStart) {
+        pmRecentStart = new QMenu(this);
+        pmRecentStart->setObjectName(QStringLiteral("pmRecentStart"));
+    }
+    pmRecentStart->clear();
+    // The drop-down's own items: the same commands, and a recent file opens the same way.
+    pmRecentStart->addActions(m_recentActions);
+    pmRecentStart->addSeparator();
+    pmRecentStart->addAction(Openfile1);
+    pmRecentStart->popup(at);
 }
 
 void TfrmMain::ApplyCommandState(CommandState state) {
@@ -297,8 +315,17 @@ void TfrmMain::SetDeviceName(const QString& name) {
 }
 
 void TfrmMain::UpdateCaption() {
-    setWindowTitle(QStringLiteral("Altitude Logger - ") + DeviceName + QStringLiteral(" [") +
-                   QFileInfo(FileName).fileName() + QStringLiteral("]"));
+    // The "*" after the file name: the list holds changes that are not saved.
+    m_captionShowsChanged = LogsChanged();
+    setCaption(QStringLiteral("Altitude Logger - ") + DeviceName + QStringLiteral(" [") +
+               QFileInfo(FileName).fileName() + (m_captionShowsChanged ? QStringLiteral("*") : QString()) +
+               QStringLiteral("]"));
+}
+
+void TfrmMain::setCaption(const QString& text) {
+    m_caption = text;
+    // Qt reads "[*]" as the place of its own modified mark; doubled, it shows as written.
+    setWindowTitle(QString(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void TfrmMain::ShowCharts() {
@@ -325,6 +352,8 @@ QString TfrmMain::statusPanelText(int panel) const { return StatusBar1->panelTex
 
 void TfrmMain::setStatusPanelText(int panel, const QString& text) { StatusBar1->setPanelText(panel, text); }
 
+void TfrmMain::showDone(const QString& text) { StatusBar1->showMessage(2, text); }
+
 void TfrmMain::FirstActivation() {
     if (FirstActivationDone) return;
     FirstActivationDone = true;
@@ -350,6 +379,11 @@ void TfrmMain::Shutdown() {
     ini.writeInt(QStringLiteral("main"), QStringLiteral("width"), normal.width());
     ini.writeInt(QStringLiteral("main"), QStringLiteral("height"), normal.height());
     ini.writeBool(QStringLiteral("main"), QStringLiteral("maximized"), isMaximized());
+    // The list's width once the user has moved its edge; a file that never had the key keeps
+    // its bytes while the width is the default.
+    if (ini.hasKey(QStringLiteral("main"), QStringLiteral("listwidth")) ||
+        ListWidth() != MainSettings().listWidth)
+        ini.writeInt(QStringLiteral("main"), QStringLiteral("listwidth"), ListWidth());
     ForceFolder(SettingsFolder);
     ini.save(iniPath);  // a failure leaves the old file whole; nothing else depends on it
 
@@ -367,6 +401,12 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
             QStringLiteral("The firmware is being written; the window cannot be closed now.");
         StatusBar1->setPanelText(2, text);
         AppendTerminalLine(text);
+        return;
+    }
+    // A termination signal closes without a question (and saves nothing); one that arrives while
+    // the question is open ends it and closes all the same.
+    if (!SaveChangesFirst() && !m_terminating) {
+        event->ignore();
         return;
     }
     Shutdown();
@@ -397,7 +437,10 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == paChartArea && event->type() == QEvent::Resize) {
+    if (watched == TrackBar1 &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        lbBrightness->setVisible(event->type() == QEvent::ShowToParent);
+    } else if (watched == paChartArea && event->type() == QEvent::Resize) {
         paStart->setGeometry(paChartArea->rect());
         TabControl1->setGeometry(paChartArea->rect());
     } else if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
@@ -422,7 +465,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 void TfrmMain::Label8Click() {
     // The altitude step of one hPa near sea level, a quick check of the pressure formula.
     const double step = PressureToAltitude(1000.0) - PressureToAltitude(1001.0);
-    setWindowTitle(QLocale().toString(step, 'g', 15));
+    setCaption(QLocale().toString(step, 'g', 15));
 }
 
 void TfrmMain::Close1Click() { close(); }
@@ -448,10 +491,20 @@ void TfrmMain::Enableterminal1Click() {
 // The device commands need an open port; the menu keeps them on without one (as at a start
 // without a port), so each says how to open one instead of failing in its own words.
 void TfrmMain::miResetTimerClick() {
-    if (PortOpenOrTell()) m_link->miResetTimerClick();
+    if (!PortOpenOrTell()) return;
+    // The device's running total cannot be brought back: asked first, No the default.
+    if (!DestructiveConfirmBox(
+            m_prompts, QStringLiteral("Do you really want to set the device's total up time to zero?"),
+            QStringLiteral("Reset"), QStringLiteral("No"), QStringLiteral("Reset total up time")))
+        return;
+    m_link->miResetTimerClick();
+    if (m_link->isPortOpen()) showDone(QStringLiteral("Total up time reset; the device restarts."));
 }
 void TfrmMain::btnDeviceRestartClick() {
-    if (PortOpenOrTell()) m_link->btnDeviceRestartClick();
+    if (!PortOpenOrTell()) return;
+    m_link->btnDeviceRestartClick();
+    // The port can go while the pulse waits; its loss is told by the receive tick.
+    if (m_link->isPortOpen()) showDone(QStringLiteral("Device restarted."));
 }
 void TfrmMain::btnOpenClick() {
     if (btnOpen->text() != QLatin1String("Close")) {

@@ -31,6 +31,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QSlider;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class SerialPort;
@@ -96,8 +97,29 @@ public:
     ChartReadout& Readout() { return *m_readout; }
 
     /// Replaces the list by these logbook entries' logs, as File, Open replaces it. False when
-    /// none could be read (the error has been shown) or a firmware update runs.
+    /// none could be read (the error has been shown), the user kept unsaved changes, or a
+    /// firmware update runs.
     bool OpenLogbookLogs(const QList<qint64>& ids);
+
+    /// Every command that changes the log list calls this once it has changed it: a log added,
+    /// removed, split or renamed, and every per-log setting (colours, picture, zoom lock, chart
+    /// type, altitude reference, ...). The caption gets its "*", and replacing the list or
+    /// closing the window asks first. (Typing in the notes counts by itself.)
+    void MarkLogsChanged();
+    /// The list is what was just opened, read or saved.
+    void MarkLogsSaved();
+    /// Whether the list or the notes differ from what was last opened, read or saved.
+    bool LogsChanged() const;
+    /// Before a command replaces the list, and before the window closes: while there are
+    /// unsaved changes, asks "Save changes to ...?" (Save, Discard, Cancel). False when the
+    /// command must stop: Cancel, or a save that did not happen.
+    bool SaveChangesFirst();
+
+    /// The log list's width, kept in the settings.
+    void SetListWidth(int width);
+    int ListWidth() const { return m_listWidth; }
+    /// The text of the window caption as the desktop shows it.
+    QString Caption() const { return m_caption; }
 
     /// Writes the settings and the communication log; runs once, when the window closes.
     void Shutdown();
@@ -168,6 +190,8 @@ public:
     QAction* miSaveAs = nullptr;
     QAction* Savecurrentgraphs1 = nullptr;
     QAction* Close1 = nullptr;
+    QAction* miSettings = nullptr;  // File menu: the Settings button's dialog
+    QAction* miQuit = nullptr;
     QAction* miRead = nullptr;
     QAction* miClear = nullptr;
     QAction* miConf = nullptr;
@@ -186,6 +210,7 @@ public:
     QAction* miLine2 = nullptr;
     QAction* miPoint2 = nullptr;
     QAction* Flightsummary2 = nullptr;
+    QAction* ChartHelp1 = nullptr;
     QAction* Checkforupdates1 = nullptr;
     QAction* miAbout = nullptr;
 
@@ -208,6 +233,7 @@ public:
     QMenu* pmOpenFile = nullptr;  // the Open button's drop-down
     QAction* Openfile1 = nullptr;
     QAction* Appendfile1 = nullptr;
+    QMenu* pmRecentStart = nullptr;  // the start panel's "Open a recently stored file"
 
     QWidget* ToolBar1 = nullptr;
     QToolButton* btnReadLog = nullptr;
@@ -238,11 +264,13 @@ public:
     QTabWidget* PageControl1 = nullptr;
     TColorListBox* lbMessurement = nullptr;
     TBlockProgressBar* pbMemory = nullptr;
+    QSplitter* splCharts = nullptr;  // the log list beside the chart area
     QWidget* paChartArea = nullptr;  // right side of the Charts page
     TStartPanel* paStart = nullptr;
     TTabControl* TabControl1 = nullptr;
     TLogChart* chartGlobal = nullptr;
-    QSlider* TrackBar1 = nullptr;  // brightness of the background picture, in the tab row
+    QSlider* TrackBar1 = nullptr;    // brightness of the background picture, in the tab row
+    QLabel* lbBrightness = nullptr;  // its label, shown with it
     QScrollBar* ScrollBar1 = nullptr;
     QPlainTextEdit* edNotes = nullptr;
 
@@ -280,6 +308,8 @@ public Q_SLOTS:
     void miSaveAsClick();
     void Savecurrentgraphs1Click();
     void Close1Click();
+    /// Opens the chart's table of gestures and keys, or brings it to the front.
+    void ChartHelpClick();
     void Checkforupdates1Click();
     void miAboutClick();
     void btnOpenClick();
@@ -330,8 +360,6 @@ private:
     void buildAltitudeCommands();
     /// The log's reference changed: it is drawn again (keeping the view) and summed up again.
     void referenceChanged(int index);
-    /// Every change of the list or its logs by the reference commands passes here.
-    void logsChangedByReference();
     QString liveAltitudeText() const;
     /// The logbook, opened (and built from the archive) on first use; null when it is off.
     /// quiet: do not repeat why it is off (a download tells it once).
@@ -340,9 +368,25 @@ private:
     void LogbookAddDownload(const DownloadResult& result);
     void addListLogsToLogbook(const QList<int>& rows);
     void placeStatusProgressBar();
+    /// OpenLogFile; nameTheFile: its error box names the file (one not chosen in a dialog).
+    bool OpenLogFile(const QString& path, bool append, bool nameTheFile);
+    /// Mnemonics and shortcuts of the menus.
+    void assignMenuKeys();
+    /// Sets the caption; the toolkit's "[*]" placeholder is escaped, so the text shows as it is.
+    void setCaption(const QString& text);
+    /// The caption follows the unsaved-changes state when it flips.
+    void followChangesInCaption();
+    /// "Save changes to <file>?", or to what the list holds without a file.
+    QString SaveChangesQuestion() const;
+    /// Whether opening this path replaces the list (a log file; an import adds to it).
+    static bool OpenReplacesList(const QString& path);
+    /// Says in the status bar what a command did, for a few seconds.
+    void showDone(const QString& text);
     void ReadSettings();
     void SelectPort(const QString& name);
     void RebuildRecentMenu();
+    /// The recent files and "Open file ..." in a pop-up at a point of the screen.
+    void ShowRecentFilesMenu(const QPoint& at);
     void AddRecentFile(const QString& path);
     /// Before saving names (and the notes) in Windows-1250: true when they can all be stored,
     /// or when the user agreed to have what cannot replaced by "?" (in the window too).
@@ -368,6 +412,14 @@ private:
     UserPrompts& m_prompts;
     QStringList m_commandLine;
     bool m_shutdownDone = false;
+    bool m_logsChanged = false;
+    bool m_captionShowsChanged = false;
+    QString m_caption;
+    /// What the list holds when it has no file ("the downloaded logs"); named by the command that filled it.
+    QString m_listOrigin;
+    bool m_terminating = false;  // a termination signal: close without asking
+    int m_listWidth = 0;
+    QPointer<QWidget> m_chartHelp;
     QList<QAction*> m_recentActions;
     std::unique_ptr<DeviceLink> m_link;
     TerminalLines m_terminalLines;  // line ends and long lines of the terminal display

@@ -84,12 +84,12 @@ void TfrmMain::buildAltitudeCommands() {
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    miSetAltitude = item("miSetAltitude", QStringLiteral("Set altitude here ..."));
+    miSetAltitude = item("miSetAltitude", QStringLiteral("Set &altitude here ..."));
     miSetAltitude->setToolTip(QStringLiteral(
         "The elevation of the point at the read-out cursor: the log shows heights above sea level"));
-    miSetQnh = item("miSetQnh", QStringLiteral("Set QNH ..."));
-    miCorrectDrift = item("miCorrectDrift", QStringLiteral("Correct drift ..."));
-    miResetReference = item("miResetReference", QStringLiteral("Reset altitude reference"));
+    miSetQnh = item("miSetQnh", QStringLiteral("Set &QNH ..."));
+    miCorrectDrift = item("miCorrectDrift", QStringLiteral("Correct d&rift ..."));
+    miResetReference = item("miResetReference", QStringLiteral("Reset al&titude reference"));
     connect(miSetAltitude, &QAction::triggered, this, &TfrmMain::SetAltitudeClick);
     connect(miSetQnh, &QAction::triggered, this, &TfrmMain::SetQnhClick);
     connect(miCorrectDrift, &QAction::triggered, this, &TfrmMain::CorrectDriftClick);
@@ -208,7 +208,7 @@ void TfrmMain::CorrectDriftClick() {
     }
     chartGlobal->refreshLabels();
     lbMessurementClick();
-    logsChangedByReference();
+    MarkLogsChanged();
 }
 
 void TfrmMain::ResetReferenceClick() {
@@ -228,12 +228,7 @@ void TfrmMain::referenceChanged(int index) {
         m_readout->RefreshReadoutCursor();
     }
     if (m_flightSummary) m_flightSummary->Refresh();
-    logsChangedByReference();
-}
-
-void TfrmMain::logsChangedByReference() {
-    // The one place where the reference commands tell that the list holds changes of its own;
-    // the window's tracking of unsaved changes belongs here.
+    MarkLogsChanged();
 }
 
 void TfrmMain::ApplyUnits(UnitSystem units) {

@@ -1,5 +1,8 @@
 // The chart's looks per log: curve and background colours, the background picture with its
 // brightness slider, and saving the chart as a picture. The rules live in chart/.
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSlider>
 
 #include "app/main_window.h"
@@ -36,10 +39,26 @@ void TfrmMain::connectChartTools() {
     TrackBar1->setTickInterval(10);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setValue(kImageLevelAsLoaded);
+    // The stored level darkens as it grows; the slider brightens to the right, as every
+    // brightness control does. Only its look and keys turn round, not the values.
+    TrackBar1->setInvertedAppearance(true);
+    TrackBar1->setInvertedControls(true);
     TrackBar1->setFixedWidth(kTrackBarWidth);
     TrackBar1->setToolTip(QStringLiteral("Brightness of the background image"));
-    TabControl1->setCornerWidget(TrackBar1);
+    lbBrightness = new QLabel(QStringLiteral("&Brightness"));
+    lbBrightness->setObjectName(QStringLiteral("lbBrightness"));
+    lbBrightness->setBuddy(TrackBar1);
+    auto* corner = new QWidget;
+    auto* cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 0, 0);
+    cornerLayout->addWidget(lbBrightness, 0, Qt::AlignVCenter);
+    cornerLayout->addWidget(TrackBar1, 0, Qt::AlignVCenter);
+    // The same width whether the slider shows or not; the tab row gives it the strip's height.
+    corner->setFixedWidth(corner->sizeHint().width());
+    TabControl1->setCornerWidget(corner);
     TrackBar1->setVisible(false);
+    lbBrightness->setVisible(false);
+    TrackBar1->installEventFilter(this);  // the label shows and hides with the slider
     connect(TrackBar1, &QSlider::valueChanged, this, &TfrmMain::TrackBar1Change);
 
     auto bind = [this](std::initializer_list<QAction*> actions, void (TfrmMain::*handler)()) {
@@ -79,6 +98,7 @@ void TfrmMain::Chagnechartcolor1Click() {
     for (int s : {TLogChart::Series1, TLogChart::Series4, TLogChart::Series2})
         chartGlobal->series(s).setColor(fromBgr(*color));
     Logs[i].ChartColor = *color;
+    MarkLogsChanged();
 }
 
 void TfrmMain::Changechartbackgroundcolor1Click() {
@@ -90,6 +110,7 @@ void TfrmMain::Changechartbackgroundcolor1Click() {
     if (!color) return;
     m_appearance->SetChartBackground(*color, m_appearance->pictureShown() ? Logs[i].ImageLevel : -1);
     Logs[i].BackColor = *color;
+    MarkLogsChanged();
 }
 
 void TfrmMain::ToolButton12Click() {
@@ -119,6 +140,7 @@ void TfrmMain::ToolButton12Click() {
         return;
     }
     Logs[i].ImageFile = path;
+    MarkLogsChanged();
     QString why;
     m_appearance->LoadBackgroundImage(path, &why);
     TrackBar1->setVisible(m_appearance->pictureShown());
@@ -134,6 +156,7 @@ void TfrmMain::Clearbackgroundimage1Click() {
     m_chart->HideMeasurement();
     const int i = validSelection();
     if (i < 0) return;
+    if (!Logs[i].ImageFile.isEmpty()) MarkLogsChanged();
     Logs[i].ImageFile.clear();
     m_appearance->LoadBackgroundImage(QString());
     TrackBar1->setVisible(false);
@@ -143,6 +166,7 @@ void TfrmMain::TrackBar1Change(int position) {
     m_chart->HideMeasurement();
     const int i = validSelection();
     if (i < 0) return;
+    if (Logs[i].ImageLevel != position) MarkLogsChanged();
     Logs[i].ImageLevel = position;
     if (m_appearance->pictureShown()) {
         m_appearance->ApplyImageLevel(position);
@@ -169,5 +193,9 @@ void TfrmMain::Savecurrentgraphs1Click() {
         return;
     }
     const QString error = SaveChartPicture(*chartGlobal, chosen->path);
-    if (!error.isEmpty()) m_prompts.showError(error);
+    if (!error.isEmpty()) {
+        m_prompts.showError(error);
+        return;
+    }
+    showDone(QStringLiteral("Picture saved to %1.").arg(QFileInfo(chosen->path).fileName()));
 }

@@ -73,12 +73,23 @@ void TfrmMain::buildChartController() {
         m_chart->cbShowAutoStopsClick();
         chartGlobal->refreshLabels();
     });
+    // Chart type and zoom lock are kept in the log file: each is a change of the list.
+    auto setChartType = [this](int type) {
+        const int i = validSelection();
+        if (i < 0) return;
+        if (Logs[i].ChartType != type) MarkLogsChanged();
+        m_chart->miLineClick(type);
+    };
     for (QAction* a : {miLine, miLine2})
-        connect(a, &QAction::triggered, this, [this] { m_chart->miLineClick(0); });
+        connect(a, &QAction::triggered, this, [setChartType] { setChartType(0); });
     for (QAction* a : {miPoint, miPoint2})
-        connect(a, &QAction::triggered, this, [this] { m_chart->miLineClick(1); });
+        connect(a, &QAction::triggered, this, [setChartType] { setChartType(1); });
     for (QAction* a : {miLockZoom, miLockZoom2}) {
-        connect(a, &QAction::triggered, this, [this] { m_chart->miLockZoomClick(); });
+        connect(a, &QAction::triggered, this, [this] {
+            if (validSelection() < 0) return;
+            m_chart->miLockZoomClick();
+            MarkLogsChanged();
+        });
     }
     chartGlobal->bottomAxis().setLabelCallback(
         [this](double value, const QString&) { return chartGlobalGetAxisLabel(value); });

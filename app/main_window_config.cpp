@@ -26,9 +26,11 @@ void TfrmMain::btnDeviceConfigClick() {
     };
     auto renamed = [this](const QString& name) {
         Link().DeviceName = name;
-        setWindowTitle(QStringLiteral("Altitude Logger - ") + name);
+        setCaption(QStringLiteral("Altitude Logger - ") + name);
     };
     const ConfigCycleResult result = ConfigureDevice(Link(), Config, DeviceName, showDialog, renamed);
     const QString text = ConfigOutcomeText(result.outcome);
     if (!text.isEmpty()) m_prompts.showMessage(text);
+    if (result.outcome == ConfigOutcome::Verified)
+        showDone(QStringLiteral("Configuration written and verified."));
 }

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "app/aboutdialog.h"
+#include "app/charthelpwindow.h"
 #include "app/connectioncheckdialog.h"
 #include "app/filetypes.h"
 #include "app/main_window.h"
@@ -8,7 +9,8 @@
 #include "app/updatedialog.h"
 #include "link/devicelink.h"
 
-// The dialogs of the Help menu and the Settings button: created, shown modally, destroyed.
+// The dialogs of the Help menu and the Settings button: created, shown modally, destroyed; the
+// chart help is a tool window kept open beside the chart.
 
 void TfrmMain::btnSettingsClick() {
     TfrmSettings::Actions actions;
@@ -24,6 +26,13 @@ void TfrmMain::btnSettingsClick() {
         PortAutoOpen = dialog.PortAutoOpen();
         if (dialog.Units() != Units) ApplyUnits(dialog.Units());
     }
+}
+
+void TfrmMain::ChartHelpClick() {
+    if (!m_chartHelp) m_chartHelp = new ChartHelpWindow(this);
+    m_chartHelp->show();
+    m_chartHelp->raise();
+    m_chartHelp->activateWindow();
 }
 
 void TfrmMain::Checkforupdates1Click() {

@@ -52,15 +52,23 @@ void TfrmMain::miOpenClick(bool append) {
     request.defaultExtension = QStringLiteral("vul");
     const auto chosen = m_prompts.openFile(request);
     if (!chosen) return;
+    if (!append && OpenReplacesList(chosen->path) && !SaveChangesFirst()) return;
     ShowCharts();
     if (OpenLogFile(chosen->path, append)) AddRecentFile(chosen->path);
 }
 
-bool TfrmMain::OpenLogFile(const QString& path, bool append) {
+bool TfrmMain::OpenLogFile(const QString& path, bool append) { return OpenLogFile(path, append, false); }
+
+bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
+    // A file named on the command line was not chosen in a dialog just now: its box says which.
+    auto showError = [&](const QString& error) {
+        m_prompts.showError(nameTheFile ? QStringLiteral("%1 could not be opened:\r\n%2").arg(path, error)
+                                        : error);
+    };
     m_chart->HideMeasurement();
     switch (OpenFormatForPath(path)) {
         case OpenFormat::Unsupported:
-            m_prompts.showError(UnsupportedFormatText());
+            showError(UnsupportedFormatText());
             return false;
         case OpenFormat::CsvImport: {
             // An import always adds one log at the end, whatever the append flag.
@@ -69,11 +77,12 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
                 path, LogNames(), [this](qint64 done, qint64 total) { showProgress(done, total); });
             ProgressBar1->hide();
             if (!result.ok()) {
-                m_prompts.showError(result.error);
+                showError(result.error);
                 return false;
             }
             result.log.ChartColor = LogPalette(int(Logs.size()));
             AddLog(std::move(result.log), result.name);
+            MarkLogsChanged();  // the imported log is in no log file yet
             break;
         }
         case OpenFormat::LogFile: {
@@ -82,7 +91,7 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
             context.config = Config;
             LogFileResult result = LoadLogFile(path, context);
             if (!result.ok()) {
-                m_prompts.showError(result.error);
+                showError(result.error);
                 return false;
             }
             if (!append) {
@@ -96,7 +105,11 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) {
             edNotes->setPlainText(result.content.notes);
             if (!append) {
                 FileName = path;
+                m_listOrigin.clear();
+                MarkLogsSaved();
                 UpdateCaption();
+            } else {
+                MarkLogsChanged();
             }
             break;
         }
@@ -170,6 +183,7 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
                 m_prompts.showError(error);
                 return false;
             }
+            showDone(QStringLiteral("Exported to %1.").arg(QFileInfo(path).fileName()));
             return true;
         }
         case SaveFormat::Plain:
@@ -188,7 +202,9 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
             }
             AddRecentFile(path);
             FileName = path;
+            MarkLogsSaved();
             UpdateCaption();
+            showDone(QStringLiteral("Saved to %1.").arg(QFileInfo(path).fileName()));
             return true;
         }
     }
@@ -208,6 +224,7 @@ bool TfrmMain::StorableTextsOrAgreed(bool withNotes) {
     for (int i = 0; i < lbMessurement->count(); ++i)
         lbMessurement->setItemText(i, AsStoredInLogFile(lbMessurement->itemText(i)));
     if (withNotes) edNotes->setPlainText(AsStoredInLogFile(notes));
+    MarkLogsChanged();  // saved in a moment; changed should that fail
     return true;
 }
 

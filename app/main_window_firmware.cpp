@@ -151,6 +151,7 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
 }
 
 void TfrmMain::RequestTermination() {
+    m_terminating = true;
     if (m_firmwareBusy) {
         m_closeAfterFirmware = true;
         AppendTerminalLine(QStringLiteral("The program closes when the firmware update has ended."));

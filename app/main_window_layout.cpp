@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 
 #include "app/main_window.h"
+#include "app/settings.h"
 #include "app/startpanel.h"
 #include "app/statusbar.h"
 #include "chart/tlogchart.h"
@@ -27,6 +29,9 @@
 #include "widgets/ttabcontrol.h"
 
 namespace {
+
+// What the list's side of the splitter holds besides the list: the memory bar and the gap.
+int listSideExtra(const QWidget* memoryBar) { return memoryBar->width() + 2; }
 
 template <typename T>
 T* named(T* object, const char* name) {
@@ -46,9 +51,13 @@ constexpr int kLogMenuItems = 10;
 
 void fillLogMenu(QMenu* menu, const std::array<const char*, kLogMenuItems>& names,
                  const std::array<QAction**, kLogMenuItems>& targets) {
-    static const char* const kCaptions[kLogMenuItems] = {
-        "Delete log",           "Split log",   "Clear split lines", "Chart color ...", "Background color ...",
-        "Background image ...", "Clear image", "Lock zoom",         "Chart type line", "Chart type point"};
+    // The "&" marks each item's mnemonic; the letters left free in the Log menu are A, G, H, K, M,
+    // O, Q, R, T, U, V, W, X and Y ("Flight summary" takes F, the pop-up's "Add to logbook" G).
+    static const char* const kCaptions[kLogMenuItems] = {"&Delete log",           "&Split log",
+                                                         "Clear split &lines",    "&Chart color ...",
+                                                         "&Background color ...", "Background &image ...",
+                                                         "Cl&ear image",          "Lock &zoom",
+                                                         "Chart type li&ne",      "Chart type &point"};
     auto* chartTypes = new QActionGroup(menu);
     for (int i = 0; i < kLogMenuItems; ++i) {
         if (i == 3 || i == 7 || i == 8) menu->addSeparator();
@@ -63,42 +72,47 @@ void fillLogMenu(QMenu* menu, const std::array<const char*, kLogMenuItems>& name
 }  // namespace
 
 void TfrmMain::buildMenus() {
+    // Captions carry their mnemonic ("&"): one letter per menu bar entry and per item of a menu.
     QMenuBar* bar = menuBar();
-    miFile = named(bar->addMenu(QStringLiteral("File")), "miFile");
-    miOpen = addItem(miFile, "miOpen", QStringLiteral("Open ..."), ":/icons/open.svg");
-    Appendfile2 = addItem(miFile, "Appendfile2", QStringLiteral("Append ..."));
-    miSave = addItem(miFile, "miSave", QStringLiteral("Save"), ":/icons/save.svg");
-    miSaveAs = addItem(miFile, "miSaveAs", QStringLiteral("Save as ..."), ":/icons/save_as.svg");
+    miFile = named(bar->addMenu(QStringLiteral("&File")), "miFile");
+    miOpen = addItem(miFile, "miOpen", QStringLiteral("&Open ..."), ":/icons/open.svg");
+    Appendfile2 = addItem(miFile, "Appendfile2", QStringLiteral("A&ppend ..."));
+    miSave = addItem(miFile, "miSave", QStringLiteral("&Save"), ":/icons/save.svg");
+    miSaveAs = addItem(miFile, "miSaveAs", QStringLiteral("Save &as ..."), ":/icons/save_as.svg");
     miFile->addSeparator();
     Savecurrentgraphs1 =
-        addItem(miFile, "Savecurrentgraphs1", QStringLiteral("Save picture ..."), ":/icons/picture.svg");
+        addItem(miFile, "Savecurrentgraphs1", QStringLiteral("Save p&icture ..."), ":/icons/picture.svg");
     miFile->addSeparator();
-    Close1 = addItem(miFile, "Close1", QStringLiteral("Close"));
+    miSettings = addItem(miFile, "miSettings", QStringLiteral("Se&ttings ..."), ":/icons/settings.svg");
+    miFile->addSeparator();
+    Close1 = addItem(miFile, "Close1", QStringLiteral("&Close"));
+    miQuit = addItem(miFile, "miQuit", QStringLiteral("&Quit"));
 
-    miAction = named(bar->addMenu(QStringLiteral("Action")), "miAction");
-    miRead = addItem(miAction, "miRead", QStringLiteral("Read logs"), ":/icons/read_logs.svg");
-    miClear = addItem(miAction, "miClear", QStringLiteral("Clear logs"), ":/icons/clear_logs.svg");
+    miAction = named(bar->addMenu(QStringLiteral("&Action")), "miAction");
+    miRead = addItem(miAction, "miRead", QStringLiteral("&Read logs"), ":/icons/read_logs.svg");
+    miClear = addItem(miAction, "miClear", QStringLiteral("&Clear logs"), ":/icons/clear_logs.svg");
 
-    miDevice = named(bar->addMenu(QStringLiteral("Device")), "miDevice");
-    miConf = addItem(miDevice, "miConf", QStringLiteral("VUMA configuration"), ":/icons/config.svg");
-    miResetTimer = addItem(miDevice, "miResetTimer", QStringLiteral("Reset total up time"));
-    miFlash = addItem(miDevice, "miFlash", QStringLiteral("Update firmware"), ":/icons/flash.svg");
-    miVerify = addItem(miDevice, "miVerify", QStringLiteral("Verify firmware"), ":/icons/verify.svg");
+    miDevice = named(bar->addMenu(QStringLiteral("&Device")), "miDevice");
+    miConf = addItem(miDevice, "miConf", QStringLiteral("VUMA &configuration"), ":/icons/config.svg");
+    miResetTimer = addItem(miDevice, "miResetTimer", QStringLiteral("Reset total &up time"));
+    miFlash = addItem(miDevice, "miFlash", QStringLiteral("Update &firmware"), ":/icons/flash.svg");
+    miVerify = addItem(miDevice, "miVerify", QStringLiteral("&Verify firmware"), ":/icons/verify.svg");
     miVerify->setData(1);  // tag 1: verify only
     miVerify->setVisible(false);
-    miRestart = addItem(miDevice, "miRestart", QStringLiteral("Restart device"), ":/icons/restart.svg");
+    miRestart = addItem(miDevice, "miRestart", QStringLiteral("&Restart device"), ":/icons/restart.svg");
 
     // The "Log" menu and the log list's pop-up offer the same commands under their own names.
-    miLog = named(bar->addMenu(QStringLiteral("Log")), "miLog");
+    miLog = named(bar->addMenu(QStringLiteral("&Log")), "miLog");
     fillLogMenu(
         miLog,
         {"Deletelog2", "Splitlog1", "Clearsplitlines2", "Chagnechartcolor2", "Changechartbackgroundcolor2",
          "Backgroundimage2", "Clearbackgroundimage2", "miLockZoom2", "miLine2", "miPoint2"},
         {&Deletelog2, &Splitlog1, &Clearsplitlines2, &Chagnechartcolor2, &Changechartbackgroundcolor2,
          &Backgroundimage2, &Clearbackgroundimage2, &miLockZoom2, &miLine2, &miPoint2});
-    miHelp = named(bar->addMenu(QStringLiteral("Help")), "miHelp");
-    Checkforupdates1 = addItem(miHelp, "Checkforupdates1", QStringLiteral("Check for updates"));
-    miAbout = addItem(miHelp, "miAbout", QStringLiteral("About"));
+    miHelp = named(bar->addMenu(QStringLiteral("&Help")), "miHelp");
+    ChartHelp1 = addItem(miHelp, "ChartHelp1", QStringLiteral("&Chart help"));
+    Checkforupdates1 = addItem(miHelp, "Checkforupdates1", QStringLiteral("Check for &updates"));
+    miAbout = addItem(miHelp, "miAbout", QStringLiteral("&About"));
 
     pmList = named(new QMenu(this), "pmList");
     fillLogMenu(
@@ -108,10 +122,11 @@ void TfrmMain::buildMenus() {
         {&Deletelog1, &miSplit, &Clearsplitlines1, &Chagnechartcolor1, &Changechartbackgroundcolor1,
          &Backgroundimage1, &Clearbackgroundimage1, &miLockZoom, &miLine, &miPoint});
     miLog->addSeparator();
-    Flightsummary2 = addItem(miLog, "Flightsummary2", QStringLiteral("Flight summary ..."));
+    Flightsummary2 = addItem(miLog, "Flightsummary2", QStringLiteral("&Flight summary ..."));
     pmList->addSeparator();
-    Flightsummary1 = addItem(pmList, "Flightsummary1", QStringLiteral("Flight summary ..."));
+    Flightsummary1 = addItem(pmList, "Flightsummary1", QStringLiteral("&Flight summary ..."));
     buildAltitudeCommands();  // the Log menu's altitude reference items
+    assignMenuKeys();
 
     connect(miOpen, &QAction::triggered, this, [this] { miOpenClick(false); });
     connect(Appendfile2, &QAction::triggered, this, [this] { miOpenClick(true); });
@@ -119,6 +134,9 @@ void TfrmMain::buildMenus() {
     connect(miSaveAs, &QAction::triggered, this, &TfrmMain::miSaveAsClick);
     connect(Savecurrentgraphs1, &QAction::triggered, this, &TfrmMain::Savecurrentgraphs1Click);
     connect(Close1, &QAction::triggered, this, &TfrmMain::Close1Click);
+    connect(miQuit, &QAction::triggered, this, &TfrmMain::Close1Click);  // one window: closing it quits
+    connect(miSettings, &QAction::triggered, this, &TfrmMain::btnSettingsClick);
+    connect(ChartHelp1, &QAction::triggered, this, &TfrmMain::ChartHelpClick);
     connect(miRead, &QAction::triggered, this, &TfrmMain::btnReadLogClick);
     connect(miClear, &QAction::triggered, this, &TfrmMain::btnClearLogClick);
     connect(miConf, &QAction::triggered, this, &TfrmMain::btnDeviceConfigClick);
@@ -130,6 +148,25 @@ void TfrmMain::buildMenus() {
     connect(miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
     connect(Flightsummary2, &QAction::triggered, this, &TfrmMain::FlightsummaryClick);
     connect(Flightsummary1, &QAction::triggered, this, &TfrmMain::FlightsummaryClick);
+}
+
+void TfrmMain::assignMenuKeys() {
+    // The platform's own keys (Ctrl+O, Ctrl+S, Ctrl+W, F1 ...); the menus show them beside the
+    // items. Where a platform has none (plain X11 has no Save as, Windows no Quit), the key most
+    // desktops use.
+    auto standard = [](QKeySequence::StandardKey key, const QKeySequence& otherwise) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        return keys.isEmpty() ? QList<QKeySequence>{otherwise} : keys;
+    };
+    miOpen->setShortcuts(standard(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    miSave->setShortcuts(standard(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    miSaveAs->setShortcuts(standard(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    Close1->setShortcuts(standard(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    miQuit->setShortcuts(standard(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    ChartHelp1->setShortcuts(standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    miSettings->setShortcuts(standard(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
+    miRead->setShortcut(QKeySequence(Qt::Key_F5));
+    Savecurrentgraphs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 void TfrmMain::buildToolBar() {
@@ -171,8 +208,8 @@ void TfrmMain::buildToolBar() {
     layout->addStretch(1);
 
     pmOpenFile = named(new QMenu(btnOpenFile), "pmOpenFile");
-    Openfile1 = addItem(pmOpenFile, "Openfile1", QStringLiteral("Open file ..."));
-    Appendfile1 = addItem(pmOpenFile, "Appendfile1", QStringLiteral("Append file ..."));
+    Openfile1 = addItem(pmOpenFile, "Openfile1", QStringLiteral("&Open file ..."));
+    Appendfile1 = addItem(pmOpenFile, "Appendfile1", QStringLiteral("&Append file ..."));
     pmOpenFile->addSeparator();
     btnOpenFile->setMenu(pmOpenFile);
     btnOpenFile->setPopupMode(QToolButton::MenuButtonPopup);
@@ -270,19 +307,31 @@ void TfrmMain::buildPages() {
 void TfrmMain::buildChartsPage(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    // The list's edge can be dragged: long names, or more room for the chart.
+    splCharts = named(new QSplitter(Qt::Horizontal), "splCharts");
+    splCharts->setChildrenCollapsible(false);
+    layout->addWidget(splCharts);
+    auto* listSide = new QWidget;
+    auto* listLayout = new QHBoxLayout(listSide);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(2);
     lbMessurement = named(new TColorListBox, "lbMessurement");
-    lbMessurement->setFixedWidth(170);
+    lbMessurement->setMinimumWidth(MainSettings::kMinListPx);
     lbMessurement->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lbMessurement, &QWidget::customContextMenuRequested, this, &TfrmMain::lbMessurementContextPopup);
-    layout->addWidget(lbMessurement);
+    listLayout->addWidget(lbMessurement, 1);
     pbMemory = named(new TBlockProgressBar(Qt::Vertical), "pbMemory");
     pbMemory->setFixedWidth(14);
     pbMemory->setRange(0, 100);
-    layout->addWidget(pbMemory);
+    listLayout->addWidget(pbMemory);
+    splCharts->addWidget(listSide);
 
     paChartArea = named(new QWidget, "paChartArea");
-    layout->addWidget(paChartArea, 1);
+    splCharts->addWidget(paChartArea);
+    splCharts->setStretchFactor(1, 1);
+    SetListWidth(MainSettings().listWidth);
+    connect(splCharts, &QSplitter::splitterMoved, this,
+            [this] { m_listWidth = splCharts->sizes().value(0) - listSideExtra(pbMemory); });
     paStart = named(new TStartPanel(paChartArea), "paStart");
     TabControl1 = named(new TTabControl(paChartArea), "TabControl1");
     TabControl1->addTab(QStringLiteral("Relative altitude"));
@@ -299,7 +348,7 @@ void TfrmMain::buildChartsPage(QWidget* page) {
     chartLayout->addWidget(ScrollBar1);
     paChartArea->installEventFilter(this);  // keeps the start panel or the tabs filling the area
 
-    connect(paStart, &TStartPanel::actionTriggered, this, [this](int action) {
+    auto startAction = [this](int action) {
         switch (action) {
             case 0:
                 btnReadLogClick();
@@ -314,7 +363,25 @@ void TfrmMain::buildChartsPage(QWidget* page) {
                 btnClearLogClick();
                 break;
         }
+    };
+    connect(paStart, &TStartPanel::actionTriggered, this, startAction);
+    connect(paStart, &TStartPanel::captionClicked, this, [this, startAction](int action, const QPoint& at) {
+        // "Open a recently stored file": the recent files first, as the Open button's drop-down
+        // offers them; the Open dialog when there are none.
+        if (action == 1 && !m_recentActions.isEmpty()) {
+            ShowRecentFilesMenu(at);
+        } else {
+            startAction(action);
+        }
     });
+}
+
+void TfrmMain::SetListWidth(int width) {
+    m_listWidth = width;
+    const QList<int> sizes = splCharts->sizes();
+    const int total = sizes.size() == 2 && sizes[0] + sizes[1] > 0 ? sizes[0] + sizes[1] : 10000;
+    const int side = width + listSideExtra(pbMemory);
+    splCharts->setSizes({side, qMax(1, total - side)});
 }
 
 void TfrmMain::buildTerminalPage(QWidget* page) {

@@ -18,10 +18,10 @@
 #include "widgets/tcolorlistbox.h"
 
 void TfrmMain::buildLogbookCommands() {
-    miAddToLogbook = new QAction(QStringLiteral("Add to logbook"), this);
+    miAddToLogbook = new QAction(QStringLiteral("Add to lo&gbook"), this);
     miAddToLogbook->setObjectName(QStringLiteral("miAddToLogbook"));
     miLogbook =
-        new QAction(QIcon(QStringLiteral(":/icons/logbook.svg")), QStringLiteral("Logbook ..."), this);
+        new QAction(QIcon(QStringLiteral(":/icons/logbook.svg")), QStringLiteral("&Logbook ..."), this);
     miLogbook->setObjectName(QStringLiteral("miLogbook"));
     miLogbook->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // After "Save as ...", in a group of their own.
@@ -32,7 +32,7 @@ void TfrmMain::buildLogbookCommands() {
     miFile->insertAction(before, miLogbook);
     miFile->insertSeparator(miAddToLogbook);
 
-    AddToLogbook1 = pmList->addAction(QStringLiteral("Add to logbook"));
+    AddToLogbook1 = pmList->addAction(QStringLiteral("Add to lo&gbook"));
     AddToLogbook1->setObjectName(QStringLiteral("AddToLogbook1"));
 
     btnLogbook = new QToolButton(ToolBar1);
@@ -202,6 +202,7 @@ bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
         m_prompts.showError(problems.join(QStringLiteral("\r\n")));
         return false;
     }
+    if (!SaveChangesFirst()) return false;
     // As File, Open replaces the list; the logs come from several places, so there is no file.
     ShowCharts();
     m_chart->HideMeasurement();
@@ -209,6 +210,8 @@ bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
     lbMessurement->clear();
     for (qsizetype i = 0; i < logs.size(); ++i) AddLog(logs[i], names[i]);
     FileName.clear();
+    m_listOrigin = QStringLiteral("the logs from the logbook");
+    MarkLogsSaved();
     UpdateCaption();
     m_chart->ShownLog = -1;
     m_readout->ClearSplitLines();

@@ -23,6 +23,7 @@ void TfrmMain::Deletelog1Click() {
         const QSignalBlocker block(lbMessurement);
         Logs.removeAt(i);
         lbMessurement->removeItem(i);
+        MarkLogsChanged();
         // The chart is emptied while nothing is selected, so taking back the zoom cannot touch
         // the saved view of the log that is selected next.
         lbMessurement->setCurrentRow(-1);
@@ -59,6 +60,7 @@ void TfrmMain::Splitlog1Click() {
             lbMessurement->insertItem(at, pieces[k].name, color);
         }
     }
+    MarkLogsChanged();
     m_readout->ClearSplitLines();
 }
 

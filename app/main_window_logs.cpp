@@ -28,6 +28,7 @@ void resumeMeasurement(DeviceLink& link) {
 
 void TfrmMain::btnReadLogClick() {
     if (!PortOpenOrTell()) return;
+    if (!SaveChangesFirst()) return;
     ShowCharts();
     m_chart->HideMeasurement();
     DeviceLink& link = Link();
@@ -63,6 +64,8 @@ void TfrmMain::btnReadLogClick() {
     for (qsizetype i = 0; i < result.decoded.logs.size(); ++i) {
         AddLog(result.decoded.logs[i], result.decoded.names[i]);
     }
+    m_listOrigin = QStringLiteral("the downloaded logs");
+    MarkLogsSaved();  // what the device holds; the notes stay and are saved with them
     m_chart->ShownLog = -1;
     if (lbMessurement->count() > 0) {
         const QSignalBlocker block(lbMessurement);
@@ -78,8 +81,9 @@ void TfrmMain::btnReadLogClick() {
 
 void TfrmMain::btnClearLogClick() {
     if (!PortOpenOrTell()) return;
-    if (!ConfirmBox(m_prompts, kDeleteConfirmText, QStringLiteral("Yes"), QStringLiteral("No"),
-                    kDeleteConfirmTitle)) {
+    // Destructive: No is the default, so Enter alone never erases the device.
+    if (!DestructiveConfirmBox(m_prompts, kDeleteConfirmText, QStringLiteral("Yes"), QStringLiteral("No"),
+                               kDeleteConfirmTitle)) {
         return;
     }
     DeviceLink& link = Link();
@@ -93,4 +97,5 @@ void TfrmMain::btnClearLogClick() {
     link.MemUsedBytes = 0;
     pbMemory->setPosition(0);
     resumeMeasurement(link);
+    if (answered) showDone(QStringLiteral("Device memory cleared."));
 }

@@ -56,12 +56,22 @@ void QtUserPrompts::showError(const QString& text) {
 
 bool QtUserPrompts::confirm(const QString& message, const QString& acceptCaption,
                             const QString& refuseCaption, const QString& title) {
+    return confirmBox(message, acceptCaption, refuseCaption, title, true);
+}
+
+bool QtUserPrompts::confirmDestructive(const QString& message, const QString& acceptCaption,
+                                       const QString& refuseCaption, const QString& title) {
+    return confirmBox(message, acceptCaption, refuseCaption, title, false);
+}
+
+bool QtUserPrompts::confirmBox(const QString& message, const QString& acceptCaption,
+                               const QString& refuseCaption, const QString& title, bool acceptIsDefault) {
     if (m_closing) return false;
     QMessageBox box(QMessageBox::Question, title, message, QMessageBox::NoButton, m_parent);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QPushButton* accept = box.addButton(acceptCaption, QMessageBox::AcceptRole);
     QPushButton* refuse = box.addButton(refuseCaption, QMessageBox::RejectRole);
-    box.setDefaultButton(accept);
+    box.setDefaultButton(acceptIsDefault ? accept : refuse);
     box.setEscapeButton(refuse);
     // At least 300 pixels wide as a whole: a spacer across the box's grid, so the icon and the
     // text keep their places (a minimum width on every label would go to the icon too).
@@ -72,6 +82,28 @@ bool QtUserPrompts::confirm(const QString& message, const QString& acceptCaption
     WidenForTitle(box);
     box.exec();
     return box.clickedButton() == accept;
+}
+
+SaveChangesAnswer QtUserPrompts::askSaveChanges(const QString& question) {
+    if (m_closing) return SaveChangesAnswer::Cancel;
+    QMessageBox box(QMessageBox::Warning, kApplicationTitle, question, QMessageBox::NoButton, m_parent);
+    box.setInformativeText(QStringLiteral("Your changes are lost if you discard them."));
+    // Standard buttons, so the platform puts them in its order; the texts are the same everywhere.
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    WidenForTitle(box);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChangesAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveChangesAnswer::Discard;
+        default:
+            return SaveChangesAnswer::Cancel;
+    }
 }
 
 namespace {

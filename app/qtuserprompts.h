@@ -21,12 +21,18 @@ public:
     void showError(const QString& text) override;
     bool confirm(const QString& message, const QString& acceptCaption, const QString& refuseCaption,
                  const QString& title) override;
+    bool confirmDestructive(const QString& message, const QString& acceptCaption,
+                            const QString& refuseCaption, const QString& title) override;
+    SaveChangesAnswer askSaveChanges(const QString& question) override;
     std::optional<FileDialogResult> openFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) override;
     std::optional<quint32> chooseColor(quint32 initialColor, const QString& caption = QString()) override;
     bool showNotice(const QString& text) override;
 
 private:
+    bool confirmBox(const QString& message, const QString& acceptCaption, const QString& refuseCaption,
+                    const QString& title, bool acceptIsDefault);
+
     QWidget* m_parent = nullptr;
     bool m_closing = false;
 };

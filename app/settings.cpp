@@ -32,6 +32,8 @@ MainSettings MainSettings::read(const IniFile& ini) {
     s.width = windowPx(QStringLiteral("width"), s.width);
     s.height = windowPx(QStringLiteral("height"), s.height);
     s.maximized = ini.readBool(main, QStringLiteral("maximized"), s.maximized);
+    const int list = ini.readInt(main, QStringLiteral("listwidth"), s.listWidth);
+    if (list >= kMinListPx && list <= kMaxListPx) s.listWidth = list;
     s.port = ini.readString(main, QStringLiteral("port"), DefaultPortName());
     s.scanPorts = ini.readBool(main, QStringLiteral("ScanPorts"), s.scanPorts);
     s.portAutoOpen = ini.readBool(main, QStringLiteral("PortAutoOpen"), s.portAutoOpen);

@@ -12,10 +12,14 @@ struct MainSettings {
     /// would take gigabytes of window memory, a tiny one hides the window.
     static constexpr int kMinWindowPx = 200;
     static constexpr int kMaxWindowPx = 16384;
+    /// The log list's width; a stored width outside this range reads as the default.
+    static constexpr int kMinListPx = 80;
+    static constexpr int kMaxListPx = 2000;
 
     int width = 1024;
     int height = 768;
     bool maximized = false;
+    int listWidth = 170;  // [main] listwidth: the user drags the list's edge
     QString port;
     bool scanPorts = true;
     bool portAutoOpen = true;

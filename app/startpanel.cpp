@@ -147,7 +147,8 @@ bool TStartPanel::eventFilter(QObject* watched, QEvent* event) {
                 break;
             case QEvent::MouseButtonRelease:
                 if (watched != m_actions[i].button && m_actions[i].button->isEnabled())
-                    Q_EMIT actionTriggered(i);
+                    Q_EMIT captionClicked(
+                        i, m_actions[i].label->mapToGlobal(m_actions[i].label->rect().bottomLeft()));
                 break;
             default:
                 break;

@@ -29,7 +29,10 @@ public:
     bool isHighlighted(int index) const;
 
 Q_SIGNALS:
+    /// An action's button was pressed.
     void actionTriggered(int index);
+    /// An action's caption was clicked; at is the caption's lower left corner on the screen.
+    void captionClicked(int index, const QPoint& at);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,11 +12,18 @@ public:
     explicit TStatusBar(QWidget* parent = nullptr);
     static constexpr int kPanelCount = 5;
 
+    /// How long a message of showMessage stays.
+    static constexpr int kMessageMs = 5000;
+
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
+    /// Says what a command did: the text stays for durationMs, unless something else was shown
+    /// in the panel meanwhile.
+    void showMessage(int panel, const QString& text, int durationMs = kMessageMs);
     int panelWidth(int panel) const;
     QLabel* panel(int index) const { return m_panels[index]; }
 
 private:
     QList<QLabel*> m_panels;
+    int m_messageSerial[kPanelCount] = {};  // the newest message of each panel
 };

@@ -61,6 +61,11 @@ TfrmCheckForUpdate::TfrmCheckForUpdate(QWidget* parent, int timeoutMs)
     btVisitPage2 = visitButton("btVisitPage2");
     btCancel = new QPushButton(QStringLiteral("Cancel"));
     btCancel->setObjectName(QStringLiteral("btCancel"));
+    btCancel->setDefault(true);  // Enter and Escape both close it; Tab reaches the page buttons
+    lbStatus = new QLabel;
+    lbStatus->setObjectName(QStringLiteral("lbStatus"));
+    lbStatus->setTextFormat(Qt::PlainText);
+    lbStatus->setWordWrap(true);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
@@ -81,6 +86,7 @@ TfrmCheckForUpdate::TfrmCheckForUpdate(QWidget* parent, int timeoutMs)
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(16);
     layout->addLayout(grid);
+    layout->addWidget(lbStatus);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
     WidenForTitle(*this);
@@ -98,16 +104,29 @@ void TfrmCheckForUpdate::showEvent(QShowEvent* event) {
 }
 
 void TfrmCheckForUpdate::QueryBuilds() {
+    lbStatus->setText(QStringLiteral("Asking %1 ...").arg(siteName()));
     m_web->start(QUrl(BuildQueryAddress()), WebGetText::Limits{m_timeoutMs, 4096});
+}
+
+QString TfrmCheckForUpdate::siteName() {
+    const QUrl site(MakerSiteAddress());
+    return site.host().isEmpty() ? MakerSiteAddress() : site.host();
 }
 
 void TfrmCheckForUpdate::showReply(const QString& reply) {
     m_done = true;
     const std::optional<PublishedBuilds> builds = ParseBuildsReply(reply);
     if (!builds) {
+        // The dashes alone would not tell a missing network from a site without the page.
+        const QString why = reply.isEmpty() && !m_web->errorText().isEmpty()
+                                ? m_web->errorText()
+                                : QStringLiteral("the answer was empty");
+        lbStatus->setText(QStringLiteral("Could not reach %1: %2").arg(siteName(), why));
         Q_EMIT queryFinished(false);
         return;
     }
+    lbStatus->clear();
+    lbStatus->hide();  // the rows say it all
     lbFull->setText(shownText(builds->full));
     lbDevelop->setText(shownText(builds->developer));
     const UpdateVerdict verdict = CompareBuilds(ParseIntLenient(FileVersionString(1)), *builds);

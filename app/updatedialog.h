@@ -23,6 +23,8 @@ public:
     QPushButton* btVisitPage = nullptr;
     QPushButton* btVisitPage2 = nullptr;
     QPushButton* btCancel = nullptr;
+    /// Under the rows: "Asking <site> ..." while the query runs, and why the site gave no answer.
+    QLabel* lbStatus = nullptr;
 
 Q_SIGNALS:
     /// The query ended; ok is false when the site did not answer.
@@ -33,6 +35,8 @@ protected:
 
 private:
     void QueryBuilds();
+    /// The site's host name, as the status line names it.
+    static QString siteName();
     void showReply(const QString& reply);
 
     WebGetText* m_web = nullptr;

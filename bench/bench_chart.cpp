@@ -57,6 +57,23 @@ void BM_ChartRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartRepaint)->Arg(1200)->Arg(131000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same on a high-density screen, two device pixels per widget pixel: the cached layers and
+// the traced line are kept in device pixels.
+void BM_ChartRepaintHiDpi(benchmark::State& state) {
+    const TMeas log = MakeBenchFlight(int(state.range(0)));
+    TLogChart chart;
+    setUpChart(chart, log);
+    QImage image(kImageSize * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter p(&image);
+        chart.render(p, kImageSize);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ChartRepaintHiDpi)->Arg(1200)->Arg(131000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A repaint after each panning step: axes, labels and the line are all laid out again.
 void BM_ChartRepaintPanned(benchmark::State& state) {
     const TMeas log = MakeBenchFlight(int(state.range(0)));

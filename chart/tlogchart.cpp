@@ -67,6 +67,11 @@ double niceStep(double raw) {
     return 10 * p;
 }
 
+/// The device pixels that cover a widget size at a device pixel ratio.
+QSize devicePixels(const QSize& size, qreal dpr) {
+    return QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
+}
+
 /// Rounds a pixel coordinate half away from zero, like std::lround, without a library call.
 /// Callers pass coordinates already limited to the clip box, far inside the int range.
 inline int roundPx(double v) { return v >= 0 ? int(v + 0.5) : -int(0.5 - v); }
@@ -481,8 +486,12 @@ double TLogChart::yValueAtForSeries(int seriesIndex, double pixelY) const {
 
 namespace {
 
-QPen cosmeticPen(const QColor& color, int width, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(color, width, style);
+/// A pen `width` widget pixels wide whatever the painter's transformation; on a high-density
+/// raster device that is the width times the device pixel ratio in device pixels, so lines look
+/// the same on every screen.
+QPen cosmeticPen(const QPainter& p, const QColor& color, int width, Qt::PenStyle style = Qt::SolidLine) {
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    QPen pen(color, dpr > 1 ? std::max(1, qRound(width * dpr)) : width, style);
     pen.setCosmetic(true);
     return pen;
 }
@@ -665,14 +674,14 @@ void drawMarker(QPainter& p, const TChartSeries& s, const QPoint& c, const QColo
     const int h = s.markerHeight();
     const QRect r(c.x() - w / 2, c.y() - h / 2, w, h);
     if (s.markerStyle() == MarkerStyle::Cross) {
-        p.setPen(cosmeticPen(s.outlineVisible() ? s.outlineColor() : fill, 1));
+        p.setPen(cosmeticPen(p, s.outlineVisible() ? s.outlineColor() : fill, 1));
         p.drawLine(r.left(), c.y(), r.right(), c.y());
         p.drawLine(c.x(), r.top(), c.x(), r.bottom());
         return;
     }
     p.fillRect(r, fill);
     if (s.outlineVisible()) {
-        p.setPen(cosmeticPen(s.outlineColor(), 1));
+        p.setPen(cosmeticPen(p, s.outlineColor(), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
@@ -752,7 +761,7 @@ void drawPointSeries(QPainter& p, const TChartSeries& s, const AxisMap& mx, cons
         const int dir = below ? 1 : -1;
         const int tip = c.y() + dir * (stem + s.connectorLength());
         if (s.connectorLength() > 0) {
-            p.setPen(cosmeticPen(s.connectorColor(), 1));
+            p.setPen(cosmeticPen(p, s.connectorColor(), 1));
             p.drawLine(c.x(), c.y() + dir * stem, c.x(), tip);
         }
         QRect r(c.x() - tw / 2, below ? tip : tip - th, tw, th);
@@ -764,7 +773,7 @@ void drawPointSeries(QPainter& p, const TChartSeries& s, const AxisMap& mx, cons
         }
         if (!s.labelTransparent()) {
             p.fillRect(r, s.labelBackColor());
-            p.setPen(cosmeticPen(s.labelFrameColor(), 1));
+            p.setPen(cosmeticPen(p, s.labelFrameColor(), 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
@@ -776,7 +785,7 @@ void drawPointSeries(QPainter& p, const TChartSeries& s, const AxisMap& mx, cons
 void drawSegmentSeries(QPainter& p, const TChartSeries& s, const AxisMap& mx, const AxisMap& my,
                        const QRect& plot) {
     const QRectF box = QRectF(plot).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
-    p.setPen(cosmeticPen(s.color(), s.lineWidth()));
+    p.setPen(cosmeticPen(p, s.color(), s.lineWidth()));
     for (int i = 0; i < s.count(); ++i) {
         QPointF a(mx.toPixel(s.x(i)), my.toPixel(s.y(i)));
         QPointF b(mx.toPixel(s.x1(i)), my.toPixel(s.y1(i)));
@@ -790,7 +799,8 @@ void drawSegmentSeries(QPainter& p, const TChartSeries& s, const AxisMap& mx, co
 
 }  // namespace
 
-void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& lay, bool vector) const {
+void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& lay, bool vector,
+                                 qreal dpr) const {
     const QRect& plot = lay.plot;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -800,12 +810,15 @@ void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& l
             p.drawImage(QRect(QPoint(0, 0), size), m_backImage);
         } else {
             // Stretching a photo is dear and the axes are laid out again on every panning step,
-            // so the stretched copy is kept for the chart's size.
-            if (m_scaledBackImage.size() != size || m_scaledBackKey != m_backImage.cacheKey()) {
-                m_scaledBackImage = m_backImage.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                        .convertToFormat(QImage::Format_RGB32);
+            // so the stretched copy is kept for the chart's size, in device pixels.
+            const QSize pixels = devicePixels(size, dpr);
+            if (m_scaledBackImage.size() != pixels || m_scaledBackKey != m_backImage.cacheKey()) {
+                m_scaledBackImage =
+                    m_backImage.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
                 m_scaledBackKey = m_backImage.cacheKey();
             }
+            m_scaledBackImage.setDevicePixelRatio(dpr);
             p.drawImage(0, 0, m_scaledBackImage);
         }
     }
@@ -831,7 +844,7 @@ void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& l
     for (int a = 0; a < 3; ++a) {
         const TChartAxis& axis = *gridAxes[a];
         if (!axis.isVisible() || !axis.gridVisible()) continue;
-        p.setPen(cosmeticPen(axis.gridColor(), 1, axis.gridStyle()));
+        p.setPen(cosmeticPen(p, axis.gridColor(), 1, axis.gridStyle()));
         for (const AxisLabel& l : lay.labels[a]) {
             if (a == 2) {
                 const int x = int(std::lround(mx.toPixel(l.value)));
@@ -852,7 +865,7 @@ void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& l
         const QFontMetrics fm(lf);
         const int tick = axis.tickLength();
         const int inner = axis.innerTickLength();
-        p.setPen(cosmeticPen(axis.axisColor(), 1));
+        p.setPen(cosmeticPen(p, axis.axisColor(), 1));
         if (a == 2) {
             p.drawLine(plot.left(), plot.bottom() + 1, plot.right(), plot.bottom() + 1);
         } else {
@@ -862,7 +875,7 @@ void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& l
         const AxisMap& m = a == 2 ? mx : (a == 0 ? ml : mr);
         // Minor ticks between neighbouring labels.
         if (axis.minorTickCount() > 0 && lay.labels[a].size() >= 2) {
-            p.setPen(cosmeticPen(axis.minorTickColor(), 1));
+            p.setPen(cosmeticPen(p, axis.minorTickColor(), 1));
             const double step = lay.labels[a][1].value - lay.labels[a][0].value;
             const double start = lay.labels[a].front().value - step;
             for (size_t k = 0; k <= lay.labels[a].size(); ++k) {
@@ -886,10 +899,10 @@ void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& l
             const int tw = int(std::ceil(text.size().width()));
             const int th = int(std::ceil(text.size().height()));
             if (a == 2) {
-                p.setPen(cosmeticPen(axis.tickColor(), 1));
+                p.setPen(cosmeticPen(p, axis.tickColor(), 1));
                 if (tick > 0) p.drawLine(pos, plot.bottom() + 2, pos, plot.bottom() + 1 + tick);
                 if (inner > 0) {
-                    p.setPen(cosmeticPen(axis.innerTickColor(), 1));
+                    p.setPen(cosmeticPen(p, axis.innerTickColor(), 1));
                     p.drawLine(pos, plot.bottom(), pos, plot.bottom() - inner + 1);
                 }
                 p.setPen(axis.labelColor());
@@ -899,10 +912,10 @@ void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& l
                 const bool left = a == 0;
                 const int edge = left ? plot.left() - 1 : plot.right() + 1;
                 const int dir = left ? -1 : 1;
-                p.setPen(cosmeticPen(axis.tickColor(), 1));
+                p.setPen(cosmeticPen(p, axis.tickColor(), 1));
                 if (tick > 0) p.drawLine(edge + dir, pos, edge + dir * tick, pos);
                 if (inner > 0) {
-                    p.setPen(cosmeticPen(axis.innerTickColor(), 1));
+                    p.setPen(cosmeticPen(p, axis.innerTickColor(), 1));
                     p.drawLine(edge - dir, pos, edge - dir * inner, pos);
                 }
                 p.setPen(axis.labelColor());
@@ -933,10 +946,16 @@ void TLogChart::renderBackground(QPainter& p, const QSize& size, const Layout& l
     p.restore();
 }
 
-void TLogChart::renderSeries(QPainter& p, const QRect& plot, bool vector) const {
+void TLogChart::renderSeries(QPainter& p, const QRect& plot, bool vector, qreal dpr) const {
     const AxisMap mx = horizontalMap(bottomAxis(), plot);
     const AxisMap ml = verticalMap(leftAxis(), plot);
     const AxisMap mr = verticalMap(rightAxis(), plot);
+    // The same maps in device pixels, for the lines traced into the cache.
+    const QRect devicePlot(
+        QPoint(qRound(plot.left() * dpr), qRound(plot.top() * dpr)),
+        QPoint(qRound((plot.right() + 1) * dpr) - 1, qRound((plot.bottom() + 1) * dpr) - 1));
+    auto inDevicePixels = [&](const AxisMap& m) { return AxisMap{m.v0, m.p0 * dpr, m.scale * dpr}; };
+    const AxisMap dmx = inDevicePixels(mx);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.save();
     p.setClipRect(plot);
@@ -949,7 +968,7 @@ void TLogChart::renderSeries(QPainter& p, const QRect& plot, bool vector) const 
         switch (s.kind()) {
             case SeriesKind::FastLine: {
                 if (vector) {
-                    QPen pen = cosmeticPen(s.color(), s.lineWidth());
+                    QPen pen = cosmeticPen(p, s.color(), s.lineWidth());
                     pen.setJoinStyle(Qt::RoundJoin);
                     p.setPen(pen);
                     for (const QPolygonF& line : vectorLines(s, mx, my, plot)) p.drawPolyline(line);
@@ -958,18 +977,25 @@ void TLogChart::renderSeries(QPainter& p, const QRect& plot, bool vector) const 
                 // Tracing a long log is the costly part of a repaint and most repaints (cross-hair,
                 // measurement, exposure) leave the line alone, so its lines are kept until the
                 // series, the axes or the plot change.
+                // On a high-density screen the columns are device pixels: the envelope is as
+                // sharp as the screen, and the line as wide as on any other.
                 LineCache& cache = m_lineCache[size_t(&sp - &m_series[0])];
-                const LineCache::Key key{s.version(), mx.v0, mx.scale, my.v0, my.scale, plot};
+                const AxisMap dmy = inDevicePixels(my);
+                const LineCache::Key key{s.version(), dmx.v0, dmx.scale, dmy.v0, dmy.scale, devicePlot};
                 if (!(cache.key == key) || !cache.valid) {
                     cache.lines.clear();
-                    traceLineSeries(cache.lines, s, mx, my, plot);
+                    traceLineSeries(cache.lines, s, dmx, dmy, devicePlot);
                     cache.key = key;
                     cache.valid = true;
                 }
-                QPen pen = cosmeticPen(s.color(), s.lineWidth());
+                QPen pen = cosmeticPen(p, s.color(), s.lineWidth());
                 pen.setCapStyle(Qt::FlatCap);
+                p.save();
+                p.scale(1 / dpr, 1 / dpr);
+                p.setClipRect(devicePlot);
                 p.setPen(pen);
                 if (!cache.lines.empty()) p.drawLines(cache.lines.data(), int(cache.lines.size()));
+                p.restore();
                 break;
             }
             case SeriesKind::Points:
@@ -1002,10 +1028,10 @@ void TLogChart::renderSeries(QPainter& p, const QRect& plot, bool vector) const 
         const double y = (m_readoutCursor.axis == VerticalAxis::Left ? ml : mr).toPixel(m_readoutCursor.y);
         if (std::isfinite(x) && x >= plot.left() && x <= plot.right()) {
             const int px = roundPx(x);
-            p.setPen(cosmeticPen(c, 1, Qt::DotLine));
+            p.setPen(cosmeticPen(p, c, 1, Qt::DotLine));
             p.drawLine(px, plot.top(), px, plot.bottom());
             if (std::isfinite(y) && y >= plot.top() && y <= plot.bottom()) {
-                p.setPen(cosmeticPen(c, 1));
+                p.setPen(cosmeticPen(p, c, 1));
                 p.setBrush(Qt::NoBrush);
                 p.drawEllipse(QPoint(px, roundPx(y)), 4, 4);
             }
@@ -1019,7 +1045,8 @@ void TLogChart::render(QPainter& p, const QSize& size) const {
     const bool raster = device &&
                         (device->devType() == QInternal::Image || device->devType() == QInternal::Widget ||
                          device->devType() == QInternal::Pixmap) &&
-                        device->devicePixelRatioF() == 1.0 && p.worldTransform().isIdentity();
+                        device->devicePixelRatioF() >= 1.0 && p.worldTransform().isIdentity();
+    const qreal dpr = raster ? device->devicePixelRatioF() : 1.0;
     if (!raster) {
         // Vector devices (metafiles, printers) get every axis, label and line as drawing commands.
         const Layout lay = layoutFor(size);
@@ -1029,19 +1056,22 @@ void TLogChart::render(QPainter& p, const QSize& size) const {
     }
     // Axes, grid, labels and titles change far less often than the series (cross-hair and
     // measurement follow the mouse), so on screen they are painted once into an image and copied.
-    if (!m_backgroundValid || m_background.size() != size) {
-        m_background = QImage(size, QImage::Format_RGB32);
+    // On a high-density screen the image has the screen's pixels, so texts and lines are sharp.
+    const QSize pixels = devicePixels(size, dpr);
+    if (!m_backgroundValid || m_background.size() != pixels || m_background.devicePixelRatio() != dpr) {
+        m_background = QImage(pixels, QImage::Format_RGB32);
+        m_background.setDevicePixelRatio(dpr);
         QPainter bp(&m_background);
         bp.setFont(p.font());
         const Layout lay = layoutFor(size);
-        renderBackground(bp, size, lay, false);
+        renderBackground(bp, size, lay, false, dpr);
         m_backgroundValid = true;
         m_plotCache = lay.plot;
         m_plotCacheSize = size;
         m_plotCacheValid = true;
     }
     p.drawImage(0, 0, m_background);
-    renderSeries(p, plotRectFor(size), false);
+    renderSeries(p, plotRectFor(size), false, dpr);
 }
 
 QImage TLogChart::toImage() const {

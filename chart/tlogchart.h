@@ -158,9 +158,11 @@ private:
     struct TextCache;
     Layout layoutFor(const QSize& size) const;
     // `vector`: the device keeps drawing commands (metafile, SVG, PDF), so lines go out at full
-    // precision and nothing is cached as pixels.
-    void renderBackground(QPainter& p, const QSize& size, const Layout& layout, bool vector) const;
-    void renderSeries(QPainter& p, const QRect& plot, bool vector) const;
+    // precision and nothing is cached as pixels. `dpr`: device pixels per widget pixel of a
+    // raster device (2 on a high-density screen); the cached layers work in device pixels.
+    void renderBackground(QPainter& p, const QSize& size, const Layout& layout, bool vector,
+                          qreal dpr = 1.0) const;
+    void renderSeries(QPainter& p, const QRect& plot, bool vector, qreal dpr = 1.0) const;
     void scheduleRepaint();
     /// Something that moves the plot edges changed: forget the cached plot rectangle and repaint.
     void layoutChanged();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the main window offscreen, with the simulated device's logs, into docs/: the three
 # chart tabs (screenshot.png, screenshot-rate.png, screenshot-both.png) and the chart tools
-# (screenshot-tools.png: split lines, a measurement, the read-out, a background picture).
-# Needs a build with tests.
+# (screenshot-tools.png: split lines, a measurement, the read-out, a background picture), and the
+# window under a dark desktop palette on a high-density screen, two device pixels per pixel
+# (screenshot-dark-2x.png, screenshot-tools-2x.png). Needs a build with tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ninja -C build vuma-screenshot > /dev/null
@@ -11,4 +12,6 @@ build/tests/vuma-screenshot docs/screenshot.png --logs --tab 0
 build/tests/vuma-screenshot docs/screenshot-rate.png --logs --tab 1
 build/tests/vuma-screenshot docs/screenshot-both.png --logs --tab 2
 build/tests/vuma-screenshot docs/screenshot-tools.png --logs --tab 0 --tools --picture
+build/tests/vuma-screenshot docs/screenshot-dark-2x.png --logs --tab 2 --dark --scale 2
+build/tests/vuma-screenshot docs/screenshot-tools-2x.png --logs --tab 0 --tools --picture --scale 2
 echo "docs/screenshot*.png written"

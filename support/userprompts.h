@@ -23,6 +23,9 @@ struct FileDialogResult {
     int filterIndex = 1;
 };
 
+/// The answer to "Save changes to ...?".
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 /// Every question the program puts to the user. The desktop program shows real dialogs;
 /// tests script the answers.
 class UserPrompts {
@@ -35,6 +38,13 @@ public:
     /// A two-button box; true when the accepting button was pressed.
     virtual bool confirm(const QString& message, const QString& acceptCaption, const QString& refuseCaption,
                          const QString& title) = 0;
+    /// As confirm, for an action that destroys something: the refusing button is the default, so
+    /// Enter alone never destroys.
+    virtual bool confirmDestructive(const QString& message, const QString& acceptCaption,
+                                    const QString& refuseCaption, const QString& title);
+    /// The question before unsaved changes would be lost, with Save, Discard and Cancel; Escape
+    /// and closing the box cancel.
+    virtual SaveChangesAnswer askSaveChanges(const QString& question);
     virtual std::optional<FileDialogResult> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) = 0;
     /// A notice with a "Do not show this message in future" box; returns the box's state.
@@ -46,6 +56,9 @@ public:
 /// A modal two-button box at least 300 pixels wide; true when the accepting button was pressed.
 bool ConfirmBox(UserPrompts& prompts, const QString& message, const QString& acceptCaption,
                 const QString& refuseCaption, const QString& title);
+/// ConfirmBox for a destructive action: the refusing button is the default.
+bool DestructiveConfirmBox(UserPrompts& prompts, const QString& message, const QString& acceptCaption,
+                           const QString& refuseCaption, const QString& title);
 
 /// The application title shown on every message box.
 inline const QString kApplicationTitle = QStringLiteral("Altitude meter");

@@ -9,6 +9,8 @@ constexpr qint64 kSocketBufferBytes = 64 * 1024;
 constexpr qsizetype kMaxChunkSizeLine = 1024;
 constexpr int kMaxRedirects = 5;
 
+QString damagedChunksText() { return QStringLiteral("the answer's chunks are damaged"); }
+
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -29,7 +31,9 @@ qsizetype headEnd(const QByteArray& bytes, qsizetype* terminator) {
 
 WebGetText::WebGetText(QObject* parent) : QObject(parent) {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { finish(false); });
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        finish(false, QStringLiteral("no answer within %1 s").arg((m_limits.timeoutMs + 999) / 1000));
+    });
 }
 
 WebGetText::~WebGetText() {
@@ -40,7 +44,8 @@ WebGetText::~WebGetText() {
 }
 
 void WebGetText::start(const QUrl& url, Limits limits) {
-    if (m_socket) finish(false);
+    if (m_socket) finish(false, QStringLiteral("started again"));
+    m_error.clear();
     m_limits = limits;
     m_redirects = 0;
     // The whole exchange must end in time, however slowly or abundantly a server sends.
@@ -65,7 +70,11 @@ void WebGetText::connectTo(const QUrl& url) {
         (secure && !QSslSocket::supportsSsl())) {
         // Told on the next turn of the event loop, as every other outcome.
         m_socket = new QTcpSocket(this);
-        QTimer::singleShot(0, this, [this] { finish(false); });
+        const QString why =
+            secure && !QSslSocket::supportsSsl()
+                ? QStringLiteral("this system has no TLS library for https")
+                : QStringLiteral("\"%1\" is not an http or https address").arg(url.toString());
+        QTimer::singleShot(0, this, [this, why] { finish(false, why); });
         return;
     }
     QTcpSocket* socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
@@ -73,11 +82,11 @@ void WebGetText::connectTo(const QUrl& url) {
     socket->setReadBufferSize(kSocketBufferBytes);
     connect(socket, &QTcpSocket::readyRead, this, &WebGetText::readResponse);
     connect(socket, &QTcpSocket::disconnected, this, &WebGetText::remoteClosed);
-    connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             remoteClosed();
         else
-            finish(false);
+            finish(false, socket->errorString());
     });
     if (auto* ssl = qobject_cast<QSslSocket*>(socket)) {
         connect(ssl, &QSslSocket::encrypted, this, &WebGetText::sendRequest);
@@ -114,7 +123,9 @@ bool WebGetText::process() {
                 const qsizetype end = headEnd(m_in, &terminator);
                 if (end < 0 || end > kMaxHeadBytes) {
                     // A head that has not ended within its limit is not the build query answering.
-                    if (end >= 0 || m_in.size() > kMaxHeadBytes) finish(false);
+                    if (end >= 0 || m_in.size() > kMaxHeadBytes)
+                        finish(false, QStringLiteral("the answer's header is longer than %1 KiB")
+                                          .arg(kMaxHeadBytes / 1024));
                     return m_socket != nullptr;
                 }
                 const QByteArray head = m_in.left(end);
@@ -127,7 +138,7 @@ bool WebGetText::process() {
             case Stage::ChunkSize: {
                 const qsizetype lf = m_in.indexOf('\n');
                 if (lf < 0) {
-                    if (m_in.size() > kMaxChunkSizeLine) finish(false);
+                    if (m_in.size() > kMaxChunkSizeLine) finish(false, damagedChunksText());
                     return m_socket != nullptr;
                 }
                 const QByteArray line = m_in.left(lf).trimmed();
@@ -135,8 +146,12 @@ bool WebGetText::process() {
                 if (line.isEmpty()) break;  // the line end after a chunk's data
                 bool ok = false;
                 const qint64 size = line.split(';').first().trimmed().toLongLong(&ok, 16);
-                if (!ok || size < 0 || size > m_limits.maxBytes) {
-                    finish(false);
+                if (!ok || size < 0) {
+                    finish(false, damagedChunksText());
+                    return false;
+                }
+                if (size > m_limits.maxBytes) {
+                    finish(false, tooLong());
                     return false;
                 }
                 if (size == 0) {  // the last chunk: trailers, if any, are not needed
@@ -153,7 +168,7 @@ bool WebGetText::process() {
                 m_in.remove(0, take);
                 m_chunkLeft -= take;
                 if (m_body.size() > m_limits.maxBytes) {
-                    finish(false);
+                    finish(false, tooLong());
                     return false;
                 }
                 if (m_chunkLeft > 0) return true;
@@ -170,7 +185,7 @@ bool WebGetText::takeHead(const QByteArray& head) {
     bool ok = false;
     const int status = statusLine.value(1).toInt(&ok);
     if (!ok || !statusLine.first().startsWith("HTTP/1.")) {
-        finish(false);
+        finish(false, QStringLiteral("the answer is not HTTP"));
         return false;
     }
     if (status >= 100 && status < 200) return true;  // an interim answer: the real head follows
@@ -186,7 +201,7 @@ bool WebGetText::takeHead(const QByteArray& head) {
         if (name == "content-length") {
             length = value.toLongLong(&ok);
             if (!ok || length < 0) {
-                finish(false);
+                finish(false, QStringLiteral("the answer's length is not a number"));
                 return false;
             }
         } else if (name == "transfer-encoding") {
@@ -198,16 +213,27 @@ bool WebGetText::takeHead(const QByteArray& head) {
     if (isRedirect(status) && !location.isEmpty()) {
         const QUrl next = m_url.resolved(QUrl::fromEncoded(location));
         // Never from https down to http, and no endless round of redirects.
-        if (++m_redirects > kMaxRedirects ||
-            (m_url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https"))) {
-            finish(false);
+        if (++m_redirects > kMaxRedirects) {
+            finish(false, QStringLiteral("more than %1 redirections").arg(kMaxRedirects));
+            return false;
+        }
+        if (m_url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
+            finish(false, QStringLiteral("it redirects from https to %1").arg(next.toString()));
             return false;
         }
         connectTo(next);
         return false;  // this connection's bytes are done with
     }
-    if (status < 200 || status >= 300 || length > m_limits.maxBytes) {
-        finish(false);
+    if (status < 200 || status >= 300) {
+        // The reason phrase is the server's text: kept short and printable.
+        QString phrase = QString::fromLatin1(lines.first().trimmed().split(' ').mid(2).join(' ')).left(60);
+        for (QChar& c : phrase)
+            if (!c.isPrint()) c = QLatin1Char('?');
+        finish(false, QStringLiteral("the server answered %1 %2").arg(status).arg(phrase).trimmed());
+        return false;
+    }
+    if (length > m_limits.maxBytes) {
+        finish(false, tooLong());
         return false;
     }
     m_contentLength = chunked ? -1 : length;
@@ -219,8 +245,12 @@ bool WebGetText::takeBody() {
     m_body += m_in;
     m_in.clear();
     // The reply is a few dozen bytes; anything much larger is not the build query answering.
-    if (m_body.size() > m_limits.maxBytes || (m_contentLength >= 0 && m_body.size() > m_contentLength)) {
-        finish(false);
+    if (m_body.size() > m_limits.maxBytes) {
+        finish(false, tooLong());
+        return false;
+    }
+    if (m_contentLength >= 0 && m_body.size() > m_contentLength) {
+        finish(false, QStringLiteral("the answer is longer than it said"));
         return false;
     }
     if (m_contentLength >= 0 && m_body.size() == m_contentLength) {
@@ -235,11 +265,17 @@ void WebGetText::remoteClosed() {
     readResponse();
     if (!m_socket) return;
     // Without a length the body ends with the connection; anything else ended too early.
-    finish(m_stage == Stage::Body && m_contentLength < 0);
+    const bool whole = m_stage == Stage::Body && m_contentLength < 0;
+    finish(whole, whole ? QString() : QStringLiteral("the connection closed before the answer was complete"));
 }
 
-void WebGetText::finish(bool ok) {
+QString WebGetText::tooLong() const {
+    return QStringLiteral("the answer is longer than %1 bytes").arg(m_limits.maxBytes);
+}
+
+void WebGetText::finish(bool ok, const QString& why) {
     if (!m_socket) return;
+    m_error = ok ? QString() : (why.isEmpty() ? QStringLiteral("the exchange failed") : why);
     m_deadline.stop();
     QTcpSocket* socket = m_socket;
     m_socket = nullptr;

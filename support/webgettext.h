@@ -32,6 +32,9 @@ public:
 
     void start(const QUrl& url, Limits limits);
     bool isRunning() const { return m_socket != nullptr; }
+    /// Why the last exchange gave the empty text ("Connection refused", "the server answered
+    /// 404 Not Found", "no answer within 10 s", ...); empty after a success.
+    QString errorText() const { return m_error; }
 
 Q_SIGNALS:
     /// Emitted once per start; body is empty on failure.
@@ -49,7 +52,8 @@ private:
     bool takeHead(const QByteArray& head);
     bool takeBody();
     void remoteClosed();
-    void finish(bool ok);
+    void finish(bool ok, const QString& why = QString());
+    QString tooLong() const;
 
     QTimer m_deadline;
     QPointer<QTcpSocket> m_socket;
@@ -61,4 +65,5 @@ private:
     QByteArray m_body;
     qint64 m_contentLength = -1;  // -1: the body ends when the server closes
     qint64 m_chunkLeft = 0;
+    QString m_error;
 };

@@ -62,8 +62,9 @@ void TTabControl::setCornerWidget(QWidget* widget) {
 
 void TTabControl::placeCorner() {
     if (!m_corner) return;
+    // The strip's height: a corner whose contents come and go keeps its place.
     const int w = std::max(m_corner->sizeHint().width(), m_corner->minimumWidth());
-    const int h = std::min(m_corner->sizeHint().height(), stripHeight() - 2);
+    const int h = stripHeight() - 2;
     m_corner->setGeometry(width() - w - kTabGap, (stripHeight() - h) / 2, w, h);
 }
 

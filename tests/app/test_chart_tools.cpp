@@ -287,7 +287,8 @@ TEST_F(ChartToolsTest, UpAndDownStepThroughTheLogsAndClearSplitLines) {
 
 // Left and Right read the chart sample by sample without a mouse; Shift takes ten at a time.
 TEST_F(ChartToolsTest, ArrowKeysStepAReadoutCursor) {
-    move(Qt::NoButton, Qt::NoModifier, at(20, 5));
+    // On sample 20 itself: the cursor starts at the sample nearest to the mouse.
+    move(Qt::NoButton, Qt::NoModifier, QPoint(int(std::lround(chart->xPixelOf(20))), py(5)));
     QTest::keyClick(chart, Qt::Key_Right);  // starts under the mouse
     EXPECT_EQ(readout().ReadoutSample, 20);
     EXPECT_TRUE(chart->readoutCursorShown());

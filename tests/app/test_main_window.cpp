@@ -285,7 +285,10 @@ TEST_F(MainWindowTest, UnsupportedCommandLineFileIsReportedAndStartGoesOn) {
     const QString path = home.path() + QStringLiteral("/notes.txt");
     SaveStringToFile(path, "x");
     createWindow({path});
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("This file format is not supported.")});
+    // The file was not chosen in a dialog just now: the box says which one it is.
+    EXPECT_EQ(prompts.messages(),
+              QStringList{path + QStringLiteral(" could not be opened:\r\nThis file format is "
+                                                "not supported.")});
     EXPECT_TRUE(window->OpenedFromCommandLine);
     window->show();
     QTest::qWait(0);  // first activation shows the (empty) chart area
@@ -439,6 +442,21 @@ TEST(MainSettingsRead, UnusableWindowSizesFallBackToTheDefaults) {
         EXPECT_EQ(s.width, c.width) << c.stored;
         EXPECT_EQ(s.height, c.height) << c.stored;
     }
+}
+
+TEST(MainSettingsRead, TheListWidthIsTakenWithinItsRange) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 170},
+        {"listwidth=240\n", 240},
+        {"listwidth=80\n", 80},
+        {"listwidth=79\n", 170},
+        {"listwidth=2000\n", 2000},
+        {"listwidth=2001\n", 170},
+        {"listwidth=wide\n", 170},
+        {"listwidth=-9\n", 170},
+    };
+    for (const auto& [stored, width] : cases)
+        EXPECT_EQ(MainSettings::read(IniFile(QByteArray("[main]\n") + stored)).listWidth, width) << stored;
 }
 
 TEST_F(MainWindowTest, AHugeStoredWindowSizeStartsAtTheDefaultSize) {

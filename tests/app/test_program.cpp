@@ -135,6 +135,36 @@ TEST(Program, HelpAndVersionAnswerWithoutStartingTheDesktop) {
     }
 }
 
+// Without a display the program says so and ends with status 1; the toolkit would abort with a
+// core dump.
+TEST(Program, WithoutADisplayItSaysSoAndExitsWithStatus1) {
+    const struct {
+        const char* what;
+        const char* display;  // nullptr: not set
+        const char* says;
+    } cases[] = {
+        {"no display named", nullptr, "vuma needs a graphical display, and none was found"},
+        {"a display nobody serves", ":4242", "vuma: the desktop could not be started"},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run;
+        QProcessEnvironment env = run.process().processEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("DISPLAY"));
+        if (c.display) env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        run.process().setProcessEnvironment(env);
+        run.process().start();
+        ASSERT_TRUE(run.process().waitForFinished(20000)) << c.what;
+        EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit) << c.what;
+        EXPECT_EQ(run.process().exitCode(), 1) << c.what;
+        const QString err = QString::fromLocal8Bit(run.process().readAllStandardError());
+        EXPECT_TRUE(err.contains(QString::fromLatin1(c.says))) << c.what << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("xvfb-run"))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(run.settingsFile())) << c.what;
+    }
+}
+
 TEST(Program, TerminationSignalsCloseTheWindowAndSaveItsState) {
     for (int signal : {SIGTERM, SIGINT}) {
         ProgramRun run;

@@ -35,6 +35,7 @@ struct DialogState {
     QString developer;
     bool visitFull;
     bool visitDeveloper;
+    QString status;  // the line under the rows
 };
 
 DialogState runDialog(LocalHttpServer& server, int timeoutMs = 5000) {
@@ -45,7 +46,7 @@ DialogState runDialog(LocalHttpServer& server, int timeoutMs = 5000) {
     EXPECT_EQ(server.paths(), QList<QByteArray>{"/build.php"});
     EXPECT_EQ(dialog.lbVersion->text(), QStringLiteral("1.0.0.93"));
     return {dialog.lbFull->text(), dialog.lbDevelop->text(), dialog.btVisitPage->isEnabled(),
-            dialog.btVisitPage2->isEnabled()};
+            dialog.btVisitPage2->isEnabled(), dialog.lbStatus->text()};
 }
 
 }  // namespace
@@ -77,19 +78,23 @@ TEST(UpdateCheck, TheSitesBuildsAreShownAndComparedWithOurs) {
         EXPECT_EQ(got.developer, c.want.developer) << c.what;
         EXPECT_EQ(got.visitFull, c.want.visitFull) << c.what;
         EXPECT_EQ(got.visitDeveloper, c.want.visitDeveloper) << c.what;
+        EXPECT_TRUE(got.status.isEmpty()) << c.what;
     }
 }
 
-TEST(UpdateCheck, AFailedQueryLeavesTheDashesAndTheButtonsOff) {
+// The dashes stay, and the line under them says why, naming the site.
+TEST(UpdateCheck, AFailedQueryLeavesTheDashesAndTheButtonsOffAndSaysWhy) {
     const struct {
         const char* what;
         int status;
         QByteArray body;
+        const char* why;
     } cases[] = {
-        {"error status", 404, "1.0.0.99,1.0.0.99"},
-        {"server error", 500, "1.0.0.99,1.0.0.99"},
-        {"empty reply", 200, ""},
-        {"a body of 1 MB", 200, QByteArray("1.0.0.99,1.0.0.99") + QByteArray(1 << 20, ' ')},
+        {"error status", 404, "1.0.0.99,1.0.0.99", "the server answered 404"},
+        {"server error", 500, "1.0.0.99,1.0.0.99", "the server answered 500"},
+        {"empty reply", 200, "", "the answer was empty"},
+        {"a body of 1 MB", 200, QByteArray("1.0.0.99,1.0.0.99") + QByteArray(1 << 20, ' '),
+         "the answer is longer than 4096 bytes"},
     };
     for (const auto& c : cases) {
         LocalHttpServer server;
@@ -98,7 +103,23 @@ TEST(UpdateCheck, AFailedQueryLeavesTheDashesAndTheButtonsOff) {
         EXPECT_EQ(got.full, QStringLiteral("---")) << c.what;
         EXPECT_EQ(got.developer, QStringLiteral("---")) << c.what;
         EXPECT_FALSE(got.visitFull || got.visitDeveloper) << c.what;
+        EXPECT_TRUE(
+            got.status.startsWith(QStringLiteral("Could not reach 127.0.0.1: ") + QLatin1String(c.why)))
+            << c.what << ": " << got.status.toStdString();
     }
+}
+
+TEST(UpdateCheck, ASiteNobodyAnswersOnIsNamedWithTheSystemsReason) {
+    QString address;
+    {
+        LocalHttpServer gone;
+        address = gone.address();
+    }
+    SiteOverride site(address);
+    TfrmCheckForUpdate dialog(nullptr, 5000);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.QueryDone(); }, 10000));
+    EXPECT_EQ(dialog.lbStatus->text(), QStringLiteral("Could not reach 127.0.0.1: Connection refused"));
 }
 
 TEST(UpdateCheck, ASilentSiteTimesOutWhileTheWindowKeepsPainting) {
@@ -134,6 +155,7 @@ TEST(UpdateCheck, ASilentSiteTimesOutWhileTheWindowKeepsPainting) {
     EXPECT_GE(paints, 5);  // the window kept painting while it waited
     EXPECT_EQ(dialog.lbDevelop->text(), QStringLiteral("---"));
     EXPECT_FALSE(dialog.btVisitPage->isEnabled());
+    EXPECT_EQ(dialog.lbStatus->text(), QStringLiteral("Could not reach 127.0.0.1: no answer within 1 s"));
 }
 
 TEST(UpdateCheck, VisitPageOpensTheDownloadPage) {

@@ -292,6 +292,64 @@ TEST(TLogChart, ColumnEnvelopeDrawsTheSamePixelsAsEveryPoint) {
     }
 }
 
+// On a high-density screen (two device pixels per widget pixel) the chart is drawn at the
+// screen's pixels: the curve is traced in device pixels and keeps its width, the texts are not
+// a doubled low-density picture.
+TEST(TLogChart, AtTwoDevicePixelsPerPixelItIsDrawnAtTheScreensPixels) {
+    auto renderAt2 = [](const TLogChart& chart) {
+        QImage img(chart.size() * 2, QImage::Format_RGB32);
+        img.setDevicePixelRatio(2);
+        QPainter p(&img);
+        chart.render(p, chart.size());
+        return img;
+    };
+    LineChart flat;
+    flat.chart.leftAxis().setMinMax(0, 100);
+    for (int i = 0; i <= 10; ++i) flat.line().addY(50);
+    const QImage flat2 = renderAt2(flat.chart);
+    const int x = flat.chart.plotRect().center().x();
+    EXPECT_EQ(countColumnPixels(flat.render(), x, kLine), 1);
+    EXPECT_EQ(countColumnPixels(flat2, 2 * x, kLine), 2);  // as wide as on any screen
+    EXPECT_EQ(countColumnPixels(flat2, 2 * x + 1, kLine), 2);
+
+    LineChart wave;
+    wave.chart.leftAxis().setMinMax(0, 100);
+    wave.chart.bottomAxis().setMinMax(0, 1999);
+    auto value = [](double i) { return 50 + 40 * std::sin(i / 150.0); };
+    for (int i = 0; i < 2000; ++i) wave.line().add(i, value(i));
+    const QImage wave2 = renderAt2(wave.chart);
+    const QRect plot = wave.chart.plotRect();
+    int columns = 0;
+    for (int dx = 2 * plot.left() + 4; dx < 2 * plot.right() - 4; ++dx) {
+        int lo = wave2.height(), hi = -1;
+        for (int y = 0; y < wave2.height(); ++y) {
+            if (wave2.pixel(dx, y) != kLine) continue;
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+        // Where the curve is in this device column, to the device pixel.
+        auto rowAt = [&](double deviceX) {
+            return 2 * wave.chart.yPixelOf(VerticalAxis::Left, value(wave.chart.xValueAt(deviceX / 2)));
+        };
+        const double row = rowAt(dx + 0.5);
+        ASSERT_GE(hi, 0) << dx;
+        EXPECT_LE(lo, row + 1.5) << dx;
+        EXPECT_GE(hi, row - 1.5) << dx;
+        // Where it runs flat, two device rows thick: not one widget pixel drawn doubled and smeared.
+        if (std::abs(rowAt(dx + 1) - rowAt(dx)) < 0.25) EXPECT_LE(hi - lo, 2) << dx;
+        ++columns;
+    }
+    EXPECT_GT(columns, 500);
+
+    // The axis texts at the screen's pixels: not the low-density picture with each pixel doubled.
+    const QImage wave1 = wave.render().scaled(wave2.size());
+    int differing = 0;
+    for (int y = 0; y < wave2.height(); ++y)
+        for (int dx = 0; dx < 2 * plot.left() - 4; ++dx)
+            differing += wave2.pixel(dx, y) != wave1.pixel(dx, y);
+    EXPECT_GT(differing, 200);
+}
+
 TEST(TLogChart, DensePointSeriesLooksLikeDrawingEveryMarker) {
     TLogChart chart;
     chart.resize(300, 200);

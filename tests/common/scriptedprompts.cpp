@@ -28,6 +28,28 @@ bool ScriptedPrompts::confirm(const QString& message, const QString&, const QStr
     return a && std::holds_alternative<bool>(*a) && std::get<bool>(*a);
 }
 
+bool ScriptedPrompts::confirmDestructive(const QString& message, const QString&, const QString&,
+                                         const QString&) {
+    m_shown.append({Kind::Confirm, message, {}, true});
+    const auto a = nextAnswer(QStringLiteral("confirm: ") + message);
+    return a && std::holds_alternative<bool>(*a) && std::get<bool>(*a);
+}
+
+SaveChangesAnswer ScriptedPrompts::askSaveChanges(const QString& question) {
+    m_shown.append({Kind::SaveChanges, question, {}});
+    const auto a = nextAnswer(QStringLiteral("save changes: ") + question);
+    return a && std::holds_alternative<SaveChangesAnswer>(*a) ? std::get<SaveChangesAnswer>(*a)
+                                                              : SaveChangesAnswer::Cancel;
+}
+
+QStringList ScriptedPrompts::saveQuestions() const {
+    QStringList out;
+    for (const Shown& s : m_shown) {
+        if (s.kind == Kind::SaveChanges) out << s.text;
+    }
+    return out;
+}
+
 std::optional<FileDialogResult> ScriptedPrompts::openFile(const FileDialogRequest& request) {
     m_shown.append({Kind::OpenFile, request.title, request});
     const auto a = nextAnswer(QStringLiteral("open file: ") + request.filter);

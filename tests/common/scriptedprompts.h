@@ -12,14 +12,16 @@
 /// without a scripted answer is recorded in unexpected() and answered "no"/cancel.
 class ScriptedPrompts : public UserPrompts {
 public:
-    enum class Kind { Message, Error, Confirm, OpenFile, SaveFile, Color, Notice };
+    enum class Kind { Message, Error, Confirm, OpenFile, SaveFile, Color, Notice, SaveChanges };
     struct Shown {
         Kind kind;
         QString text;  // message text, or the dialog's title/filter
         FileDialogRequest request;
+        bool refuseIsDefault = false;  // a confirm whose default button refuses
     };
 
     void answerConfirm(bool yes) { m_answers.push_back(yes); }
+    void answerSaveChanges(SaveChangesAnswer answer) { m_answers.push_back(answer); }
     void answerFile(const QString& path, int filterIndex = 1) {
         m_answers.push_back(FileDialogResult{path, filterIndex});
     }
@@ -37,6 +39,11 @@ public:
     void showError(const QString& text) override;
     bool confirm(const QString& message, const QString& acceptCaption, const QString& refuseCaption,
                  const QString& title) override;
+    bool confirmDestructive(const QString& message, const QString& acceptCaption,
+                            const QString& refuseCaption, const QString& title) override;
+    SaveChangesAnswer askSaveChanges(const QString& question) override;
+    /// The "Save changes ...?" questions asked so far.
+    QStringList saveQuestions() const;
     std::optional<FileDialogResult> openFile(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest& request) override;
     std::optional<quint32> chooseColor(quint32 initialColor, const QString& caption = QString()) override;
@@ -46,7 +53,8 @@ private:
     struct NoticeAnswer {
         bool dontShowAgain;
     };
-    using Answer = std::variant<std::monostate, bool, FileDialogResult, quint32, NoticeAnswer>;
+    using Answer =
+        std::variant<std::monostate, bool, FileDialogResult, quint32, NoticeAnswer, SaveChangesAnswer>;
     std::optional<Answer> nextAnswer(const QString& what);
 
     std::deque<Answer> m_answers;

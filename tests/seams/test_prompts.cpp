@@ -10,13 +10,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "app/messagedialog.h"
 #include "app/qtuserprompts.h"
 #include "app/titlewidth.h"
 #include "common/modal.h"
-#include "files/fileformat.h"
 #include "common/scriptedprompts.h"
+#include "files/fileformat.h"
 
 namespace {
 QStringList shownFilterTexts(QFileDialog* dialog) {
@@ -35,8 +36,8 @@ TEST(QtUserPrompts, FileDialogsShowTheFilterTextsAsTheyAreAndReportTheChosenInde
     const Case cases[] = {
         {OpenDialogFilter(), {"Altitude log (*.vul,*.vuc)", "CSV files", "Text files", "All files"}},
         {SaveDialogFilter(),
-         {"Altitude log (*.vul)", "Altitude log compressed (*.vuc)", "CSV files", "CSV files (MS Excel style)",
-          "Text files", "XML file", "All files"}},
+         {"Altitude log (*.vul)", "Altitude log compressed (*.vuc)", "CSV files",
+          "CSV files (MS Excel style)", "Text files", "XML file", "All files"}},
     };
     QTemporaryDir dir;
     QtUserPrompts prompts;
@@ -80,6 +81,56 @@ TEST(QtUserPrompts, ConfirmBoxIsAtLeast300PixelsWideWithItsTextBesideTheIcon) {
     // The text stands right beside the icon, not pushed far to the right by a wide icon cell.
     EXPECT_LT(iconWidth, 100);
     EXPECT_LT(textLeft - iconRight, 40);
+}
+
+// A destructive question: Enter alone refuses, only the accepting button destroys.
+TEST(QtUserPrompts, ADestructiveConfirmDefaultsToItsRefusal) {
+    QtUserPrompts prompts;
+    for (const bool destructive : {true, false}) {
+        QString defaultButton;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            if (box->defaultButton()) defaultButton = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const bool yes = destructive
+                             ? prompts.confirmDestructive(QStringLiteral("Erase?"), QStringLiteral("Yes"),
+                                                          QStringLiteral("No"), QStringLiteral("Delete logs"))
+                             : prompts.confirm(QStringLiteral("Go on?"), QStringLiteral("Yes"),
+                                               QStringLiteral("No"), QStringLiteral("Title"));
+        EXPECT_EQ(defaultButton, destructive ? QStringLiteral("No") : QStringLiteral("Yes"));
+        EXPECT_EQ(yes, !destructive);
+    }
+}
+
+// "Save changes to ...?": Save, Discard and Cancel; Enter saves, Escape cancels.
+TEST(QtUserPrompts, TheSaveChangesQuestionOffersSaveDiscardAndCancel) {
+    QtUserPrompts prompts;
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> answer;
+        SaveChangesAnswer want;
+    } cases[] = {
+        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, SaveChangesAnswer::Save},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, SaveChangesAnswer::Cancel},
+        {"Discard", [](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); },
+         SaveChangesAnswer::Discard},
+        {"closed", [](QMessageBox* box) { box->close(); }, SaveChangesAnswer::Cancel},
+    };
+    for (const auto& c : cases) {
+        QStringList buttons;
+        QString text;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(QLatin1Char('&'));
+            c.answer(box);
+        });
+        EXPECT_EQ(prompts.askSaveChanges(QStringLiteral("Save changes to day.vul?")), c.want) << c.what;
+        EXPECT_EQ(text, QStringLiteral("Save changes to day.vul?"));
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", "Discard", "Save"})) << c.what;
+    }
+    prompts.closeAll();  // a closing program asks nothing and keeps what is unsaved unsaved
+    EXPECT_EQ(prompts.askSaveChanges(QStringLiteral("Save changes to day.vul?")), SaveChangesAnswer::Cancel);
 }
 
 TEST(QtUserPrompts, ClosingEndsTheOpenBoxAndRefusesEveryLaterQuestion) {

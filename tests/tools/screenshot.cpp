@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,35 @@ void useChartTools(TLogChart* chart) {
     mouse(chart, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier, at(3 * n / 4));
 }
 
+/// The palette of a dark desktop theme, as a platform theme hands it to the program.
+QPalette darkDesktopPalette() {
+    QPalette p;
+    const QColor window(0x2d, 0x2d, 0x30), base(0x1e, 0x1e, 0x20), text(0xe6, 0xe6, 0xe6);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x54));
+    p.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x44));
+    p.setColor(QPalette::Mid, QColor(0x38, 0x38, 0x3c));
+    p.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x1a));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x78, 0xae, 0xed));
+    p.setColor(QPalette::LinkVisited, QColor(0xb0, 0x90, 0xe0));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
 }  // namespace
 
 // vuma-screenshot OUT.png [--page N] [--logs] [--tab N] [--log N] [--tools] [--picture]: the main
@@ -101,15 +131,23 @@ void useChartTools(TLogChart* chart) {
 // --logs the demo device's logs are in the list and log N (0, the paraglider flight, unless
 // given) is drawn on chart tab N; --picture puts a landscape photo behind it, --tools adds split
 // lines, a measurement and the mouse's read-out; --export FILE (repeatable) saves the chart as a
-// picture by FILE's extension, as "Save picture ..." does.
+// picture by FILE's extension, as "Save picture ..." does. --dark gives the program a dark
+// desktop's palette; --scale N draws at N device pixels per pixel, as on a high-density screen.
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i + 1 < argc; ++i) {
+        // Before the application exists: the scale is read when the screens are made.
+        if (qstrcmp(argv[i], "--scale") == 0) qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+    }
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     qputenv("TMPDIR", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments().mid(1);
+    if (const auto i = args.indexOf(QStringLiteral("--scale")); i >= 0 && i + 1 < args.size())
+        args.remove(i, 2);
+    if (args.removeAll(QStringLiteral("--dark")) > 0) QApplication::setPalette(darkDesktopPalette());
     int page = 0;
     if (const auto i = args.indexOf(QStringLiteral("--page")); i >= 0 && i + 1 < args.size()) {
         page = args[i + 1].toInt();
