@@ -155,7 +155,10 @@ TEST(EndToEnd, SendToAFloodingDeviceEndsInTimeWithBoundedMemory) {
         CliProgram(),
         {QStringLiteral("send"), QStringLiteral("--port"), flood.path(), QStringLiteral("meas")}, 30000);
     EXPECT_EQ(run.code, 3) << "no answer to \"meas\" in the flood, within its time-out";
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine, so only a plain build measures this.
     EXPECT_LT(run.peakRssKb, 80 * 1024);  // about 24 MB measured
+#endif
     // Far more than 38400 baud carries in the second of the wait.
     EXPECT_GT(flood.written(), 100 * 1024) << "the device did not flood";
 }
