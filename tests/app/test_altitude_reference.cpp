@@ -92,7 +92,8 @@ protected:
 // The widget test of the feature: set the altitude at the keyboard cursor, reset it, switch the
 // units; the read-out's texts follow every step.
 TEST_F(AltitudeReferenceTest, SetAtTheKeyboardCursorResetAndSwitchUnits) {
-    mouseTo(at(20, 10));
+    // On sample 20 itself: the cursor starts at the sample nearest to the mouse.
+    mouseTo(QPoint(int(std::lround(chart->xPixelOf(20))), at(20, 10).y()));
     QTest::keyClick(chart, Qt::Key_Right);  // the cursor starts under the mouse: sample 20
     ASSERT_EQ(window->Readout().ReadoutSample, 20);
     EXPECT_EQ(panel(1), "Altitude: 10m");
