@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <memory>
 
-#include <QTest>
-
 #include "app/main_window.h"
-#include "widgets/tcolorlistbox.h"
 #include "common/scriptedprompts.h"
 #include "common/testenv.h"
 #include "link/simulatedport.h"
+#include "sim/simdevice.h"
+#include "support/delay.h"
 #include "support/virtualclock.h"
+#include "widgets/tcolorlistbox.h"
 
 /// A main window on virtual time, simulated ports and scripted prompts, with its settings
 /// and documents in a temporary home.
@@ -42,7 +43,27 @@ protected:
 inline void MainWindowTest::clickLog(int row, Qt::MouseButton button) {
     if (!window->isVisible()) window->show();
     TColorListBox* list = window->lbMessurement;
-    const QRect rect = row < list->count() ? list->visualItemRect(list->item(row))
-                                           : QRect(0, list->viewport()->height() - 4, 10, 2);  // below the last
+    const QRect rect = row < list->count()
+                           ? list->visualItemRect(list->item(row))
+                           : QRect(0, list->viewport()->height() - 4, 10, 2);  // below the last
     QTest::mouseClick(list->viewport(), button, {}, rect.center());
 }
+
+/// A main window that finds a simulated device on the port "SIM" at start and has seen its
+/// first answers (three seconds of virtual time).
+class DeviceWindowTest : public MainWindowTest {
+protected:
+    void startWithDevice(SimDeviceOptions options, std::vector<DeviceLog> logs = {}) {
+        device = std::make_unique<SimDevice>(clock, options);
+        device->setLogs(std::move(logs));
+        ports.addPeer(QStringLiteral("SIM"), device.get());
+        createWindow();
+        window->show();
+        Delay(clock, 3000);
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        ports.removePeer(QStringLiteral("SIM"));
+    }
+    std::unique_ptr<SimDevice> device;
+};

@@ -6,9 +6,9 @@
 #include "chart/tchartaxis.h"
 #include "chart/tchartseries.h"
 #include "chart/tlogchart.h"
-#include "widgets/ttabcontrol.h"
 #include "mainwindowfixture.h"
 #include "widgets/tcolorlistbox.h"
+#include "widgets/ttabcontrol.h"
 
 namespace {
 TMeas makeLog(int samples, qint32 period, int autoStopAt = -1) {
@@ -94,8 +94,8 @@ TEST_F(MainWindowTest, ListClicksFollowTheirButtons) {
     EXPECT_EQ(window->lbMessurement->currentRow(), 1);
     EXPECT_EQ(window->Chart().ShownLog, 1);
     EXPECT_EQ(window->chartGlobal->series(TLogChart::Series1).count(), 10);  // drawn
-    EXPECT_EQ(split.count(), splitPoints);                                // kept
-    EXPECT_EQ(window->TabControl1->currentIndex(), 1);                     // tabs untouched
+    EXPECT_EQ(split.count(), splitPoints);                                   // kept
+    EXPECT_EQ(window->TabControl1->currentIndex(), 1);                       // tabs untouched
     EXPECT_TRUE(window->TabControl1->isTabEnabled(2));
 
     clickLog(2);  // a left click on another log clears the split lines

@@ -12,22 +12,13 @@
 #include "support/delay.h"
 
 // "VUMA config" in the window, against the device model in virtual time.
-class ConfigWindowTest : public MainWindowTest {
+class ConfigWindowTest : public DeviceWindowTest {
 protected:
     void start(SimDeviceOptions options = {}) {
         options.name = QStringLiteral("VUMA demo");
-        device = std::make_unique<SimDevice>(clock, options);
-        ports.addPeer(QStringLiteral("SIM"), device.get());
-        createWindow();
-        window->show();
-        Delay(clock, 3000);
+        startWithDevice(options);
         ASSERT_TRUE(window->Link().DeviceConnected);
     }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        ports.removePeer(QStringLiteral("SIM"));
-    }
-    std::unique_ptr<SimDevice> device;
 };
 
 TEST_F(ConfigWindowTest, SavingANewNameRenamesTheDeviceAndTheCaption) {

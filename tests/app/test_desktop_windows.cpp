@@ -202,25 +202,15 @@ TEST(StatusBarMessage, StaysForItsTimeUnlessSomethingElseIsShown) {
     EXPECT_EQ(bar.panelText(2), QStringLiteral("Device restarted."));
 }
 
-class DeviceFeedbackTest : public MainWindowTest {
+class DeviceFeedbackTest : public DeviceWindowTest {
 protected:
     void SetUp() override {
         SimDeviceOptions options;
         options.name = QStringLiteral("VUMA demo");
         options.eraseSilenceMs = 10000;
-        device = std::make_unique<SimDevice>(clock, options);
-        device->setLogs(MakeDemoLogs(1));
-        ports.addPeer(QStringLiteral("SIM"), device.get());
-        createWindow();
-        window->show();
-        Delay(clock, 3000);
+        startWithDevice(options, MakeDemoLogs(1));
         ASSERT_TRUE(window->Link().DeviceConnected);
     }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        ports.removePeer(QStringLiteral("SIM"));
-    }
-    std::unique_ptr<SimDevice> device;
 };
 
 TEST_F(DeviceFeedbackTest, DeviceCommandsSayWhatTheyDidAndDestructiveOnesDefaultToNo) {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "link/devicelink.h"
-#include "sim/simdevice.h"
 #include "mainwindowfixture.h"
+#include "sim/simdevice.h"
 #include "support/delay.h"
 #include "support/inifile.h"
 #include "widgets/tled.h"
@@ -98,5 +98,6 @@ TEST_F(DeviceStartupTest, AdapterPulledOutClosesThePortAndSaysSo) {
     EXPECT_FALSE(window->IsCommandEnabled(QStringLiteral("btnReadLog")));
     EXPECT_FALSE(window->IsCommandEnabled(QStringLiteral("btnFlash")));
     EXPECT_EQ(window->statusPanelText(2), QStringLiteral("The connection to SIM was lost."));
-    EXPECT_TRUE(window->edTerminal->toPlainText().contains(QStringLiteral("The connection to SIM was lost.")));
+    EXPECT_TRUE(
+        window->edTerminal->toPlainText().contains(QStringLiteral("The connection to SIM was lost.")));
 }

@@ -7,33 +7,25 @@
 
 #include "app/firmwareupdatedialog.h"
 #include "common/modal.h"
+#include "firmware/firmwaretestsupport.h"
 #include "firmware/hexfile.h"
 #include "link/devicelink.h"
 #include "mainwindowfixture.h"
 #include "sim/simdevice.h"
 #include "support/delay.h"
-#include "firmware/firmwaretestsupport.h"
 #include "support/textfiles.h"
 #include "widgets/tblockprogressbar.h"
 
 // "Update firmware" in the window, against the device model and its bootloader in virtual time.
 namespace {
 
-class FirmwareUpdateTest : public MainWindowTest {
+class FirmwareUpdateTest : public DeviceWindowTest {
 protected:
     void start(SimBootOptions boot = {}) {
         SimDeviceOptions options;
         options.boot = boot;
-        device = std::make_unique<SimDevice>(clock, options);
-        ports.addPeer(QStringLiteral("SIM"), device.get());
-        createWindow();
-        window->show();
-        Delay(clock, 3000);
+        startWithDevice(options);
         ASSERT_TRUE(window->Link().isPortOpen());
-    }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        ports.removePeer(QStringLiteral("SIM"));
     }
     QString writeHex(const QByteArray& image) {
         const QString path = home.path() + QStringLiteral("/fw.hex");
@@ -44,8 +36,6 @@ protected:
         WhenModal<TfrmFirmwareUpdate>([](TfrmFirmwareUpdate* d) { d->btStart->click(); });
     }
     QStringList terminalLines() const { return window->edTerminal->toPlainText().split(QLatin1Char('\n')); }
-
-    std::unique_ptr<SimDevice> device;
 };
 
 TEST_F(FirmwareUpdateTest, WritesAndVerifiesOnTheTerminalPageAndPutsEverythingBack) {

@@ -23,6 +23,7 @@
 #include "app/updatedialog.h"
 #include "common/localhttpserver.h"
 #include "common/modal.h"
+#include "common/urlrecorder.h"
 #include "mainwindowfixture.h"
 
 namespace {
@@ -45,23 +46,6 @@ QChar mnemonicOf(const QString& text) {
     }
     return QChar();
 }
-
-/// Records the addresses the program asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlRecorder(const QString& scheme) : m_scheme(scheme) {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(m_scheme); }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
-
-private:
-    QString m_scheme;
-};
 
 class KeyboardTest : public MainWindowTest {
 protected:
@@ -293,4 +277,3 @@ TEST_F(KeyboardTest, TheAboutBoxsLinkIsReachedWithTabAndOpenedWithEnter) {
     EXPECT_TRUE(box.isVisible());  // the link opens the site, the box stays
 }
 
-#include "test_keyboard.moc"

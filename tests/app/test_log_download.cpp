@@ -18,23 +18,13 @@
 #include "widgets/tcolorlistbox.h"
 
 // "Read Logs" and "Clear Logs" in the window, against the device model in virtual time.
-class LogCommandsTest : public MainWindowTest {
+class LogCommandsTest : public DeviceWindowTest {
 protected:
     void start(SimDeviceOptions options, std::vector<DeviceLog> logs) {
-        device = std::make_unique<SimDevice>(clock, options);
-        device->setLogs(std::move(logs));
-        ports.addPeer(QStringLiteral("SIM"), device.get());
-        createWindow();
-        window->show();
-        Delay(clock, 3000);
+        startWithDevice(options, std::move(logs));
         ASSERT_TRUE(window->Link().DeviceConnected);
     }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        ports.removePeer(QStringLiteral("SIM"));
-    }
     int count(const QString& line) const { return int(device->receivedLines().count(line)); }
-    std::unique_ptr<SimDevice> device;
 };
 
 TEST_F(LogCommandsTest, ReadLogsReplacesTheListAndDrawsTheFirstLog) {

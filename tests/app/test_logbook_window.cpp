@@ -189,23 +189,13 @@ TEST_F(LogbookWindowTest, ExportWritesTheRowsShownAndRemoveAsksFirst) {
 }
 
 // The logbook in the main window, against the device model in virtual time.
-class LogbookMainWindowTest : public MainWindowTest {
+class LogbookMainWindowTest : public DeviceWindowTest {
 protected:
     void start() {
-        device = std::make_unique<SimDevice>(clock, SimDeviceOptions{});
-        device->setLogs(MakeDemoLogs(1));
-        ports.addPeer(QStringLiteral("SIM"), device.get());
-        createWindow();
-        window->show();
-        Delay(clock, 3000);
+        startWithDevice({}, MakeDemoLogs(1));
         ASSERT_TRUE(window->Link().DeviceConnected);
     }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        ports.removePeer(QStringLiteral("SIM"));
-    }
     TfrmLogbook* logbookWindow() const { return window->findChild<TfrmLogbook*>(); }
-    std::unique_ptr<SimDevice> device;
 };
 
 TEST_F(LogbookMainWindowTest, DownloadsJoinTheLogbookAndOpenReplacesTheList) {

@@ -9,26 +9,10 @@
 
 #include "app/updatedialog.h"
 #include "common/localhttpserver.h"
+#include "common/urlrecorder.h"
 #include "support/buildquery.h"
 
 namespace {
-
-/// Records the addresses the program asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlRecorder(const QString& scheme) : m_scheme(scheme) {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(m_scheme); }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
-
-private:
-    QString m_scheme;
-};
 
 struct DialogState {
     QString full;
@@ -272,4 +256,3 @@ TEST(BuildQuery, BuildNumbersFollowTheLenientRuleWithinThe32BitRange) {
         EXPECT_EQ(BuildNumberOf(QString::fromLatin1(c.version)), c.build) << c.version;
 }
 
-#include "test_update_check.moc"
