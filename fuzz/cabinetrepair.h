@@ -6,8 +6,11 @@
 // block's checksum set as a writer would set them, and a block that runs past the end cut to fit.
 // The unrepaired bytes are still read first, so the checksum test stays covered.
 
+#include <glib.h>
+
 #include <QByteArray>
 #include <QtEndian>
+#include <cstdint>
 #include <cstring>
 
 namespace cabinetrepair {
@@ -78,4 +81,19 @@ inline QByteArray RepairedCabinet(QByteArray cab) {
         }
     }
     return cab;
+}
+
+/// libgcab warns about every damaged cabinet; a fuzzer's inputs are mostly that.
+inline void QuietCabinetWarnings() {
+    g_log_set_handler(
+        "gcab", G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+}
+
+/// Reads the input as it is, then repaired when the repair changes it.
+template <typename Read>
+void ReadRawAndRepaired(const uint8_t* data, size_t size, Read read) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    read(bytes);
+    const QByteArray fixed = RepairedCabinet(bytes);
+    if (fixed != bytes) read(fixed);
 }

@@ -40,15 +40,11 @@ void read(const QByteArray& package) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_log_set_handler(
-        "gcab", G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    QuietCabinetWarnings();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    read(bytes);
-    const QByteArray fixed = RepairedCabinet(bytes);
-    if (fixed != bytes) read(fixed);
+    ReadRawAndRepaired(data, size, read);
     return 0;
 }
