@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ReadRawAndRepaired(data, size, read);
+    ReadRawAndRepaired(data, size, [](const QByteArray& bytes) { read(bytes); });
     return 0;
 }
