@@ -148,8 +148,10 @@ bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QS
         bool okT = false, okA = false;
         const int hms = line.mid(1, 6).toInt(&okT);
         const int alt = line.mid(25, 5).toInt(&okA);
-        if (!okT || !okA || hms < 0) continue;
-        qint64 t = dayStartMs + qint64(hms / 10000 * 3600 + hms / 100 % 100 * 60 + hms % 100) * 1000;
+        const int hours = hms / 10000, minutes = hms / 100 % 100, seconds = hms % 100;
+        // A clock no day has is not a fix; taken as one it would run the trace backwards.
+        if (!okT || !okA || hms < 0 || hours > 23 || minutes > 59 || seconds > 59) continue;
+        qint64 t = dayStartMs + qint64(hours * 3600 + minutes * 60 + seconds) * 1000;
         if (!fixes.empty() && t < fixes.back().timeMs) {
             // A flight over midnight starts the clock again.
             dayStartMs += kDayMs;

@@ -355,6 +355,23 @@ TEST(DemoLogs, IrregularFlightTracesKeepTheirTime) {
     }
 }
 
+// A B record whose clock no day has (hour 92, second 68) is not a fix: read as one, it ran the
+// trace backwards and gave a log without samples.
+TEST(DemoLogs, FixesAtImpossibleTimesAreLeftOut) {
+    QByteArray text = igcFixes({{43200, 1000}, {43201, 1001}, {43202, 1002}});
+    text.insert(text.indexOf("B"),
+                "B9200684612345N01234567EA0150001550\r\nB1261004612345N01234567EA0150001550\r\n");
+    DeviceLog log;
+    QString error;
+    ASSERT_TRUE(ParseTraceLog(text, true, &log, &error)) << error.toStdString();
+    EXPECT_EQ(log.periodMs, 1000);
+    EXPECT_EQ(log.samples.size(), 3u);
+
+    const QByteArray onlyImpossible = "AXXX001\r\nB9200684612345N01234567EA0150001550\r\n";
+    EXPECT_FALSE(ParseTraceLog(onlyImpossible, true, &log, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(DemoLogs, AltitudesBeyondARecordAreToldNotHidden) {
     DeviceLog log;
     QString error, warning;
