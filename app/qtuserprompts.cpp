@@ -42,14 +42,14 @@ void QtUserPrompts::closeAll() {
 
 void QtUserPrompts::showMessage(const QString& text) {
     if (m_closing) return;
-    QMessageBox box(QMessageBox::Information, kApplicationTitle, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, m_parent);
     WidenForTitle(box);
     box.exec();
 }
 
 void QtUserPrompts::showError(const QString& text) {
     if (m_closing) return;
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, m_parent);
     WidenForTitle(box);
     box.exec();
 }
@@ -86,7 +86,7 @@ bool QtUserPrompts::confirmBox(const QString& message, const QString& acceptCapt
 
 SaveChangesAnswer QtUserPrompts::askSaveChanges(const QString& question) {
     if (m_closing) return SaveChangesAnswer::Cancel;
-    QMessageBox box(QMessageBox::Warning, kApplicationTitle, question, QMessageBox::NoButton, m_parent);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), question, QMessageBox::NoButton, m_parent);
     box.setInformativeText(QStringLiteral("Your changes are lost if you discard them."));
     // Standard buttons, so the platform puts them in its order; the texts are the same everywhere.
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);

@@ -76,7 +76,8 @@ PictureResult DecodePicture(const QByteArray& bytes, const QString& path) {
 PictureResult LoadPictureFile(const QString& path) {
     if (decoderFor(path).isEmpty()) return {QImage(), kUnknownPictureFormatText};
     // A compressed picture is far smaller than its pixels; anything larger is not a picture we take.
-    constexpr FileSizeLimit kPictureFileLimit{kMaxPictureBytes, "picture"};
+    constexpr FileSizeLimit kPictureFileLimit{kMaxPictureBytes,
+                                              QT_TRANSLATE_NOOP("FileSizeLimit", "picture")};
     QString error;
     const std::optional<QByteArray> bytes = LoadStringFromFile(path, kPictureFileLimit, &error);
     if (!bytes) return {QImage(), QStringLiteral("The picture cannot be opened: ") + error};

@@ -11,7 +11,7 @@
 
 /// The text of the largest image (32254 bytes, about 90 KB in 16-byte records) leaves ample
 /// room for comments and long records within this.
-constexpr FileSizeLimit kHexFileLimit{1 << 20, "HEX image"};
+constexpr FileSizeLimit kHexFileLimit{1 << 20, QT_TRANSLATE_NOOP("FileSizeLimit", "HEX image")};
 
 inline const QString kWrongHexFileText = QStringLiteral("Wrong HEX file.");
 /// A well-formed image that does not fit: beyond the largest part's space, or the connected part's.

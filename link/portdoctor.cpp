@@ -24,7 +24,7 @@
 namespace {
 
 // A lock file holds a process number and a line end.
-constexpr FileSizeLimit kLockFileLimit{4096, "lock file"};
+constexpr FileSizeLimit kLockFileLimit{4096, QT_TRANSLATE_NOOP("FileSizeLimit", "lock file")};
 
 // Services that open every new serial port to see what it is.
 const char* const kProbeServices[] = {"ModemManager", "brltty"};

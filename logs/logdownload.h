@@ -80,7 +80,7 @@ DownloadedLogs DecodeDownload(const QByteArray& received);
 
 /// A device holds 128 KiB of records; its whole reply with the echo and any status lines fits
 /// in this many times over.
-constexpr FileSizeLimit kLogStreamDumpLimit{1 << 20, "log stream dump"};
+constexpr FileSizeLimit kLogStreamDumpLimit{1 << 20, QT_TRANSLATE_NOOP("FileSizeLimit", "log stream dump")};
 
 /// Where a download keeps its raw bytes.
 struct DownloadFiles {

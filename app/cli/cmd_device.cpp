@@ -154,12 +154,20 @@ int runSend(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("ports", "ports                          list the serial ports", runPorts);
-VUMA_CLI_COMMAND("status",
-                 "status --port PORT             restart the device and print its status (exit 3 names the\n"
-                 "                                 fields that could not be read)",
-                 runStatus);
-VUMA_CLI_COMMAND("send",
-                 "send --port PORT \"COMMAND\"     send one command line and print the answer (Windows-1250\n"
-                 "                                 text only; control characters are shown as \\x1B)",
-                 runSend);
+VUMA_CLI_COMMAND("ports",
+                 QT_TRANSLATE_NOOP("VumaCli", "ports                          list the serial ports"),
+                 runPorts);
+VUMA_CLI_COMMAND(
+    "status",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "status --port PORT             restart the device and print its status (exit 3 names the\n"
+        "                                 fields that could not be read)"),
+    runStatus);
+VUMA_CLI_COMMAND(
+    "send",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "send --port PORT \"COMMAND\"     send one command line and print the answer (Windows-1250\n"
+        "                                 text only; control characters are shown as \\x1B)"),
+    runSend);

@@ -249,9 +249,12 @@ int runConfig(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("config",
-                 "config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
-                 "                                 print the device configuration, or change and verify it\n"
-                 "                                 (a new name is read back after a restart: exit 5 when it\n"
-                 "                                 differs, \"NAME (written, not read back)\" without a report)",
-                 runConfig);
+VUMA_CLI_COMMAND(
+    "config",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
+        "                                 print the device configuration, or change and verify it\n"
+        "                                 (a new name is read back after a restart: exit 5 when it\n"
+        "                                 differs, \"NAME (written, not read back)\" without a report)"),
+    runConfig);

@@ -143,13 +143,18 @@ int runConvert(const QStringList& arguments) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("info",
-                 "info FILE...                   list the logs of log files (tab-separated); reference_m\n"
-                 "                                 is the altitude shown as 0 m when a log has a reference",
-                 runInfo);
-VUMA_CLI_COMMAND("convert",
-                 "convert IN OUT [--log N] [--excel]\n"
-                 "                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml\n"
-                 "  convert --stream RAW OUT [--log N] [--excel]\n"
-                 "                                 decode a received log stream (dump or archive)",
-                 runConvert);
+VUMA_CLI_COMMAND(
+    "info",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "info FILE...                   list the logs of log files (tab-separated); reference_m\n"
+        "                                 is the altitude shown as 0 m when a log has a reference"),
+    runInfo);
+VUMA_CLI_COMMAND(
+    "convert",
+    QT_TRANSLATE_NOOP("VumaCli",
+                      "convert IN OUT [--log N] [--excel]\n"
+                      "                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml\n"
+                      "  convert --stream RAW OUT [--log N] [--excel]\n"
+                      "                                 decode a received log stream (dump or archive)"),
+    runConvert);

@@ -105,7 +105,9 @@ int runFlash(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("flash",
-                 "flash --port PORT FILE [--verify-only]\n"
-                 "                                 write and verify a firmware file (.hex, .vuf)",
-                 runFlash);
+VUMA_CLI_COMMAND(
+    "flash",
+    QT_TRANSLATE_NOOP("VumaCli",
+                      "flash --port PORT FILE [--verify-only]\n"
+                      "                                 write and verify a firmware file (.hex, .vuf)"),
+    runFlash);

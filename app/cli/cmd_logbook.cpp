@@ -257,8 +257,10 @@ int runLogbook(const QStringList& all) {
 
 VUMA_CLI_COMMAND(
     "logbook",
-    "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
-    "                                 | open ID OUT   every log ever downloaded or added, with\n"
-    "                                 totals; open writes one as .vul .vuc .csv; list and\n"
-    "                                 totals take --units metric|imperial (the CSV stays metric)",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
+        "                                 | open ID OUT   every log ever downloaded or added, with\n"
+        "                                 totals; open writes one as .vul .vuc .csv; list and\n"
+        "                                 totals take --units metric|imperial (the CSV stays metric)"),
     runLogbook);

@@ -284,7 +284,11 @@ int RunConvertStream(const QStringList& args) {
 
 VUMA_CLI_COMMAND(
     "download",
-    "download --port PORT OUT [--log N] [--excel]\n"
-    "                                 read all logs from the device, write .vul .vuc .csv .txt .xml",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "download --port PORT OUT [--log N] [--excel]\n"
+        "                                 read all logs from the device, write .vul .vuc .csv .txt .xml"),
     runDownload);
-VUMA_CLI_COMMAND("clear", "clear --port PORT --yes        erase all logs in the device", runClear);
+VUMA_CLI_COMMAND("clear",
+                 QT_TRANSLATE_NOOP("VumaCli", "clear --port PORT --yes        erase all logs in the device"),
+                 runClear);

@@ -252,17 +252,23 @@ int runCorrect(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("reference",
-                 "reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)\n"
-                 "                                 heights above sea level for log N, kept in .vul/.vuc:\n"
-                 "                                 sample SAMPLE (from 1, default 1) lies at E metres, or\n"
-                 "                                 the first sample's altitude under the QNH; --reset goes\n"
-                 "                                 back to heights above the lowest point",
-                 runReference);
-VUMA_CLI_COMMAND("correct",
-                 "correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION\n"
-                 "                                 add a drift-corrected copy \"c - NAME\" of log N: both\n"
-                 "                                 samples (from 1) show their elevations (metres); the\n"
-                 "                                 correction changes evenly with time between them;\n"
-                 "                                 .vul .vuc .xml get every log, .csv .txt the copy",
-                 runCorrect);
+VUMA_CLI_COMMAND(
+    "reference",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)\n"
+        "                                 heights above sea level for log N, kept in .vul/.vuc:\n"
+        "                                 sample SAMPLE (from 1, default 1) lies at E metres, or\n"
+        "                                 the first sample's altitude under the QNH; --reset goes\n"
+        "                                 back to heights above the lowest point"),
+    runReference);
+VUMA_CLI_COMMAND(
+    "correct",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION\n"
+        "                                 add a drift-corrected copy \"c - NAME\" of log N: both\n"
+        "                                 samples (from 1) show their elevations (metres); the\n"
+        "                                 correction changes evenly with time between them;\n"
+        "                                 .vul .vuc .xml get every log, .csv .txt the copy"),
+    runCorrect);

@@ -110,7 +110,9 @@ int runRender(const QStringList& arguments) {
 
 VUMA_CLI_GUI_COMMAND(
     "render",
-    "render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH] [--units metric|imperial]\n"
-    "                                 draw a log's chart as the window does into a picture:\n"
-    "                                 .png .gif .jpg .bmp .wmf .emf .svg .pdf; imperial: ft, ft/min",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH] [--units metric|imperial]\n"
+        "                                 draw a log's chart as the window does into a picture:\n"
+        "                                 .png .gif .jpg .bmp .wmf .emf .svg .pdf; imperial: ft, ft/min"),
     runRender);

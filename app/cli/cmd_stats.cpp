@@ -137,10 +137,13 @@ int runStats(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("stats",
-                 "stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n"
-                 "                                 flight summary of each log: duration, altitudes, climb,\n"
-                 "                                 descent, best climb, worst sink (key<TAB>value lines);\n"
-                 "                                 imperial keys end in _ft and _fpm (bins of 100 ft/min),\n"
-                 "                                 the hysteresis M is in metres",
-                 runStats);
+VUMA_CLI_COMMAND(
+    "stats",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n"
+        "                                 flight summary of each log: duration, altitudes, climb,\n"
+        "                                 descent, best climb, worst sink (key<TAB>value lines);\n"
+        "                                 imperial keys end in _ft and _fpm (bins of 100 ft/min),\n"
+        "                                 the hysteresis M is in metres"),
+    runStats);

@@ -88,11 +88,17 @@ int runDoctor(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("update-check",
-                 "update-check [--timeout MS]    ask the maker's site for newer builds (VUMA_SITE replaces\n"
-                 "                                 the address); prints version, full, developer, newer",
-                 runUpdateCheck);
-VUMA_CLI_COMMAND("doctor",
-                 "doctor [--port PATH]...        check the serial ports: rights, owning group, busy,\n"
-                 "                                 services that grab new ports; the fix for each problem",
-                 runDoctor);
+VUMA_CLI_COMMAND(
+    "update-check",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "update-check [--timeout MS]    ask the maker's site for newer builds (VUMA_SITE replaces\n"
+        "                                 the address); prints version, full, developer, newer"),
+    runUpdateCheck);
+VUMA_CLI_COMMAND(
+    "doctor",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "doctor [--port PATH]...        check the serial ports: rights, owning group, busy,\n"
+        "                                 services that grab new ports; the fix for each problem"),
+    runDoctor);

@@ -68,7 +68,7 @@ void save(QWidget& w, const QString& name) {
 }
 
 void saveBox(QMessageBox::Icon icon, const QString& text, const QString& name) {
-    QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok);
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
     WidenForTitle(box);
     save(box, name);
 }
@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setApplicationDisplayName(ApplicationTitle());
     g_out = app.arguments().value(1, QStringLiteral("."));
     QDir().mkpath(g_out);
     ScriptedPrompts prompts;
