@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
 <context>
+    <name>DeviceLink</name>
+    <message>
+        <source>Com port couldn&apos;t be open.</source>
+        <translation>Sériový port nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>Spojení s %1 bylo ztraceno.</translation>
+    </message>
+    <message>
+        <source>Free device memory %1kB</source>
+        <translation>Volná paměť přístroje %1 kB</translation>
+    </message>
+    <message>
+        <source>0 min</source>
+        <translation>0 min</translation>
+    </message>
+</context>
+<context>
     <name>DisplayUnits</name>
     <message>
         <source>Altitude [%1]</source>
@@ -90,7 +109,247 @@
     <message>
         <source>The settings file %1 was not read: %2
 The program starts with its default settings and leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení %1 nebyl přečten: %2
+Program se spustí s výchozím nastavením a soubor ponechá beze změny.</translation>
+    </message>
+</context>
+<context>
+    <name>PortDoctor</name>
+    <message>
+        <source>kill %1   (or close %2)</source>
+        <translation>kill %1   (nebo zavřete %2)</translation>
+    </message>
+    <message>
+        <source>this user</source>
+        <translation>tento uživatel</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: the device is not plugged in, or its port has another name</source>
+        <translation>%1 neexistuje: přístroj není připojen, nebo má jeho port jiný název</translation>
+    </message>
+    <message>
+        <source>vuma-cli ports   (lists the serial ports there are)</source>
+        <translation>vuma-cli ports   (vypíše dostupné sériové porty)</translation>
+    </message>
+    <message>
+        <source>%1 is not a device</source>
+        <translation>%1 není zařízení</translation>
+    </message>
+    <message>
+        <source>vuma-cli ports   (choose one of these)</source>
+        <translation>vuma-cli ports   (vyberte jeden z nich)</translation>
+    </message>
+    <message>
+        <source>%1 was added to the group &quot;%2&quot; after this session started</source>
+        <translation>%1 byl přidán do skupiny „%2“ až po začátku této relace</translation>
+    </message>
+    <message>
+        <source>newgrp %1   (or log out and in again)</source>
+        <translation>newgrp %1   (nebo se odhlaste a znovu přihlaste)</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group &quot;%2&quot;, and %3 is not in it</source>
+        <translation>%1 patří skupině „%2“ a %3 v ní není</translation>
+    </message>
+    <message>
+        <source>sudo usermod -aG %1 $USER   (then log in again)</source>
+        <translation>sudo usermod -aG %1 $USER   (pak se znovu přihlaste)</translation>
+    </message>
+    <message>
+        <source>only %1 may open %2 (%3)</source>
+        <translation>%2 smí otevřít jen %1 (%3)</translation>
+    </message>
+    <message>
+        <source>sudo chmod a+rw %1   (until it is plugged in again)</source>
+        <translation>sudo chmod a+rw %1   (platí do dalšího připojení)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (pid %3)</source>
+        <translation>%1 drží %2 (pid %3)</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it</source>
+        <translation>%1 je obsazen: drží ho jiný program</translation>
+    </message>
+    <message>
+        <source>sudo fuser -v %1   (shows which one; close it)</source>
+        <translation>sudo fuser -v %1   (ukáže který; zavřete ho)</translation>
+    </message>
+    <message>
+        <source>the system refuses to open %1: %2</source>
+        <translation>systém odmítá otevřít %1: %2</translation>
+    </message>
+    <message>
+        <source>sudo dmesg | tail   (shows why)</source>
+        <translation>sudo dmesg | tail   (ukáže proč)</translation>
+    </message>
+    <message>
+        <source>%1 has no device behind it: %2</source>
+        <translation>za %1 není žádné zařízení: %2</translation>
+    </message>
+    <message>
+        <source>plug the device in again</source>
+        <translation>připojte přístroj znovu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port (not a terminal device)</source>
+        <translation>%1 není sériový port (není to terminálové zařízení)</translation>
+    </message>
+    <message>
+        <source>ModemManager is running: it probes every new serial port and can hold it for several seconds after it appears</source>
+        <translation>běží ModemManager: zkoumá každý nový sériový port a může ho po připojení na několik sekund obsadit</translation>
+    </message>
+    <message>
+        <source>brltty is running: it claims USB serial adapters that look like braille displays</source>
+        <translation>běží brltty: zabírá převodníky USB na sériový port, které vypadají jako braillské řádky</translation>
+    </message>
+    <message>
+        <source>  problem: %1
+  fix: %2
+</source>
+        <translation>  problém: %1
+  náprava: %2
+</translation>
+    </message>
+    <message>
+        <source>Serial ports as the user %1 sees them (groups: %2)
+</source>
+        <translation>Sériové porty, jak je vidí uživatel %1 (skupiny: %2)
+</translation>
+    </message>
+    <message>
+        <source>
+No serial port found. Is the device plugged in?
+</source>
+        <translation>
+Nebyl nalezen žádný sériový port. Je přístroj připojen?
+</translation>
+    </message>
+    <message>
+        <source>  this user may open it: yes
+</source>
+        <translation>  tento uživatel ho smí otevřít: ano
+</translation>
+    </message>
+    <message>
+        <source>  this user may open it: no
+</source>
+        <translation>  tento uživatel ho smí otevřít: ne
+</translation>
+    </message>
+    <message>
+        <source>  owner %1:%2, %3
+</source>
+        <translation>  vlastník %1:%2, %3
+</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>yes, %1</source>
+        <translation>ano, %1</translation>
+    </message>
+    <message>
+        <source>%1 (open in this program)</source>
+        <translation>%1 (otevřen v tomto programu)</translation>
+    </message>
+    <message>
+        <source>  busy: %1
+</source>
+        <translation>  obsazen: %1
+</translation>
+    </message>
+    <message>
+        <source>
+Services that probe new serial ports: %1
+</source>
+        <translation>
+Služby, které zkoumají nové sériové porty: %1
+</translation>
+    </message>
+    <message>
+        <source>none running</source>
+        <translation>žádná neběží</translation>
+    </message>
+    <message>
+        <source>
+%1 of %2 ports can be opened by this user.
+</source>
+        <translation>
+Tento uživatel může otevřít %1 z %2 portů.
+</translation>
+    </message>
+    <message>
+        <source>%1.
+Fix: %2</source>
+        <translation>%1.
+Náprava: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PortScanner</name>
+    <message>
+        <source>Connecting to port %1</source>
+        <translation>Připojování k portu %1</translation>
+    </message>
+    <message>
+        <source>Connecting to last known port %1</source>
+        <translation>Připojování k naposledy použitému portu %1</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>The device hung up.</source>
+        <translation>Přístroj ukončil spojení.</translation>
+    </message>
+    <message>
+        <source>No such port.</source>
+        <translation>Takový port neexistuje.</translation>
+    </message>
+    <message>
+        <source>The port is in use.</source>
+        <translation>Port je používán.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusScanner</name>
+    <message numerus="yes">
+        <source>%nday</source>
+        <translation>
+            <numerusform>%n den</numerusform>
+            <numerusform>%n dny</numerusform>
+            <numerusform>%n dní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ndays</source>
+        <translation>
+            <numerusform>%n den</numerusform>
+            <numerusform>%n dny</numerusform>
+            <numerusform>%n dní</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>The device cannot take the character &quot;%1&quot;: it understands only Windows-1250 text. Nothing was sent.</source>
+        <translation>Přístroj nepřijme znak „%1“: rozumí jen textu ve Windows-1250. Nic nebylo odesláno.</translation>
     </message>
 </context>
 <context>
@@ -249,14 +508,24 @@ start; --demo runs against a built-in simulated device; register ties the .vul a
 .vuc file types to this program for the current user. vuma-cli does the same work
 without a window (vuma-cli --help).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>použití: vuma [--demo] [SOUBOR]
+         vuma register
+
+Grafický program k výškovému zapisovači VUMA. SOUBOR (.vul, .vuc nebo .csv) se otevře
+při spuštění; --demo spustí program s vestavěným simulovaným přístrojem; register
+spojí typy souborů .vul a .vuc s tímto programem pro aktuálního uživatele. vuma-cli
+dělá totéž bez okna (vuma-cli --help).
+</translation>
     </message>
     <message>
         <source>vuma needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Run it on a desktop, or without one under a virtual display: xvfb-run -a vuma
 vuma-cli does the same work without a display: vuma-cli --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vuma potřebuje grafický displej a žádný nenašla (DISPLAY ani WAYLAND_DISPLAY nejsou nastaveny).
+Spusťte ji v grafickém prostředí, nebo bez něj na virtuálním displeji: xvfb-run -a vuma
+vuma-cli dělá totéž bez displeje: vuma-cli --help
+</translation>
     </message>
 </context>
 <context>
