@@ -50,7 +50,7 @@ void TfrmMain::btnReadLogClick() {
     FileName.clear();
     UpdateCaption();
     if (!result.decoded.hasLogs) {
-        m_prompts.showMessage(kNoLogText);
+        m_prompts.showMessage(NoLogText());
         resumeMeasurement(link);
         return;
     }
@@ -82,8 +82,8 @@ void TfrmMain::btnReadLogClick() {
 void TfrmMain::btnClearLogClick() {
     if (!PortOpenOrTell()) return;
     // Destructive: No is the default, so Enter alone never erases the device.
-    if (!DestructiveConfirmBox(m_prompts, kDeleteConfirmText, QStringLiteral("Yes"), QStringLiteral("No"),
-                               kDeleteConfirmTitle)) {
+    if (!DestructiveConfirmBox(m_prompts, DeleteConfirmText(), QStringLiteral("Yes"), QStringLiteral("No"),
+                               DeleteConfirmTitle())) {
         return;
     }
     DeviceLink& link = Link();
@@ -93,7 +93,7 @@ void TfrmMain::btnClearLogClick() {
         TfrmProgressDlg dialog(this);
         answered = DeleteLogs(link, dialog);
     }
-    if (!answered) m_prompts.showMessage(kLostConnectionText);
+    if (!answered) m_prompts.showMessage(LostConnectionText());
     link.MemUsedBytes = 0;
     pbMemory->setPosition(0);
     resumeMeasurement(link);

@@ -37,7 +37,8 @@ constexpr qint64 kDownloadMaxBytes = 8 * 131072;
 /// The progress window starts the reading this long after it is shown.
 constexpr quint32 kProgressStartDelayMs = 100;
 
-inline const QString kNoLogText = QStringLiteral("There is no log.");
+/// "There is no log.": the device answered but holds no log.
+QString NoLogText();
 
 /// How a download's reading ended.
 enum class DownloadEnd {

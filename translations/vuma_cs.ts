@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
 <context>
+    <name>AltitudeReference</name>
+    <message>
+        <source>The elevation is not a number.</source>
+        <translation>Nadmořská výška není číslo.</translation>
+    </message>
+    <message>
+        <source>An elevation lies between %1 and %2 m.</source>
+        <translation>Nadmořská výška musí být mezi %1 a %2 m.</translation>
+    </message>
+    <message>
+        <source>The elevation gives no altitude reference.</source>
+        <translation>Z této nadmořské výšky nevznikne žádná vztažná výška.</translation>
+    </message>
+    <message>
+        <source>The elevation is too low: it would put the log&apos;s highest point below sea level (%1 m), and a log keeps no reference above its highest point.</source>
+        <translation>Nadmořská výška je příliš nízká: nejvyšší bod záznamu by byl pod hladinou moře (%1 m) a záznam neudrží vztažnou výšku nad svým nejvyšším bodem.</translation>
+    </message>
+    <message>
+        <source>The log has no sample %1.</source>
+        <translation>Záznam nemá vzorek %1.</translation>
+    </message>
+    <message>
+        <source>The log has no samples.</source>
+        <translation>Záznam nemá žádné vzorky.</translation>
+    </message>
+    <message>
+        <source>A QNH lies between 800 and 1100 hPa.</source>
+        <translation>QNH musí být mezi 800 a 1100 hPa.</translation>
+    </message>
+    <message>
+        <source>The first sample&apos;s altitude gives no pressure.</source>
+        <translation>Z výšky prvního vzorku nelze určit tlak.</translation>
+    </message>
+    <message>
+        <source>The two points must be different samples.</source>
+        <translation>Oba body musí být různé vzorky.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceLink</name>
     <message>
         <source>Com port couldn&apos;t be open.</source>
@@ -102,6 +141,211 @@
     <message>
         <source>The settings file was not read, so it is left as it is: %1</source>
         <translation>Soubor nastavení nebyl přečten, a proto zůstává beze změny: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogDeletion</name>
+    <message>
+        <source>Delete logs</source>
+        <translation>Smazat záznamy</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete all the logs from the VUMA device?</source>
+        <translation>Opravdu chcete z přístroje VUMA smazat všechny záznamy?</translation>
+    </message>
+    <message>
+        <source>Lost connection with VUMA device. Please rerun<byte value="xd"/>
+the delete command, otherwise the next<byte value="xd"/>
+session might not be logged properly.</source>
+        <translation>Spojení s přístrojem VUMA bylo ztraceno. Spusťte prosím<byte value="xd"/>
+mazání znovu, jinak se další<byte value="xd"/>
+relace nemusí správně zaznamenat.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownload</name>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Složku %1 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>There is no log.</source>
+        <translation>V přístroji není žádný záznam.</translation>
+    </message>
+    <message>
+        <source>the device fell silent</source>
+        <translation>přístroj přestal odpovídat</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>spojení bylo ztraceno</translation>
+    </message>
+    <message>
+        <source>the device sent more than any device holds (%1 bytes) and was stopped</source>
+        <translation>přístroj poslal víc, než může kterýkoli přístroj obsahovat (%1 bajtů), a byl zastaven</translation>
+    </message>
+    <message>
+        <source>the program was asked to end</source>
+        <translation>program byl požádán o ukončení</translation>
+    </message>
+    <message>
+        <source>The transfer ended before its end marker: the logs shown may be incomplete.</source>
+        <translation>Přenos skončil před svou koncovou značkou: zobrazené záznamy mohou být neúplné.</translation>
+    </message>
+    <message>
+        <source>
+Why: %1.</source>
+        <translation>
+Důvod: %1.</translation>
+    </message>
+    <message>
+        <source>
+Everything received is kept in %1</source>
+        <translation>
+Vše přijaté je uloženo v %1</translation>
+    </message>
+    <message>
+        <source>Reading log (%1 / %2s)</source>
+        <translation>Čtení záznamů (%1 / %2 s)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder.</source>
+        <translation>Složku nelze vytvořit.</translation>
+    </message>
+</context>
+<context>
+    <name>Logbook</name>
+    <message>
+        <source>Logbook %1: %2: %3</source>
+        <translation>Letová kniha %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>nelze otevřít</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing (package libqt6sql6-sqlite)</source>
+        <translation>chybí ovladač SQLite pro Qt (balíček libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>nelze zapisovat</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nelze číst</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>nelze vytvořit složku %1</translation>
+    </message>
+    <message>
+        <source>is damaged and cannot be moved aside</source>
+        <translation>je poškozená a nelze ji odsunout stranou</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>přejmenování selhalo</translation>
+    </message>
+    <message>
+        <source>no write-ahead journal</source>
+        <translation>chybí žurnál WAL</translation>
+    </message>
+    <message>
+        <source>cannot be used</source>
+        <translation>nelze použít</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (schema %1)</source>
+        <translation>zapsala ji novější verze programu (schéma %1)</translation>
+    </message>
+    <message>
+        <source>cannot be rebuilt</source>
+        <translation>nelze znovu sestavit</translation>
+    </message>
+    <message>
+        <source>entry not changed</source>
+        <translation>položka nebyla změněna</translation>
+    </message>
+    <message>
+        <source>the date is not valid</source>
+        <translation>datum není platné</translation>
+    </message>
+    <message>
+        <source>a site holds at most %1 characters, notes at most %2</source>
+        <translation>místo může mít nejvýše %1 znaků, poznámky nejvýše %2</translation>
+    </message>
+    <message>
+        <source>there is no entry %1</source>
+        <translation>položka %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>entry not removed</source>
+        <translation>položka nebyla odstraněna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n log added</source>
+        <translation>
+            <numerusform>%n záznam přidán</numerusform>
+            <numerusform>%n záznamy přidány</numerusform>
+            <numerusform>%n záznamů přidáno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n logs added</source>
+        <translation>
+            <numerusform>%n záznam přidán</numerusform>
+            <numerusform>%n záznamy přidány</numerusform>
+            <numerusform>%n záznamů přidáno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n already in the logbook</source>
+        <translation>
+            <numerusform>, %n už v letové knize byl</numerusform>
+            <numerusform>, %n už v letové knize byly</numerusform>
+            <numerusform>, %n už v letové knize bylo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out (removed before)</source>
+        <translation>
+            <numerusform>, %n vynechán (dříve odstraněn)</numerusform>
+            <numerusform>, %n vynechány (dříve odstraněny)</numerusform>
+            <numerusform>, %n vynecháno (dříve odstraněno)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logbook %1 was damaged or not a logbook. It was moved to %2 and built again from the download archive: %3 logs.</source>
+        <translation>Letová kniha %1 byla poškozená nebo to nebyla letová kniha. Byla přesunuta do %2 a znovu sestavena z archivu stažených dat: záznamů: %3.</translation>
+    </message>
+    <message>
+        <source>The logs were not added to the logbook: the download could not be archived.</source>
+        <translation>Záznamy nebyly přidány do letové knihy: stažená data nešlo archivovat.</translation>
+    </message>
+    <message>
+        <source>logbook: %1</source>
+        <translation>letová kniha: %1</translation>
+    </message>
+    <message>
+        <source>%1: the archive file is gone</source>
+        <translation>%1: soubor archivu zmizel</translation>
+    </message>
+    <message>
+        <source>%1: larger than any download (%2 bytes)</source>
+        <translation>%1: větší než jakékoli stažení (%2 bajtů)</translation>
+    </message>
+    <message>
+        <source>%1: holds no log stream</source>
+        <translation>%1: neobsahuje žádný přenos záznamů</translation>
+    </message>
+    <message>
+        <source>%1 no longer holds the log &quot;%2&quot;.</source>
+        <translation>%1 už neobsahuje záznam „%2“.</translation>
     </message>
 </context>
 <context>

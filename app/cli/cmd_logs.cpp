@@ -207,7 +207,7 @@ int runDownload(const QStringList& args) {
             err << "vuma-cli: " << cutText << "; no log came\n";
             return kExitTransferCut;
         }
-        err << kNoLogText << "\n";
+        err << NoLogText() << "\n";
         return kExitNoLogs;
     }
     // What a cut transfer brought never replaces a file that is already there (an earlier,
@@ -239,7 +239,7 @@ int runClear(const QStringList& args) {
     const bool answered = DeleteLogs(link, progress);
     link.closePort();
     if (!answered) {
-        err << plainLines(kLostConnectionText) << "\n";
+        err << plainLines(LostConnectionText()) << "\n";
         return kExitNoAnswer;
     }
     return kExitOk;
@@ -271,7 +271,7 @@ int RunConvertStream(const QStringList& args) {
         // An empty device's stream is the echo and the end marker; anything else without a log
         // is not a stream at all (a log file, a picture) and must not become an empty file.
         if (!logs.hasLogs && ContainsLogStreamEnd(*raw)) {
-            err << EscapeControlChars(inPath) << ": " << kNoLogText << "\n";
+            err << EscapeControlChars(inPath) << ": " << NoLogText() << "\n";
             return kExitNoLogs;
         }
         err << EscapeControlChars(inPath) << ": holds no log stream\n";
