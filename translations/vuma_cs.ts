@@ -41,6 +41,36 @@
     </message>
 </context>
 <context>
+    <name>Cabinet</name>
+    <message>
+        <source>The compressed data is damaged or incomplete.</source>
+        <translation>Komprimovaná data jsou poškozená nebo neúplná.</translation>
+    </message>
+    <message>
+        <source>The data is too large for a compressed file (%1 MB; at most %2 MB).</source>
+        <translation>Data jsou pro komprimovaný soubor příliš velká (%1 MB; nejvýše %2 MB).</translation>
+    </message>
+    <message>
+        <source>Could not make the compressed file: %1</source>
+        <translation>Komprimovaný soubor nelze vytvořit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>The file changed while it was read.</source>
+        <translation>Soubor se během čtení změnil.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file is longer than %2, longer than any line of a log.</source>
+        <translation>Řádek %1 souboru je delší než %2, delší než kterýkoli řádek záznamu.</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 lines, more samples than any log can have.</source>
+        <translation>Soubor má víc než %1 řádků, víc vzorků, než může mít kterýkoli záznam.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceLink</name>
     <message>
         <source>Com port couldn&apos;t be open.</source>
@@ -68,6 +98,62 @@
     <message>
         <source>Climb / dive rate [%1]</source>
         <translation>Stoupání / klesání [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>Wrong file format.</source>
+        <translation>Chybný formát souboru.</translation>
+    </message>
+    <message>
+        <source>This version of log file is not implemented.</source>
+        <translation>Tato verze souboru záznamů není podporována.</translation>
+    </message>
+    <message>
+        <source>This file format is not supported.</source>
+        <translation>Tento formát souboru není podporován.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <translation>Soubor je poškozený nebo neúplný.</translation>
+    </message>
+    <message>
+        <source>The file holds no samples.</source>
+        <translation>Soubor neobsahuje žádné vzorky.</translation>
+    </message>
+    <message>
+        <source>The file holds a log of more than %1 samples, more than any log can have.</source>
+        <translation>Soubor obsahuje záznam s více než %1 vzorky, víc, než může mít kterýkoli záznam.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 logs, more than any log list can have.</source>
+        <translation>Soubor obsahuje víc než %1 záznamů, víc, než může mít kterýkoli seznam záznamů.</translation>
+    </message>
+    <message>
+        <source>A log has to be selected.</source>
+        <translation>Je třeba vybrat záznam.</translation>
+    </message>
+    <message>
+        <source>The file you are about to save contains<byte value="xd"/>
+an external reference to the background image file.<byte value="xd"/>
+This link may become invalid either in the future<byte value="xd"/>
+or on another computer.</source>
+        <translation>Soubor, který se chystáte uložit, obsahuje<byte value="xd"/>
+odkaz na externí soubor s obrázkem pozadí.<byte value="xd"/>
+Tento odkaz může přestat platit v budoucnu<byte value="xd"/>
+nebo na jiném počítači.</translation>
+    </message>
+</context>
+<context>
+    <name>FileFormat</name>
+    <message>
+        <source>Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|Text files|*.txt|All files|*.*</source>
+        <translation>Výškový záznam (*.vul,*.vuc)|*.vul;*.vuc|Soubory CSV|*.csv|Textové soubory|*.txt|Všechny soubory|*.*</translation>
+    </message>
+    <message>
+        <source>Altitude log (*.vul)|*.vul|Altitude log compressed (*.vuc)|*.vuc|CSV files|*.csv|CSV files (MS Excel style)|*.csv|Text files|*.txt|XML file|*.xml|All files|*.*</source>
+        <translation>Výškový záznam (*.vul)|*.vul|Výškový záznam komprimovaný (*.vuc)|*.vuc|Soubory CSV|*.csv|Soubory CSV (styl MS Excel)|*.csv|Textové soubory|*.txt|Soubor XML|*.xml|Všechny soubory|*.*</translation>
     </message>
 </context>
 <context>
@@ -214,6 +300,29 @@ Vše přijaté je uloženo v %1</translation>
     </message>
 </context>
 <context>
+    <name>LogFile</name>
+    <message>
+        <source>The compressed file holds no log data.</source>
+        <translation>Komprimovaný soubor neobsahuje žádná data záznamů.</translation>
+    </message>
+    <message>
+        <source>The compressed file unpacks to more than any log file can be (limit %1).</source>
+        <translation>Komprimovaný soubor se rozbalí na víc, než může mít kterýkoli soubor záznamů (limit %1).</translation>
+    </message>
+    <message>
+        <source>The list has more than %1 logs, more than one file can hold.</source>
+        <translation>Seznam má víc než %1 záznamů, víc, než pojme jeden soubor.</translation>
+    </message>
+    <message>
+        <source>A log has more than %1 samples, more than a file can hold.</source>
+        <translation>Záznam má víc než %1 vzorků, víc, než pojme soubor.</translation>
+    </message>
+    <message>
+        <source>The logs are too large to be saved in one file (limit %1).</source>
+        <translation>Záznamy jsou příliš velké, aby se daly uložit do jednoho souboru (limit %1).</translation>
+    </message>
+</context>
+<context>
     <name>Logbook</name>
     <message>
         <source>Logbook %1: %2: %3</source>
@@ -321,7 +430,7 @@ Vše přijaté je uloženo v %1</translation>
     </message>
     <message>
         <source>The logbook %1 was damaged or not a logbook. It was moved to %2 and built again from the download archive: %3 logs.</source>
-        <translation>Letová kniha %1 byla poškozená nebo to nebyla letová kniha. Byla přesunuta do %2 a znovu sestavena z archivu stažených dat: záznamů: %3.</translation>
+        <translation>Letová kniha %1 byla poškozená nebo to nebyla letová kniha. Byla přesunuta do %2 a znovu sestavena z archivu stažených dat (počet záznamů: %3).</translation>
     </message>
     <message>
         <source>The logs were not added to the logbook: the download could not be archived.</source>
