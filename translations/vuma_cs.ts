@@ -56,6 +56,118 @@
     </message>
 </context>
 <context>
+    <name>ConfigCycle</name>
+    <message>
+        <source>Configuration could not be read.<byte value="xd"/>
+Try to read the configuration again.</source>
+        <translation>Konfiguraci nelze přečíst.<byte value="xd"/>
+Zkuste konfiguraci načíst znovu.</translation>
+    </message>
+    <message>
+        <source>Configuration couldn not be verified.<byte value="xd"/>
+Try to change the configuration again.</source>
+        <translation>Konfiguraci nelze ověřit.<byte value="xd"/>
+Zkuste konfiguraci změnit znovu.</translation>
+    </message>
+    <message>
+        <source>Configuration couldn not be saved.<byte value="xd"/>
+Try to save the configuration again.</source>
+        <translation>Konfiguraci nelze uložit.<byte value="xd"/>
+Zkuste konfiguraci uložit znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigRules</name>
+    <message>
+        <source>Raw</source>
+        <translation>Surové</translation>
+    </message>
+    <message>
+        <source>fast sampling with no postprocessing</source>
+        <translation>rychlé vzorkování bez dalšího zpracování</translation>
+    </message>
+    <message>
+        <source>Responsive</source>
+        <translation>Pohotové</translation>
+    </message>
+    <message>
+        <source>fast sampling with basic postroprocessing</source>
+        <translation>rychlé vzorkování se základním zpracováním</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rychlé</translation>
+    </message>
+    <message>
+        <source>fast sampling with standard postprocessing</source>
+        <translation>rychlé vzorkování se standardním zpracováním</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Střední</translation>
+    </message>
+    <message>
+        <source>medium sampling with higher postprocessing</source>
+        <translation>střední vzorkování s vyšším zpracováním</translation>
+    </message>
+    <message>
+        <source>Even </source>
+        <translation>Vyrovnané </translation>
+    </message>
+    <message>
+        <source>slower sampling with higher postprocessing</source>
+        <translation>pomalejší vzorkování s vyšším zpracováním</translation>
+    </message>
+    <message>
+        <source>One second</source>
+        <translation>Jedna sekunda</translation>
+    </message>
+    <message>
+        <source>one sample per second with postprocessing</source>
+        <translation>jeden vzorek za sekundu se zpracováním</translation>
+    </message>
+    <message>
+        <source>Biking</source>
+        <translation>Cyklistika</translation>
+    </message>
+    <message>
+        <source>long term logging</source>
+        <translation>dlouhodobé zaznamenávání</translation>
+    </message>
+    <message>
+        <source>Trekking</source>
+        <translation>Turistika</translation>
+    </message>
+    <message>
+        <source>super long term logging</source>
+        <translation>velmi dlouhodobé zaznamenávání</translation>
+    </message>
+    <message>
+        <source>Custom ...</source>
+        <translation>Vlastní ...</translation>
+    </message>
+    <message>
+        <source>custom values</source>
+        <translation>vlastní hodnoty</translation>
+    </message>
+    <message>
+        <source>The name cannot hold control characters.</source>
+        <translation>Název nesmí obsahovat řídicí znaky.</translation>
+    </message>
+    <message>
+        <source>The name cannot hold &quot;&gt;&quot;: the device ends its answers with it.</source>
+        <translation>Název nesmí obsahovat „&gt;“: přístroj jím ukončuje své odpovědi.</translation>
+    </message>
+    <message>
+        <source>The device cannot show the character &quot;%1&quot; in its name.</source>
+        <translation>Přístroj nedokáže ve svém názvu zobrazit znak „%1“.</translation>
+    </message>
+    <message>
+        <source>The name can hold at most %1 characters.</source>
+        <translation>Název může mít nejvýše %1 znaků.</translation>
+    </message>
+</context>
+<context>
     <name>CsvImport</name>
     <message>
         <source>The file changed while it was read.</source>

@@ -124,8 +124,8 @@ int main(int argc, char* argv[]) {
     saveConfig(100, 2, 9, 30, QStringLiteral("Šárka Nový 2"), QStringLiteral("config-fast"));
     saveConfig(100, 1, 0, 0, QStringLiteral("VUMA"), QStringLiteral("config-raw"));
     saveConfig(1000, 60, 20, 900, QStringLiteral("Příliš žluťoučký kůň"), QStringLiteral("config-custom"));
-    saveBox(QMessageBox::Information, kConfigReadFailedText, QStringLiteral("config-read-failed"));
-    saveBox(QMessageBox::Information, kConfigSaveFailedText, QStringLiteral("config-save-failed"));
+    saveBox(QMessageBox::Information, ConfigReadFailedText(), QStringLiteral("config-read-failed"));
+    saveBox(QMessageBox::Information, ConfigSaveFailedText(), QStringLiteral("config-save-failed"));
 
     TfrmAltitudeReference elevation(
         QStringLiteral("Set altitude here"),
