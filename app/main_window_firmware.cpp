@@ -128,15 +128,15 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
         case FlashResult::NotFirmware:
             break;
         case FlashResult::NotConnected:
-            m_prompts.showError(told(kNotConnectedText));
+            m_prompts.showError(told(NotConnectedText()));
             break;
         case FlashResult::FlashFailed:
             m_prompts.showError(told(outcome.problem.isEmpty()
-                                         ? kFlashFailedText
-                                         : kFlashFailedText + QStringLiteral(": ") + outcome.problem));
+                                         ? FlashFailedText()
+                                         : FlashFailedText() + QStringLiteral(": ") + outcome.problem));
             break;
         case FlashResult::VerifyFailed:
-            m_prompts.showError(told(outcome.error.isEmpty() ? kVerificationFailedText : outcome.error));
+            m_prompts.showError(told(outcome.error.isEmpty() ? VerificationFailedText() : outcome.error));
             break;
         case FlashResult::FileError:  // nothing was sent: the file's fault alone
             m_prompts.showError(outcome.error);

@@ -41,6 +41,79 @@
     </message>
 </context>
 <context>
+    <name>Bootloader</name>
+    <message>
+        <source>Lost connection with VUMA device.</source>
+        <translation>Spojení s přístrojem VUMA bylo ztraceno.</translation>
+    </message>
+    <message>
+        <source>Revision could not be read.</source>
+        <translation>Revizi nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Signature could not be read.</source>
+        <translation>Signaturu nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Buffer size could not be read.</source>
+        <translation>Velikost vyrovnávací paměti nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Flash Size available could not be read.</source>
+        <translation>Dostupnou velikost paměti flash nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Verify is not available.</source>
+        <translation>Ověření není k dispozici.</translation>
+    </message>
+    <message>
+        <source>Bootloader V%1.%2</source>
+        <translation>Bootloader V%1.%2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Signature: 0x%1 - %2</source>
+        <translation><byte value="xd"/>
+Signatura: 0x%1 - %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Buffer size: %1</source>
+        <translation><byte value="xd"/>
+Velikost vyrovnávací paměti: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Size available: %1<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Dostupná velikost: %1<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>no echo for byte %1</source>
+        <translation>žádné echo pro bajt %1</translation>
+    </message>
+    <message>
+        <source>no acknowledgement after byte %1</source>
+        <translation>žádné potvrzení po bajtu %1</translation>
+    </message>
+    <message>
+        <source>%1 echoes did not match</source>
+        <translation>nesouhlasilo echo (počet: %1)</translation>
+    </message>
+    <message>
+        <source>no final answer</source>
+        <translation>žádná závěrečná odpověď</translation>
+    </message>
+    <message>
+        <source>final answer 0x%1</source>
+        <translation>závěrečná odpověď 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>Cabinet</name>
     <message>
         <source>The compressed data is damaged or incomplete.</source>
@@ -332,6 +405,83 @@ nebo na jiném počítači.</translation>
     <message>
         <source>picture</source>
         <translation>obrázek</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwarePackage</name>
+    <message>
+        <source>The firmware package holds no file.</source>
+        <translation>Balíček firmwaru neobsahuje žádný soubor.</translation>
+    </message>
+    <message>
+        <source>The firmware package holds more than %1 files.</source>
+        <translation>Balíček firmwaru obsahuje víc než %1 souborů.</translation>
+    </message>
+    <message>
+        <source>The firmware package holds a file with an unusable name: &quot;%1&quot;.</source>
+        <translation>Balíček firmwaru obsahuje soubor s nepoužitelným názvem: „%1“.</translation>
+    </message>
+    <message>
+        <source>The firmware package holds the file &quot;%1&quot; twice.</source>
+        <translation>Balíček firmwaru obsahuje soubor „%1“ dvakrát.</translation>
+    </message>
+    <message>
+        <source>The firmware package file &quot;%1&quot; is larger than %2.</source>
+        <translation>Soubor „%1“ z balíčku firmwaru je větší než %2.</translation>
+    </message>
+    <message>
+        <source>The compressed data is damaged or incomplete.</source>
+        <translation>Komprimovaná data jsou poškozená nebo neúplná.</translation>
+    </message>
+</context>
+<context>
+    <name>FlashProcedure</name>
+    <message>
+        <source>Flashing file %1</source>
+        <translation>Nahrávání souboru %1</translation>
+    </message>
+    <message>
+        <source>Bootloader wasn&apos;t connected.</source>
+        <translation>Bootloader se nepřipojil.</translation>
+    </message>
+    <message>
+        <source>Bootloader was connected</source>
+        <translation>Bootloader je připojen</translation>
+    </message>
+    <message>
+        <source>Flashed</source>
+        <translation>Nahráno</translation>
+    </message>
+    <message>
+        <source>Flash failed</source>
+        <translation>Nahrání selhalo</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Ověřeno</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>Ověření selhalo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 images verified</source>
+        <translation>Ověřeno obrazů: %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 images flashed and verified</source>
+        <translation>Nahráno a ověřeno obrazů: %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>HexFile</name>
+    <message>
+        <source>Wrong HEX file.</source>
+        <translation>Chybný soubor HEX.</translation>
+    </message>
+    <message>
+        <source>There is not enought space.</source>
+        <translation>Není dost místa.</translation>
     </message>
 </context>
 <context>

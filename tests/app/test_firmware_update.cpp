@@ -7,12 +7,12 @@
 
 #include "app/firmwareupdatedialog.h"
 #include "common/modal.h"
+#include "firmware/firmwaretestsupport.h"
 #include "firmware/hexfile.h"
 #include "link/devicelink.h"
 #include "mainwindowfixture.h"
 #include "sim/simdevice.h"
 #include "support/delay.h"
-#include "firmware/firmwaretestsupport.h"
 #include "support/textfiles.h"
 #include "widgets/tblockprogressbar.h"
 
@@ -124,7 +124,7 @@ TEST_F(FirmwareUpdateTest, NoPortCancelAndAnErrorEachEndCleanly) {
     prompts.answerFile(bad);
     startUpdate();
     window->FlashFirmware(false);
-    EXPECT_EQ(prompts.messages(), QStringList{kWrongHexFileText});
+    EXPECT_EQ(prompts.messages(), QStringList{WrongHexFileText()});
     EXPECT_TRUE(window->Link().Timer1.isActive());
     EXPECT_TRUE(window->IsCommandEnabled(QStringLiteral("miFile")));
 
