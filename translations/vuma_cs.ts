@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>BackgroundPicture</name>
+    <message>
+        <source>The picture is too large (more than 256 MB decoded).</source>
+        <translation>Obrázek je příliš velký (po dekódování víc než 256 MB).</translation>
+    </message>
+    <message>
+        <source>Unknon file format.</source>
+        <translation>Neznámý formát souboru.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>Obrázek nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be opened: %1</source>
+        <translation>Obrázek nelze otevřít: %1</translation>
+    </message>
+</context>
+<context>
     <name>Bootloader</name>
     <message>
         <source>Lost connection with VUMA device.</source>
@@ -126,6 +145,59 @@ Dostupná velikost: %1<byte value="xd"/>
     <message>
         <source>Could not make the compressed file: %1</source>
         <translation>Komprimovaný soubor nelze vytvořit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartController</name>
+    <message>
+        <source>Time [h:m:s]</source>
+        <translation>Čas [h:m:s]</translation>
+    </message>
+</context>
+<context>
+    <name>ChartReadout</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Čas: %1</translation>
+    </message>
+    <message>
+        <source>Climb/dive rate: %1%2</source>
+        <translation>Stoupání/klesání: %1 %2</translation>
+    </message>
+    <message>
+        <source>Altitude: %1%2</source>
+        <translation>Výška: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartText</name>
+    <message>
+        <source>Relative altitude</source>
+        <translation>Relativní výška</translation>
+    </message>
+    <message>
+        <source>Climb / dive rate</source>
+        <translation>Stoupání / klesání</translation>
+    </message>
+    <message>
+        <source>Altitude / cd rate</source>
+        <translation>Výška / vario</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Nadmořská výška</translation>
+    </message>
+    <message>
+        <source>Final auto stop</source>
+        <translation>Konečné automatické zastavení</translation>
+    </message>
+    <message>
+        <source>Auto stop %1 s</source>
+        <translation>Automatické zastavení %1 s</translation>
+    </message>
+    <message>
+        <source>Time: %1 - Altitude: %2 %3  - Climb/dive rate: %4 %5</source>
+        <translation>Čas: %1 - Výška: %2 %3  - Stoupání/klesání: %4 %5</translation>
     </message>
 </context>
 <context>
@@ -726,6 +798,81 @@ Vše přijaté je uloženo v %1</translation>
 The program starts with its default settings and leaves the file as it is.</source>
         <translation>Soubor nastavení %1 nebyl přečten: %2
 Program se spustí s výchozím nastavením a soubor ponechá beze změny.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture is too large for a metafile.</source>
+        <translation>Obrázek je pro metasoubor příliš velký.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a GIF file.</source>
+        <translation>Obrázek je pro soubor GIF příliš velký.</translation>
+    </message>
+    <message>
+        <source>No memory for the picture.</source>
+        <translation>Pro obrázek není dost paměti.</translation>
+    </message>
+    <message>
+        <source>The GIF picture could not be made: %1</source>
+        <translation>Obrázek GIF nelze vytvořit: %1</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)|*.png</source>
+        <translation>Portable Network Graphics (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format (*.gif)|*.gif</source>
+        <translation>Graphics Interchange Format (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg)|*.jpg</source>
+        <translation>JPEG (*.jpg)|*.jpg</translation>
+    </message>
+    <message>
+        <source>Bitmap Image File (*.bmp)|*.bmp</source>
+        <translation>Obrázek BMP (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Windows Metafile (*.wmf)|*.wmf</source>
+        <translation>Metasoubor Windows (*.wmf)|*.wmf</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafile (*.emf)|*.emf</source>
+        <translation>Rozšířený metasoubor (*.emf)|*.emf</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics (*.svg)|*.svg</source>
+        <translation>Škálovatelná vektorová grafika (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>Portable Document Format (*.pdf)|*.pdf</source>
+        <translation>Dokument PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: choose a name ending in .png, .gif, .jpg, .bmp, .wmf, .emf, .svg or .pdf.</source>
+        <translation>Obrázek nebyl uložen: zvolte název s příponou .png, .gif, .jpg, .bmp, .wmf, .emf, .svg nebo .pdf.</translation>
+    </message>
+    <message>
+        <source>No memory for a picture of this size.</source>
+        <translation>Pro obrázek této velikosti není dost paměti.</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be started.</source>
+        <translation>Obrázek SVG nelze začít vytvářet.</translation>
+    </message>
+    <message>
+        <source>The PDF picture could not be started.</source>
+        <translation>Obrázek PDF nelze začít vytvářet.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>Obrázek nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Obrázek nebyl uložen: %1</translation>
     </message>
 </context>
 <context>
