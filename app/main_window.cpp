@@ -198,6 +198,7 @@ void TfrmMain::ReadSettings() {
     ScanPorts = s.scanPorts;
     PortAutoOpen = s.portAutoOpen;
     ApplyUnits(s.units);
+    Language = s.language;
     SelectPort(PortName);
     // A value that is not among the items leaves the box without a selection.
     cbBaud->setCurrentIndex(cbBaud->findText(s.baudrate));

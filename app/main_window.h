@@ -13,6 +13,7 @@
 #include "link/terminal.h"
 #include "logs/logbook.h"
 #include "logs/logmodel.h"
+#include "support/language.h"
 #include "support/units.h"
 
 class ChartAppearance;
@@ -157,6 +158,8 @@ public:
     RecentFiles RecentFileSlots;
     QString FileName;
     bool ScanPorts = true;
+    /// The language chosen in the settings ("vu.ini"); the texts follow it from the next start.
+    LanguageChoice Language = LanguageChoice::Automatic;
     bool PortAutoOpen = true;
     QString PortName;
     bool StartMaximized = false;

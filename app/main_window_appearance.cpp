@@ -23,9 +23,12 @@ namespace {
 
 QColor fromBgr(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
-const QString kPictureOpenFilter = QStringLiteral(
-    "All files |*.png;*.jpg;*.bmp;*.gif|Portable Network Graphics (*.png)|*.png|Graphics Interchange Format "
-    "(*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap Image File (*.bmp)|*.bmp");
+QString pictureOpenFilter() {
+    return TfrmMain::tr(
+        "All files |*.png;*.jpg;*.bmp;*.gif|Portable Network Graphics (*.png)|*.png|Graphics Interchange "
+        "Format "
+        "(*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap Image File (*.bmp)|*.bmp");
+}
 
 constexpr int kTrackBarWidth = 200;
 
@@ -117,7 +120,7 @@ void TfrmMain::ToolButton12Click() {
     if (i < 0) return;
     FileDialogRequest request;
     request.title = tr("Background image");
-    request.filter = kPictureOpenFilter;
+    request.filter = pictureOpenFilter();
     request.defaultExtension = QStringLiteral("png");
     const std::optional<FileDialogResult> chosen = m_prompts.openFile(request);
     if (!chosen) return;

@@ -155,6 +155,141 @@ Dostupná velikost: %1<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ChartHelpWindow</name>
+    <message>
+        <source>Move the mouse over the chart</source>
+        <translation>Pohyb myši nad grafem</translation>
+    </message>
+    <message>
+        <source>Time and altitude (or climb rate) under the mouse in the status bar</source>
+        <translation>Čas a výška (nebo stoupání) pod myší ve stavovém řádku</translation>
+    </message>
+    <message>
+        <source>Left drag down and to the right</source>
+        <translation>Tažení levým tlačítkem dolů a doprava</translation>
+    </message>
+    <message>
+        <source>Zoom into the rectangle</source>
+        <translation>Přiblížit vybraný obdélník</translation>
+    </message>
+    <message>
+        <source>Left drag up and to the left</source>
+        <translation>Tažení levým tlačítkem nahoru a doleva</translation>
+    </message>
+    <message>
+        <source>Undo the zoom</source>
+        <translation>Zrušit přiblížení</translation>
+    </message>
+    <message>
+        <source>Right drag</source>
+        <translation>Tažení pravým tlačítkem</translation>
+    </message>
+    <message>
+        <source>Move the view</source>
+        <translation>Posunout pohled</translation>
+    </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Kolečko myši</translation>
+    </message>
+    <message>
+        <source>Show fewer or more minutes of the log</source>
+        <translation>Zobrazit méně nebo více minut záznamu</translation>
+    </message>
+    <message>
+        <source>Hold Shift</source>
+        <translation>Držení klávesy Shift</translation>
+    </message>
+    <message>
+        <source>Cross-hair</source>
+        <translation>Zaměřovací kříž</translation>
+    </message>
+    <message>
+        <source>Shift + left drag</source>
+        <translation>Shift + tažení levým tlačítkem</translation>
+    </message>
+    <message>
+        <source>Measure time, height and climb rate between two points</source>
+        <translation>Změřit čas, výšku a stoupání mezi dvěma body</translation>
+    </message>
+    <message>
+        <source>Alt + left drag, or Ctrl + Shift + left drag</source>
+        <translation>Alt + tažení levým tlačítkem, nebo Ctrl + Shift + tažení levým tlačítkem</translation>
+    </message>
+    <message>
+        <source>Measure between two points of the curve</source>
+        <translation>Změřit mezi dvěma body křivky</translation>
+    </message>
+    <message>
+        <source>Ctrl + left drag</source>
+        <translation>Ctrl + tažení levým tlačítkem</translation>
+    </message>
+    <message>
+        <source>Measure to where the curve comes back to the same altitude</source>
+        <translation>Změřit k místu, kde se křivka vrátí do stejné výšky</translation>
+    </message>
+    <message>
+        <source>Middle click</source>
+        <translation>Kliknutí prostředním tlačítkem</translation>
+    </message>
+    <message>
+        <source>Place a split line (Log menu, Split log cuts there)</source>
+        <translation>Umístit dělicí čáru (v nabídce Záznam ji použije Rozdělit záznam)</translation>
+    </message>
+    <message>
+        <source>Left or middle drag on a split line</source>
+        <translation>Tažení dělicí čáry levým nebo prostředním tlačítkem</translation>
+    </message>
+    <message>
+        <source>Move the split line</source>
+        <translation>Posunout dělicí čáru</translation>
+    </message>
+    <message>
+        <source>Double click, or Alt + click, on a split line</source>
+        <translation>Dvojklik nebo Alt + kliknutí na dělicí čáru</translation>
+    </message>
+    <message>
+        <source>Remove the split line</source>
+        <translation>Odstranit dělicí čáru</translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation>Vlevo / Vpravo</translation>
+    </message>
+    <message>
+        <source>Read-out cursor one sample back or on</source>
+        <translation>Kurzor odečtu o jeden vzorek zpět nebo vpřed</translation>
+    </message>
+    <message>
+        <source>Shift + Left / Right</source>
+        <translation>Shift + Vlevo / Vpravo</translation>
+    </message>
+    <message>
+        <source>Read-out cursor ten samples back or on</source>
+        <translation>Kurzor odečtu o deset vzorků zpět nebo vpřed</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>Nahoru / Dolů</translation>
+    </message>
+    <message>
+        <source>Previous or next log of the list</source>
+        <translation>Předchozí nebo další záznam seznamu</translation>
+    </message>
+    <message>
+        <source>Chart help</source>
+        <translation>Nápověda ke grafu</translation>
+    </message>
+    <message>
+        <source>Gesture or key</source>
+        <translation>Gesto nebo klávesa</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Co dělá</translation>
+    </message>
+</context>
+<context>
     <name>ChartReadout</name>
     <message>
         <source>Time: %1</source>
@@ -480,6 +615,57 @@ nebo na jiném počítači.</translation>
     </message>
 </context>
 <context>
+    <name>FileTypeRegistration</name>
+    <message>
+        <source>creating the folder %1</source>
+        <translation>vytvoření složky %1</translation>
+    </message>
+    <message>
+        <source>writing %1: %2</source>
+        <translation>zápis %1: %2</translation>
+    </message>
+    <message>
+        <source>finding the data folder ($XDG_DATA_HOME or ~/.local/share)</source>
+        <translation>nalezení datové složky ($XDG_DATA_HOME nebo ~/.local/share)</translation>
+    </message>
+    <message>
+        <source>%1 is not installed (package shared-mime-info), so the desktop cannot learn the file types</source>
+        <translation>%1 není nainstalován (balíček shared-mime-info), takže se prostředí typy souborů nedozví</translation>
+    </message>
+    <message>
+        <source>%1 is not installed; its step was left out</source>
+        <translation>%1 není nainstalován; jeho krok byl vynechán</translation>
+    </message>
+    <message>
+        <source>checking the desktop&apos;s file types: %1 is missing</source>
+        <translation>kontrola typů souborů prostředí: chybí %1</translation>
+    </message>
+    <message>
+        <source>did not finish within %1 s</source>
+        <translation>neskončil do %1 s</translation>
+    </message>
+    <message>
+        <source>could not be started: %1</source>
+        <translation>nelze spustit: %1</translation>
+    </message>
+    <message>
+        <source>ended abnormally</source>
+        <translation>skončil neočekávaně</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>návratový kód %1</translation>
+    </message>
+    <message>
+        <source>running %1: %2</source>
+        <translation>spuštění %1: %2</translation>
+    </message>
+    <message>
+        <source>File extensions *.vul, *.vuc successfully registered into the system.</source>
+        <translation>Přípony souborů *.vul, *.vuc byly úspěšně zaregistrovány v systému.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwarePackage</name>
     <message>
         <source>The firmware package holds no file.</source>
@@ -657,6 +843,31 @@ Vše přijaté je uloženo v %1</translation>
     </message>
 </context>
 <context>
+    <name>LogTexts</name>
+    <message>
+        <source>A log file cannot store the characters &quot;%1&quot; (it keeps names in the Windows-1250 code page). The log keeps its name.</source>
+        <translation>Soubor záznamů nedokáže uložit znaky „%1“ (názvy ukládá v kódové stránce Windows-1250). Záznam si ponechá svůj název.</translation>
+    </message>
+    <message>
+        <source>the log name &quot;%1&quot;: &quot;%2&quot;</source>
+        <translation>název záznamu „%1“: „%2“</translation>
+    </message>
+    <message>
+        <source>the notes: &quot;%1&quot;</source>
+        <translation>poznámky: „%1“</translation>
+    </message>
+    <message>
+        <source>A log file cannot store these characters (it keeps texts in the Windows-1250 code page):
+%1
+
+Replace each of them with &quot;?&quot; and save, or cancel and change them?</source>
+        <translation>Soubor záznamů nedokáže uložit tyto znaky (texty ukládá v kódové stránce Windows-1250):
+%1
+
+Nahradit každý z nich znakem „?“ a uložit, nebo zrušit a změnit je?</translation>
+    </message>
+</context>
+<context>
     <name>Logbook</name>
     <message>
         <source>Logbook %1: %2: %3</source>
@@ -789,6 +1000,57 @@ Vše přijaté je uloženo v %1</translation>
     <message>
         <source>%1 no longer holds the log &quot;%2&quot;.</source>
         <translation>%1 už neobsahuje záznam „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookModel</name>
+    <message>
+        <source>The transfer ended before its end: this log may be cut short.</source>
+        <translation>Přenos skončil předčasně: tento záznam může být zkrácený.</translation>
+    </message>
+    <message>
+        <source>Serial number %1</source>
+        <translation>Výrobní číslo %1</translation>
+    </message>
+    <message>
+        <source>%1 (incomplete)</source>
+        <translation>%1 (neúplný)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Přístroj</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Trvání</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Nejvýše</translation>
+    </message>
+    <message>
+        <source>Climb</source>
+        <translation>Stoupání</translation>
+    </message>
+    <message>
+        <source>Best climb</source>
+        <translation>Nejlepší stoupání</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1328,55 @@ Náprava: %2</translation>
     </message>
 </context>
 <context>
+    <name>QtUserPrompts</name>
+    <message>
+        <source>Your changes are lost if you discard them.</source>
+        <translation>Pokud změny zahodíte, budou ztraceny.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Zahodit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>RateHistogramView</name>
+    <message>
+        <source>Time at each climb rate [%1]</source>
+        <translation>Čas při jednotlivých stoupáních [%1]</translation>
+    </message>
+    <message>
+        <source>Too short for a climb rate</source>
+        <translation>Příliš krátké pro určení stoupání</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCommand</name>
+    <message>
+        <source>wrote %1</source>
+        <translation>zapsáno %1</translation>
+    </message>
+    <message>
+        <source>ran %1</source>
+        <translation>spuštěno %1</translation>
+    </message>
+    <message>
+        <source>vuma register: warning: %1</source>
+        <translation>vuma register: upozornění: %1</translation>
+    </message>
+    <message>
+        <source>vuma register: failed: %1</source>
+        <translation>vuma register: selhalo: %1</translation>
+    </message>
+</context>
+<context>
     <name>SerialPort</name>
     <message>
         <source>The device hung up.</source>
@@ -1108,10 +1419,1210 @@ Náprava: %2</translation>
     </message>
 </context>
 <context>
+    <name>TStartPanel</name>
+    <message>
+        <source>Read log</source>
+        <translation>Načíst záznamy</translation>
+    </message>
+    <message>
+        <source>Read all logs from device</source>
+        <translation>Načíst všechny záznamy z přístroje</translation>
+    </message>
+    <message>
+        <source>Open file ...</source>
+        <translation>Otevřít soubor ...</translation>
+    </message>
+    <message>
+        <source>Open a recently stored file</source>
+        <translation>Otevřít nedávno uložený soubor</translation>
+    </message>
+    <message>
+        <source>VUMA config</source>
+        <translation>Konfigurace VUMA</translation>
+    </message>
+    <message>
+        <source>Configure your VUMA</source>
+        <translation>Nastavit přístroj VUMA</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Smazat záznamy</translation>
+    </message>
+    <message>
+        <source>Clear all logs from VUMA</source>
+        <translation>Smazat všechny záznamy z přístroje VUMA</translation>
+    </message>
+    <message>
+        <source>Welcome to VUMA PC program</source>
+        <translation>Vítá vás program VUMA pro PC</translation>
+    </message>
+    <message>
+        <source>Choose your action:</source>
+        <translation>Zvolte akci:</translation>
+    </message>
+</context>
+<context>
     <name>Terminal</name>
     <message>
         <source>The device cannot take the character &quot;%1&quot;: it understands only Windows-1250 text. Nothing was sent.</source>
         <translation>Přístroj nepřijme znak „%1“: rozumí jen textu ve Windows-1250. Nic nebylo odesláno.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>PC Program - version %1 (%2)</source>
+        <translation>Program pro PC - verze %1 (%2)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>VUMA - %1</source>
+        <translation>VUMA - %1</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopírovat do schránky</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Made by %1</source>
+        <translation>Vyrábí %1</translation>
+    </message>
+    <message>
+        <source>Variometer and altitude logger</source>
+        <translation>Variometr a výškový záznamník</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAltitudeReference</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCheckForUpdate</name>
+    <message>
+        <source>Visit page ...</source>
+        <translation>Navštívit stránku ...</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Kontrola aktualizací</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Your VUMA software version:</source>
+        <translation>Vaše verze programu VUMA:</translation>
+    </message>
+    <message>
+        <source>Current Full release:</source>
+        <translation>Aktuální plné vydání:</translation>
+    </message>
+    <message>
+        <source>Current Developer build:</source>
+        <translation>Aktuální vývojové sestavení:</translation>
+    </message>
+    <message>
+        <source>Asking %1 ...</source>
+        <translation>Dotaz na %1 ...</translation>
+    </message>
+    <message>
+        <source>the answer was empty</source>
+        <translation>odpověď byla prázdná</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 není dostupný: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfig</name>
+    <message>
+        <source>Device config</source>
+        <translation>Konfigurace přístroje</translation>
+    </message>
+    <message>
+        <source>Device customization</source>
+        <translation>Přizpůsobení přístroje</translation>
+    </message>
+    <message>
+        <source>VUMA name</source>
+        <translation>Název VUMA</translation>
+    </message>
+    <message>
+        <source>Log configuration</source>
+        <translation>Nastavení záznamu</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Sample delay [ms]:</source>
+        <translation>Prodleva vzorkování [ms]:</translation>
+    </message>
+    <message>
+        <source>Log Ratio:</source>
+        <translation>Poměr záznamu:</translation>
+    </message>
+    <message>
+        <source>Log Ratio</source>
+        <translation>Poměr záznamu</translation>
+    </message>
+    <message>
+        <source>Moving Average Filter Length:</source>
+        <translation>Délka filtru klouzavého průměru:</translation>
+    </message>
+    <message>
+        <source>sample rate:</source>
+        <translation>vzorkovací frekvence:</translation>
+    </message>
+    <message>
+        <source>maximal log time:</source>
+        <translation>maximální doba záznamu:</translation>
+    </message>
+    <message>
+        <source>Log auto stop start</source>
+        <translation>Automatické zastavení a spuštění záznamu</translation>
+    </message>
+    <message>
+        <source>LASS enabled</source>
+        <translation>LASS zapnuto</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Prodleva</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConnectionCheck</name>
+    <message>
+        <source>Connection check</source>
+        <translation>Kontrola připojení</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Zkontrolovat znovu</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopírovat do schránky</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDriftCorrection</name>
+    <message>
+        <source>Correct drift</source>
+        <translation>Oprava driftu</translation>
+    </message>
+    <message>
+        <source>Two points of known elevation, such as the start and the end of a round trip. The copy&apos;s altitudes are corrected by an amount that changes evenly with time between them.</source>
+        <translation>Dva body se známou nadmořskou výškou, například začátek a konec okruhu. Výšky kopie se opraví o hodnotu, která se mezi nimi s časem rovnoměrně mění.</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Vzorek</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Nadmořská výška</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>První bod</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Druhý bod</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFirmwareUpdate</name>
+    <message>
+        <source>Update firmware</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Spustit aktualizaci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFlightSummary</name>
+    <message>
+        <source>Flight summary</source>
+        <translation>Souhrn letu</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Altitudes as the chart shows them. Climb and descent count turns of %1 or more; times climbing and sinking count rates beyond ±%2.</source>
+        <translation>Výšky tak, jak je ukazuje graf. Stoupání a klesání počítají obraty od %1; doby stoupání a klesání počítají rychlosti nad ±%2.</translation>
+    </message>
+    <message>
+        <source>Flight summary - %1</source>
+        <translation>Souhrn letu - %1</translation>
+    </message>
+    <message>
+        <source>No log selected</source>
+        <translation>Není vybrán žádný záznam</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Záznam</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Vzorky</translation>
+    </message>
+    <message>
+        <source>Sample period</source>
+        <translation>Perioda vzorkování</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Trvání</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Nejnižší bod</translation>
+    </message>
+    <message>
+        <source>Highest point</source>
+        <translation>Nejvyšší bod</translation>
+    </message>
+    <message>
+        <source>Gain (highest - lowest)</source>
+        <translation>Převýšení (nejvyšší - nejnižší)</translation>
+    </message>
+    <message>
+        <source>Start altitude</source>
+        <translation>Počáteční výška</translation>
+    </message>
+    <message>
+        <source>End altitude</source>
+        <translation>Koncová výška</translation>
+    </message>
+    <message>
+        <source>Total climb</source>
+        <translation>Celkové stoupání</translation>
+    </message>
+    <message>
+        <source>Total descent</source>
+        <translation>Celkové klesání</translation>
+    </message>
+    <message>
+        <source>Best climb</source>
+        <translation>Nejlepší stoupání</translation>
+    </message>
+    <message>
+        <source>Worst sink</source>
+        <translation>Nejhorší klesání</translation>
+    </message>
+    <message>
+        <source>Time climbing</source>
+        <translation>Doba stoupání</translation>
+    </message>
+    <message>
+        <source>Time sinking</source>
+        <translation>Doba klesání</translation>
+    </message>
+    <message>
+        <source>Auto stops</source>
+        <translation>Automatická zastavení</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLogbook</name>
+    <message>
+        <source>Logbook</source>
+        <translation>Letová kniha</translation>
+    </message>
+    <message>
+        <source>Filter: any text, or a year such as 2024</source>
+        <translation>Filtr: libovolný text nebo rok, například 2024</translation>
+    </message>
+    <message>
+        <source>Year / month</source>
+        <translation>Rok / měsíc</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Záznamy</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Climb</source>
+        <translation>Stoupání</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Remove from logbook</source>
+        <translation>Odebrat z letové knihy</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportovat...</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Znovu sestavit</translation>
+    </message>
+    <message>
+        <source>Read the download archive and the added files again</source>
+        <translation>Znovu načíst archiv stažených dat a přidané soubory</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n log, total time %1, total climb %2</source>
+        <translation>
+            <numerusform>%n záznam, celkový čas %1, celkové stoupání %2</numerusform>
+            <numerusform>%n záznamy, celkový čas %1, celkové stoupání %2</numerusform>
+            <numerusform>%n záznamů, celkový čas %1, celkové stoupání %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n logs, total time %1, total climb %2</source>
+        <translation>
+            <numerusform>%n záznam, celkový čas %1, celkové stoupání %2</numerusform>
+            <numerusform>%n záznamy, celkový čas %1, celkové stoupání %2</numerusform>
+            <numerusform>%n záznamů, celkový čas %1, celkové stoupání %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose the logs to open in the table.</source>
+        <translation>Vyberte v tabulce záznamy, které chcete otevřít.</translation>
+    </message>
+    <message>
+        <source>Remove this log from the logbook?<byte value="xd"/>
+The download archive and your files keep them; a download or a rebuild does not add them again.</source>
+        <translation>Odebrat tento záznam z letové knihy?<byte value="xd"/>
+Archiv stažených dat a vaše soubory jej zachovají; stažení ani nové sestavení jej znovu nepřidá.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove these %n logs from the logbook?<byte value="xd"/>
+The download archive and your files keep them; a download or a rebuild does not add them again.</source>
+        <translation>
+            <numerusform>Odebrat tento %n záznam z letové knihy?<byte value="xd"/>
+Archiv stažených dat a vaše soubory jej zachovají; stažení ani nové sestavení jej znovu nepřidá.</numerusform>
+            <numerusform>Odebrat tyto %n záznamy z letové knihy?<byte value="xd"/>
+Archiv stažených dat a vaše soubory je zachovají; stažení ani nové sestavení je znovu nepřidá.</numerusform>
+            <numerusform>Odebrat těchto %n záznamů z letové knihy?<byte value="xd"/>
+Archiv stažených dat a vaše soubory je zachovají; stažení ani nové sestavení je znovu nepřidá.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Export logbook</source>
+        <translation>Export letové knihy</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|All files|*.*</source>
+        <translation>Soubory CSV (*.csv)|*.csv|Všechny soubory|*.*</translation>
+    </message>
+    <message>
+        <source>The logbook holds %1 logs from %2 downloads and %3 files.</source>
+        <translation>Letová kniha obsahuje záznamů: %1, ze stažení: %2, ze souborů: %3.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Not read again (their entries stay as they were):<byte value="xd"/>
+%1</source>
+        <translation><byte value="xd"/>
+Znovu nenačteno (jejich položky zůstávají, jak byly):<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Device is not connected.</source>
+        <translation>Přístroj není připojen.</translation>
+    </message>
+    <message>
+        <source>Serial port has to be open. Please select<byte value="xd"/>
+the serial port which has VUMA device connected<byte value="xd"/>
+and open it (Terminal tab).</source>
+        <translation>Sériový port musí být otevřený. Vyberte prosím<byte value="xd"/>
+sériový port, ke kterému je připojen přístroj VUMA,<byte value="xd"/>
+a otevřete jej (karta Terminál).</translation>
+    </message>
+    <message>
+        <source>Altitude Logger</source>
+        <translation>Výškový záznamník</translation>
+    </message>
+    <message>
+        <source>Build: %1</source>
+        <translation>Sestavení: %1</translation>
+    </message>
+    <message>
+        <source>Altitude Logger - %1 [%2]</source>
+        <translation>Výškový záznamník - %1 [%2]</translation>
+    </message>
+    <message>
+        <source>The firmware is being written; the window cannot be closed now.</source>
+        <translation>Zapisuje se firmware; okno teď nelze zavřít.</translation>
+    </message>
+    <message>
+        <source>Type a command for the device and press Enter</source>
+        <translation>Napište příkaz pro přístroj a stiskněte Enter</translation>
+    </message>
+    <message>
+        <source>Do you really want to set the device&apos;s total up time to zero?</source>
+        <translation>Opravdu chcete vynulovat celkovou dobu provozu přístroje?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vynulovat</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Reset total up time</source>
+        <translation>Vynulovat celkovou dobu provozu</translation>
+    </message>
+    <message>
+        <source>Total up time reset; the device restarts.</source>
+        <translation>Celková doba provozu vynulována; přístroj se restartuje.</translation>
+    </message>
+    <message>
+        <source>Device restarted.</source>
+        <translation>Přístroj restartován.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>The log will show heights above sea level, from %1 at its lowest point to %2 at its highest.</source>
+        <translation>Záznam bude ukazovat nadmořské výšky, od %1 v nejnižším bodě po %2 v nejvyšším.</translation>
+    </message>
+    <message>
+        <source>Set &amp;altitude here ...</source>
+        <translation>Nastavit &amp;výšku zde ...</translation>
+    </message>
+    <message>
+        <source>The elevation of the point at the read-out cursor: the log shows heights above sea level</source>
+        <translation>Nadmořská výška bodu pod kurzorem odečtu: záznam pak ukazuje nadmořské výšky</translation>
+    </message>
+    <message>
+        <source>Set &amp;QNH ...</source>
+        <translation>Nastavit &amp;QNH ...</translation>
+    </message>
+    <message>
+        <source>Correct d&amp;rift ...</source>
+        <translation>Opravit &amp;drift ...</translation>
+    </message>
+    <message>
+        <source>Reset al&amp;titude reference</source>
+        <translation>Zrušit vztažnou výšk&amp;u</translation>
+    </message>
+    <message>
+        <source>Elevation of the point at %1 (sample %2):</source>
+        <translation>Nadmořská výška bodu v čase %1 (vzorek %2):</translation>
+    </message>
+    <message>
+        <source>Set altitude here</source>
+        <translation>Nastavit výšku zde</translation>
+    </message>
+    <message>
+        <source>Set QNH</source>
+        <translation>Nastavit QNH</translation>
+    </message>
+    <message>
+        <source>QNH (the sea-level pressure of a weather report or an airfield) at the log&apos;s start:</source>
+        <translation>QNH (tlak na hladině moře podle předpovědi počasí nebo letiště) na začátku záznamu:</translation>
+    </message>
+    <message>
+        <source>The first sample lies at %1 under this QNH. The offset is exact there and within %2 of this QNH&apos;s altitudes elsewhere in the log.</source>
+        <translation>První vzorek leží při tomto QNH ve výšce %1. Posun je tam přesný a jinde v záznamu se od výšek podle tohoto QNH liší nejvýše o %2.</translation>
+    </message>
+    <message>
+        <source>The barometer drifted %1 in the %2 between the points. The corrected copy &quot;%3&quot; joins the list; this log stays as it is.</source>
+        <translation>Barometr se za %2 mezi body posunul o %1. Opravená kopie „%3“ přibude do seznamu; tento záznam zůstane beze změny.</translation>
+    </message>
+    <message>
+        <source>All files |*.png;*.jpg;*.bmp;*.gif|Portable Network Graphics (*.png)|*.png|Graphics Interchange Format (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap Image File (*.bmp)|*.bmp</source>
+        <translation>Všechny obrázky |*.png;*.jpg;*.bmp;*.gif|Portable Network Graphics (*.png)|*.png|Graphics Interchange Format (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Obrázek BMP (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Brightness of the background image</source>
+        <translation>Jas obrázku na pozadí</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness</source>
+        <translation>&amp;Jas</translation>
+    </message>
+    <message>
+        <source>Background image not shown: %1</source>
+        <translation>Obrázek na pozadí se nezobrazí: %1</translation>
+    </message>
+    <message>
+        <source>Chart color</source>
+        <translation>Barva grafu</translation>
+    </message>
+    <message>
+        <source>Backgroud color</source>
+        <translation>Barva pozadí</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obrázek na pozadí</translation>
+    </message>
+    <message>
+        <source>The path of this image is longer than %1 characters. Move the image to a folder with a shorter path and choose it again.</source>
+        <translation>Cesta k tomuto obrázku je delší než %1 znaků. Přesuňte obrázek do složky s kratší cestou a vyberte jej znovu.</translation>
+    </message>
+    <message>
+        <source>The path of this image holds characters a log file cannot store. Rename the image or its folder and choose it again.</source>
+        <translation>Cesta k tomuto obrázku obsahuje znaky, které soubor záznamů nedokáže uložit. Přejmenujte obrázek nebo jeho složku a vyberte jej znovu.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1.</source>
+        <translation>Obrázek uložen do %1.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Uložit změny do %1?</translation>
+    </message>
+    <message>
+        <source>Save changes to the logs?</source>
+        <translation>Uložit změny záznamů?</translation>
+    </message>
+    <message>
+        <source>Altitude Logger - %1</source>
+        <translation>Výškový záznamník - %1</translation>
+    </message>
+    <message>
+        <source>Configuration written and verified.</source>
+        <translation>Konfigurace zapsána a ověřena.</translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:<byte value="xd"/>
+%2</source>
+        <translation>%1 nelze otevřít:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportováno do %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Uloženo do %1.</translation>
+    </message>
+    <message>
+        <source>Replace and save</source>
+        <translation>Nahradit a uložit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>VUMA Firmware files (*.vuf)|*.vuf|HEX files (*.hex)|*.hex|All files (*.*)|*.*</source>
+        <translation>Soubory firmwaru VUMA (*.vuf)|*.vuf|Soubory HEX (*.hex)|*.hex|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The program closes when the firmware update has ended.</source>
+        <translation>Program se zavře, až aktualizace firmwaru skončí.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete log</source>
+        <translation>&amp;Smazat záznam</translation>
+    </message>
+    <message>
+        <source>&amp;Split log</source>
+        <translation>&amp;Rozdělit záznam</translation>
+    </message>
+    <message>
+        <source>Clear split &amp;lines</source>
+        <translation>Odstranit dělicí čár&amp;y</translation>
+    </message>
+    <message>
+        <source>&amp;Chart color ...</source>
+        <translation>&amp;Barva grafu ...</translation>
+    </message>
+    <message>
+        <source>&amp;Background color ...</source>
+        <translation>Barva &amp;pozadí ...</translation>
+    </message>
+    <message>
+        <source>Background &amp;image ...</source>
+        <translation>&amp;Obrázek na pozadí ...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear image</source>
+        <translation>Odstranit obráze&amp;k</translation>
+    </message>
+    <message>
+        <source>Lock &amp;zoom</source>
+        <translation>&amp;Zamknout přiblížení</translation>
+    </message>
+    <message>
+        <source>Chart type li&amp;ne</source>
+        <translation>Typ grafu: &amp;linie</translation>
+    </message>
+    <message>
+        <source>Chart type &amp;point</source>
+        <translation>Typ grafu: &amp;tečky</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Otevřít ...</translation>
+    </message>
+    <message>
+        <source>A&amp;ppend ...</source>
+        <translation>Přid&amp;at ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Save &amp;as ...</source>
+        <translation>Uložit &amp;jako ...</translation>
+    </message>
+    <message>
+        <source>Save p&amp;icture ...</source>
+        <translation>Uložit o&amp;brázek ...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings ...</source>
+        <translation>&amp;Nastavení ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>&amp;Akce</translation>
+    </message>
+    <message>
+        <source>&amp;Read logs</source>
+        <translation>&amp;Načíst záznamy</translation>
+    </message>
+    <message>
+        <source>&amp;Clear logs</source>
+        <translation>&amp;Smazat záznamy</translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation>&amp;Přístroj</translation>
+    </message>
+    <message>
+        <source>VUMA &amp;configuration</source>
+        <translation>&amp;Konfigurace VUMA</translation>
+    </message>
+    <message>
+        <source>Reset total &amp;up time</source>
+        <translation>&amp;Vynulovat celkovou dobu provozu</translation>
+    </message>
+    <message>
+        <source>Update &amp;firmware</source>
+        <translation>Aktualizovat &amp;firmware</translation>
+    </message>
+    <message>
+        <source>&amp;Verify firmware</source>
+        <translation>&amp;Ověřit firmware</translation>
+    </message>
+    <message>
+        <source>&amp;Restart device</source>
+        <translation>&amp;Restartovat přístroj</translation>
+    </message>
+    <message>
+        <source>&amp;Log</source>
+        <translation>&amp;Záznam</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;Chart help</source>
+        <translation>Nápověda ke &amp;grafu</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates</source>
+        <translation>Zkontrolovat &amp;aktualizace</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>&amp;Flight summary ...</source>
+        <translation>Souhrn l&amp;etu ...</translation>
+    </message>
+    <message>
+        <source>Read Logs</source>
+        <translation>Načíst záznamy</translation>
+    </message>
+    <message>
+        <source>Read all logs from VUMA device</source>
+        <translation>Načíst všechny záznamy z přístroje VUMA</translation>
+    </message>
+    <message>
+        <source>Clear Logs</source>
+        <translation>Smazat záznamy</translation>
+    </message>
+    <message>
+        <source>Delete all logs on VUMA device</source>
+        <translation>Smazat všechny záznamy v přístroji VUMA</translation>
+    </message>
+    <message>
+        <source>Open file ...</source>
+        <translation>Otevřít soubor ...</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Uložit jako ...</translation>
+    </message>
+    <message>
+        <source>Save current graph to picture file</source>
+        <translation>Uložit zobrazený graf do souboru s obrázkem</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Customize PC application</source>
+        <translation>Přizpůsobit program pro PC</translation>
+    </message>
+    <message>
+        <source>VUMA config</source>
+        <translation>Konfigurace VUMA</translation>
+    </message>
+    <message>
+        <source>Update VUMA device configuration</source>
+        <translation>Změnit konfiguraci přístroje VUMA</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Nahrát firmware</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Ověřit</translation>
+    </message>
+    <message>
+        <source>Restart device</source>
+        <translation>Restart přístroje</translation>
+    </message>
+    <message>
+        <source>Reconnect VUMA device</source>
+        <translation>Znovu připojit přístroj VUMA</translation>
+    </message>
+    <message>
+        <source>&amp;Open file ...</source>
+        <translation>&amp;Otevřít soubor ...</translation>
+    </message>
+    <message>
+        <source>&amp;Append file ...</source>
+        <translation>&amp;Přidat soubor ...</translation>
+    </message>
+    <message>
+        <source>Visit the VUMA web site</source>
+        <translation>Navštívit web VUMA</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Aktuální měření</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Teplota:</translation>
+    </message>
+    <message>
+        <source>Presure:</source>
+        <translation>Tlak:</translation>
+    </message>
+    <message>
+        <source>Altitude:</source>
+        <translation>Výška:</translation>
+    </message>
+    <message>
+        <source>Total up time:</source>
+        <translation>Celková doba provozu:</translation>
+    </message>
+    <message>
+        <source>Show auto stops</source>
+        <translation>Zobrazit automatická zastavení</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafy</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminál</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>ttyUSB0 or /dev/...</source>
+        <translation>ttyUSB0 nebo /dev/...</translation>
+    </message>
+    <message>
+        <source>Choose a port or type a device path</source>
+        <translation>Vyberte port nebo napište cestu k zařízení</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Rychlost (Bd)</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parita</translation>
+    </message>
+    <message>
+        <source>Stop bit</source>
+        <translation>Stop bit</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Typing to the device is off: Ctrl+Alt+T turns it on</source>
+        <translation>Psaní do přístroje je vypnuto: zapne je Ctrl+Alt+T</translation>
+    </message>
+    <message>
+        <source>Clear terminal</source>
+        <translation>Vymazat terminál</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Kopírovat vše</translation>
+    </message>
+    <message>
+        <source>Enable terminal</source>
+        <translation>Zapnout terminál</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Add to lo&amp;gbook</source>
+        <translation>Přidat do letové kni&amp;hy</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook ...</source>
+        <translation>&amp;Letová kniha ...</translation>
+    </message>
+    <message>
+        <source>Logbook</source>
+        <translation>Letová kniha</translation>
+    </message>
+    <message>
+        <source>Every log ever downloaded, with totals (Ctrl+L)</source>
+        <translation>Všechny kdy stažené záznamy se součty (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>These downloads could not be read into the logbook (they stay in the archive):<byte value="xd"/>
+%1</source>
+        <translation>Tato stažení nešlo načíst do letové knihy (zůstávají v archivu):<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The logbook is off for this run; everything else works.<byte value="xd"/>
+%1</source>
+        <translation>Letová kniha je pro tento běh programu vypnutá; vše ostatní funguje.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Already in the logbook.</source>
+        <translation>Už je v letové knize.</translation>
+    </message>
+    <message>
+        <source>There is no log to add: logs of fewer than 6 samples are not kept in the logbook.</source>
+        <translation>Není co přidat: záznamy s méně než 6 vzorky se v letové knize neuchovávají.</translation>
+    </message>
+    <message>
+        <source>Save the logs to a file first: the logbook keeps the file each log is in.</source>
+        <translation>Nejprve záznamy uložte do souboru: letová kniha si pamatuje soubor, ve kterém je každý záznam.</translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>
+%n of the logs is not in %1 as it is saved: save the file, then add again.</source>
+        <translation>
+            <numerusform><byte value="xd"/>
+%n záznam není v uloženém souboru %1: uložte soubor a přidejte jej znovu.</numerusform>
+            <numerusform><byte value="xd"/>
+%n záznamy nejsou v uloženém souboru %1: uložte soubor a přidejte je znovu.</numerusform>
+            <numerusform><byte value="xd"/>
+%n záznamů není v uloženém souboru %1: uložte soubor a přidejte je znovu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>
+%n of the logs are not in %1 as it is saved: save the file, then add again.</source>
+        <translation>
+            <numerusform><byte value="xd"/>
+%n záznam není v uloženém souboru %1: uložte soubor a přidejte jej znovu.</numerusform>
+            <numerusform><byte value="xd"/>
+%n záznamy nejsou v uloženém souboru %1: uložte soubor a přidejte je znovu.</numerusform>
+            <numerusform><byte value="xd"/>
+%n záznamů není v uloženém souboru %1: uložte soubor a přidejte je znovu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logbook has no entry %1 any more.</source>
+        <translation>Letová kniha už položku %1 neobsahuje.</translation>
+    </message>
+    <message>
+        <source>Save changes to the logs from the logbook?</source>
+        <translation>Uložit změny záznamů z letové knihy?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 logs could not be opened:<byte value="xd"/>
+%3</source>
+        <translation>Záznamy, které nešlo otevřít (%1 z %2):<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Save changes to the downloaded logs?</source>
+        <translation>Uložit změny stažených záznamů?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Device memory cleared.</source>
+        <translation>Paměť přístroje smazána.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Do not show this message in future</source>
+        <translation>Tuto zprávu příště nezobrazovat</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProgressDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Delete in progress.</source>
+        <translation>Probíhá mazání.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Register &quot;.vul, .vuc&quot; extension into the system</source>
+        <translation>Zaregistrovat přípony „.vul, .vuc“ v systému</translation>
+    </message>
+    <message>
+        <source>Application settings</source>
+        <translation>Nastavení programu</translation>
+    </message>
+    <message>
+        <source>Integration in system</source>
+        <translation>Začlenění do systému</translation>
+    </message>
+    <message>
+        <source>Open ini file location ...</source>
+        <translation>Otevřít složku se souborem ini ...</translation>
+    </message>
+    <message>
+        <source>Connection check</source>
+        <translation>Kontrola připojení</translation>
+    </message>
+    <message>
+        <source>Check whether this user can open the serial ports</source>
+        <translation>Zkontrolovat, zda tento uživatel může otevřít sériové porty</translation>
+    </message>
+    <message>
+        <source>Port scan settings</source>
+        <translation>Vyhledávání portů</translation>
+    </message>
+    <message>
+        <source>Scan serial ports on program start</source>
+        <translation>Při spuštění programu prohledat sériové porty</translation>
+    </message>
+    <message>
+        <source>Try to auto open last known serial port</source>
+        <translation>Zkusit automaticky otevřít naposledy použitý sériový port</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednotky</translation>
+    </message>
+    <message>
+        <source>Metric (m, m/s)</source>
+        <translation>Metrické (m, m/s)</translation>
+    </message>
+    <message>
+        <source>Imperial (ft, ft/min)</source>
+        <translation>Imperiální (ft, ft/min)</translation>
+    </message>
+    <message>
+        <source>Altitudes and climb rates on the screen; files stay in metres</source>
+        <translation>Výšky a stoupání na obrazovce; soubory zůstávají v metrech</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Automatic (the system&apos;s language)</source>
+        <translation>Automaticky (jazyk systému)</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start of the program.</source>
+        <translation>Nový jazyk se projeví při příštím spuštění programu.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Registering ...</source>
+        <translation>Registruje se ...</translation>
+    </message>
+    <message>
+        <source>
+
+Left out: %1.</source>
+        <translation>
+
+Vynecháno: %1.</translation>
+    </message>
+    <message>
+        <source>File extensions *.vul, *.vuc could not be registered.
+Failed step: %1</source>
+        <translation>Přípony souborů *.vul, *.vuc nelze zaregistrovat.
+Neúspěšný krok: %1</translation>
+    </message>
+    <message>
+        <source>The settings are kept in %1</source>
+        <translation>Nastavení je uloženo v %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.
+%2</source>
+        <translation>Nastavení nelze uložit do %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -155,7 +155,7 @@ int main(int argc, char* argv[]) {
         });
     save(drift, QStringLiteral("reference-drift"));
 
-    saveBox(QMessageBox::Information, kRegisteredText, QStringLiteral("registered"));
+    saveBox(QMessageBox::Information, RegisteredText(), QStringLiteral("registered"));
     saveBox(QMessageBox::Critical,
             QStringLiteral(
                 "File extensions *.vul, *.vuc could not be registered.\nFailed step: creating the folder "
