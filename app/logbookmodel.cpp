@@ -9,6 +9,18 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
+// The figures as the reader's language writes numbers ("1234,5 m" in Czech); vuma-cli and the
+// CSV export keep the file format's decimal point.
+QString shownHeight(double metres, const DisplayUnits& units) {
+    return QLocale().toString(units.altitude(metres), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
+           units.altitudeUnit();
+}
+
+QString shownRate(double metresPerSecond, const DisplayUnits& units) {
+    return QLocale().toString(units.rate(metresPerSecond), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
+           units.rateUnit();
+}
+
 }  // namespace
 
 LogbookModel::LogbookModel(Store store, QObject* parent)
@@ -88,11 +100,11 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
         case Duration:
             return LogbookDurationText(f.duration_s);
         case Highest:
-            return LogbookHeightText(f.highest_m, m_units);
+            return shownHeight(f.highest_m, m_units);
         case Climb:
-            return LogbookHeightText(f.climb_m, m_units);
+            return shownHeight(f.climb_m, m_units);
         case BestClimb:
-            return LogbookRateText(f.best_climb_ms, m_units);
+            return shownRate(f.best_climb_ms, m_units);
         case Site:
             return e.user.site;
         case Notes:

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -22,12 +23,12 @@ namespace {
 
 // Totals are whole metres or feet.
 QString climbText(double m, const DisplayUnits& units) {
-    return QString::number(units.altitude(m), 'f', 0) + QLatin1Char(' ') + units.altitudeUnit();
+    return QLocale().toString(units.altitude(m), 'f', 0) + QLatin1Char(' ') + units.altitudeUnit();
 }
 
 QTreeWidgetItem* totalItem(const LogbookTotal& t, const DisplayUnits& units) {
     auto* item = new QTreeWidgetItem(
-        {t.period, QString::number(t.logs), LogbookDurationText(t.seconds), climbText(t.climb_m, units)});
+        {t.period, QLocale().toString(t.logs), LogbookDurationText(t.seconds), climbText(t.climb_m, units)});
     for (int c = 1; c < 4; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -164,7 +165,7 @@ void TfrmLogbook::updateTotals() {
     const LogbookTotal& all = totals.all();
     // "1 log", "2 logs": two texts, as the English has no translation file.
     const QString text = all.logs == 1 ? tr("%n log, total time %1, total climb %2", nullptr, all.logs)
-                                         : tr("%n logs, total time %1, total climb %2", nullptr, all.logs);
+                                       : tr("%n logs, total time %1, total climb %2", nullptr, all.logs);
     lbTotals->setText(text.arg(LogbookDurationText(all.seconds), climbText(all.climb_m, model->units())));
     tvTotals->clear();
     for (const LogbookTotal& year : totals.byYear()) {

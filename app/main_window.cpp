@@ -161,7 +161,9 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     }
     Config.Valid = 0;
     m_chart->ShowAutoStops = false;
-    StatusBar1->setPanelText(3, tr("Build: %1").arg(FileVersionString(1)));
+    const QString build = tr("Build: %1").arg(FileVersionString(1));
+    StatusBar1->fitPanel(3, {build});
+    StatusBar1->setPanelText(3, build);
     lbMessurement->setMaxEditLength(kLogNameMaxChars);
     lbMessurement->setNameCheck(&LogNameProblem);
     // Told once the editor has closed: a box inside its commit would take the focus from it.
@@ -559,8 +561,8 @@ bool TfrmMain::PortOpenOrTell() {
 }
 
 void TfrmMain::showMeasurement(const QString& temp, const QString& press, const QString& alt) {
-    lbTemp->setText(temp);
-    lbPress->setText(press);
+    lbTemp->setText(LiveValueText(temp));
+    lbPress->setText(LiveValueText(press));
     Q_UNUSED(alt);  // the device's metres (Link().MeasAlt), shown in the display unit
     lbAlt->setText(LiveAltitudeText(m_link->MeasAlt, DisplayUnits(Units)));
 }

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "app/settings.h"
 #include "app/startpanel.h"
 #include "app/statusbar.h"
+#include "chart/chartreadout.h"
 #include "chart/charttext.h"
 #include "chart/tlogchart.h"
 #include "widgets/tblockprogressbar.h"
@@ -190,7 +192,8 @@ void TfrmMain::buildToolBar() {
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
-        b->setMinimumWidth(52);
+        // At least as wide as the caption, which runs longer in some languages.
+        b->setMinimumWidth(std::max(52, b->sizeHint().width()));
         b->setFixedHeight(57);
         layout->addWidget(b);
         return b;
@@ -488,6 +491,12 @@ void TfrmMain::buildStatusBar() {
     StatusBar1 = named(new TStatusBar, "StatusBar1");
     StatusBar1->setPanelText(0, tr("Time:"));
     StatusBar1->setPanelText(1, tr("Altitude:"));
+    // The read-out's longest texts keep the panels' places as they change: altitudes to a tenth,
+    // rates in whole feet per minute.
+    const QString altitude = QLocale().toString(-8888.8, 'f', 1);
+    StatusBar1->fitPanel(0, {tr("Time:"), ChartReadout::TimePanelText(TimeText(39599, 1))});
+    StatusBar1->fitPanel(1, {tr("Altitude:"), ChartReadout::AltitudePanelText(altitude, QStringLiteral("ft")),
+                             ChartReadout::RatePanelText(QStringLiteral("-8888"), QStringLiteral("ft/min"))});
     ProgressBar1 = named(new TBlockProgressBar(Qt::Horizontal, this), "ProgressBar1");
     ProgressBar1->setVisible(false);
 }

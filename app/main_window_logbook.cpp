@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/logbookwindow.h"
 #include "app/main_window.h"
@@ -42,7 +43,8 @@ void TfrmMain::buildLogbookCommands() {
     btnLogbook->setIconSize(btnSavePicture->iconSize());
     btnLogbook->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     btnLogbook->setAutoRaise(true);
-    btnLogbook->setMinimumWidth(btnSavePicture->minimumWidth());
+    // As the tool bar's other buttons: at least 52 pixels, and as wide as the caption.
+    btnLogbook->setMinimumWidth(std::max(52, btnLogbook->sizeHint().width()));
     btnLogbook->setFixedHeight(btnSavePicture->height());
     auto* layout = static_cast<QBoxLayout*>(ToolBar1->layout());
     layout->insertWidget(layout->indexOf(btnSavePicture) + 1, btnLogbook);

@@ -49,8 +49,12 @@ QString LiveAltitudeText(const QString& metresText, const DisplayUnits& units) {
     if (!ok || !std::isfinite(metres)) return metresText + QStringLiteral("m");
     if (!units.imperial()) {
         // The device's own digits, with the decimal point of the reader's language.
-        QString text = metresText;
-        return text.replace(QLatin1Char('.'), QLocale().decimalPoint()) + QStringLiteral("m");
+        return LiveValueText(metresText) + QStringLiteral("m");
     }
     return QLocale().toString(units.altitude(metres), 'f', units.altitudeDecimals()) + QStringLiteral("ft");
+}
+
+QString LiveValueText(const QString& deviceText) {
+    QString text = deviceText;
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }

@@ -56,3 +56,7 @@ bool ParseUnitSystem(const QString& text, UnitSystem* system);
 /// A number takes the decimal point of QLocale() ("864,25m" in Czech). A text that is no number
 /// cannot be converted and is shown as it came, in metres.
 QString LiveAltitudeText(const QString& metresText, const DisplayUnits& units);
+
+/// A live value as the device sent it ("21.5°C", "1013.2hPa"), its digits kept as they came and
+/// its decimal point that of QLocale() ("21,5°C" in Czech).
+QString LiveValueText(const QString& deviceText);

@@ -2287,7 +2287,7 @@ a otevřete jej (karta Terminál).</translation>
     </message>
     <message>
         <source>VUMA config</source>
-        <translation>Konfigurace VUMA</translation>
+        <translation>Konfigurace</translation>
     </message>
     <message>
         <source>Update VUMA device configuration</source>
@@ -2303,7 +2303,7 @@ a otevřete jej (karta Terminál).</translation>
     </message>
     <message>
         <source>Restart device</source>
-        <translation>Restart přístroje</translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>Reconnect VUMA device</source>
