@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,7 +70,8 @@ void TfrmConfig::buildControls() {
     GroupBox2 = named(new QGroupBox(tr("Log configuration")), "GroupBox2");
     Label4 = label("Label4", tr("Profile"));
     cbFreq = named(new QComboBox, "cbFreq");
-    for (const TFrequency& f : kFrequencies) cbFreq->addItem(QLatin1String(f.Name));
+    for (const TFrequency& f : kFrequencies)
+        cbFreq->addItem(QCoreApplication::translate("ConfigRules", f.Name));
     lbHint = label("lbHint", QStringLiteral("-"));
     lbHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grey(lbHint);
@@ -233,7 +235,7 @@ void TfrmConfig::cbFreqChange() {
             }
         }
     }
-    lbHint->setText(QLatin1String(f.Hint));
+    lbHint->setText(QCoreApplication::translate("ConfigRules", f.Hint));
     m_lassClickAttached = true;
     edSdChange();
 }

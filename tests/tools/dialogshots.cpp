@@ -29,12 +29,13 @@
 #include "sim/demologs.h"
 #include "sim/logstreamencoder.h"
 #include "sim/simdevice.h"
+#include "support/language.h"
 #include "widgets/tcolorlistbox.h"
 
-// vuma-dialogshots OUTDIR: each dialog of the preferences, notice, about, update, connection
+// vuma-dialogshots OUTDIR [--lang cs]: each dialog of the preferences, notice, about, update, connection
 // check, device configuration and altitude reference, and the flight summary of each of the demo device's
 // logs, rendered offscreen under a drawn title bar (as a window manager would show the title, cut with "..."
-// where it does not fit), to look at them as a user would.
+// where it does not fit), to look at them as a user would; --lang cs shows them in Czech.
 namespace {
 
 QString g_out;
@@ -81,8 +82,13 @@ int main(int argc, char* argv[]) {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     QApplication app(argc, argv);
+    QStringList args = QApplication::arguments().mid(1);
+    if (const auto i = args.indexOf(QStringLiteral("--lang")); i >= 0 && i + 1 < args.size()) {
+        InstallTranslations(LocaleForLanguage(ParseLanguageChoice(args[i + 1])));
+        args.remove(i, 2);
+    }
     QApplication::setApplicationDisplayName(ApplicationTitle());
-    g_out = app.arguments().value(1, QStringLiteral("."));
+    g_out = args.value(0, QStringLiteral("."));
     QDir().mkpath(g_out);
     ScriptedPrompts prompts;
 
