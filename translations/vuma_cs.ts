@@ -2644,61 +2644,77 @@ Neúspěšný krok: %1</translation>
     <name>VumaCli</name>
     <message>
         <source>the transfer ended before its end marker</source>
-        <translation type="unfinished"></translation>
+        <translation>přenos skončil před svou koncovou značkou</translation>
     </message>
     <message>
         <source>ports                          list the serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>ports                          vypíše sériové porty</translation>
     </message>
     <message>
         <source>status --port PORT             restart the device and print its status (exit 3 names the
                                  fields that could not be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>status --port PORT             restartuje přístroj a vypíše jeho stav (s kódem 3 uvede
+                                 pole, která nešlo přečíst)</translation>
     </message>
     <message>
         <source>send --port PORT &quot;COMMAND&quot;     send one command line and print the answer (Windows-1250
                                  text only; control characters are shown as \x1B)</source>
-        <translation type="unfinished"></translation>
+        <translation>send --port PORT &quot;PŘÍKAZ&quot;      pošle jeden řádek příkazu a vypíše odpověď (jen text
+                                 ve Windows-1250; řídicí znaky se zobrazí jako \x1B)</translation>
     </message>
     <message>
         <source>config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]
                                  print the device configuration, or change and verify it
                                  (a new name is read back after a restart: exit 5 when it
                                  differs, &quot;NAME (written, not read back)&quot; without a report)</source>
-        <translation type="unfinished"></translation>
+        <translation>config --port PORT [--preset PŘEDVOLBA] [--set KLÍČ=HODNOTA]... [--name NÁZEV]
+                                 vypíše konfiguraci přístroje, nebo ji změní a ověří
+                                 (nový název se po restartu přečte zpět: kód 5, když se liší;
+                                 bez hlášení stavu &quot;NÁZEV (written, not read back)&quot;)</translation>
     </message>
     <message>
         <source>info FILE...                   list the logs of log files (tab-separated); reference_m
                                  is the altitude shown as 0 m when a log has a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>info SOUBOR...                 vypíše záznamy v souborech záznamů (oddělené tabulátory);
+                                 reference_m je výška zobrazená jako 0 m, má-li záznam
+                                 vztažnou výšku</translation>
     </message>
     <message>
         <source>convert IN OUT [--log N] [--excel]
                                  read .vul .vuc .csv, write .vul .vuc .csv .txt .xml
   convert --stream RAW OUT [--log N] [--excel]
                                  decode a received log stream (dump or archive)</source>
-        <translation type="unfinished"></translation>
+        <translation>convert VSTUP VÝSTUP [--log N] [--excel]
+                                 čte .vul .vuc .csv, zapisuje .vul .vuc .csv .txt .xml
+  convert --stream PŘENOS VÝSTUP [--log N] [--excel]
+                                 dekóduje přijatý přenos záznamů (výpis nebo archiv)</translation>
     </message>
     <message>
         <source>flash --port PORT FILE [--verify-only]
                                  write and verify a firmware file (.hex, .vuf)</source>
-        <translation type="unfinished"></translation>
+        <translation>flash --port PORT SOUBOR [--verify-only]
+                                 nahraje a ověří soubor firmwaru (.hex, .vuf)</translation>
     </message>
     <message>
         <source>logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild
                                  | open ID OUT   every log ever downloaded or added, with
                                  totals; open writes one as .vul .vuc .csv; list and
                                  totals take --units metric|imperial (the CSV stays metric)</source>
-        <translation type="unfinished"></translation>
+        <translation>logbook list [--year ROK] [--csv] | totals [--by year|month] | add SOUBOR... | rebuild
+                                 | open ID VÝSTUP   letová kniha: všechny kdy stažené nebo
+                                 přidané záznamy se součty; open zapíše jeden jako .vul .vuc
+                                 .csv; list a totals berou --units metric|imperial (CSV
+                                 zůstává metrické)</translation>
     </message>
     <message>
         <source>download --port PORT OUT [--log N] [--excel]
                                  read all logs from the device, write .vul .vuc .csv .txt .xml</source>
-        <translation type="unfinished"></translation>
+        <translation>download --port PORT VÝSTUP [--log N] [--excel]
+                                 načte z přístroje všechny záznamy, zapíše .vul .vuc .csv .txt .xml</translation>
     </message>
     <message>
         <source>clear --port PORT --yes        erase all logs in the device</source>
-        <translation type="unfinished"></translation>
+        <translation>clear --port PORT --yes        smaže všechny záznamy v přístroji</translation>
     </message>
     <message>
         <source>reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)
@@ -2706,7 +2722,11 @@ Neúspěšný krok: %1</translation>
                                  sample SAMPLE (from 1, default 1) lies at E metres, or
                                  the first sample&apos;s altitude under the QNH; --reset goes
                                  back to heights above the lowest point</source>
-        <translation type="unfinished"></translation>
+        <translation>reference VSTUP VÝSTUP --log N (--elevation E [--at VZOREK] | --qnh HPA | --reset)
+                                 nadmořské výšky záznamu N, uložené v .vul/.vuc: vzorek
+                                 VZOREK (od 1, výchozí 1) leží ve výšce E metrů, nebo výška
+                                 prvního vzorku podle QNH; --reset se vrátí k výškám nad
+                                 nejnižším bodem</translation>
     </message>
     <message>
         <source>correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION
@@ -2714,13 +2734,19 @@ Neúspěšný krok: %1</translation>
                                  samples (from 1) show their elevations (metres); the
                                  correction changes evenly with time between them;
                                  .vul .vuc .xml get every log, .csv .txt the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>correct VSTUP VÝSTUP --log N --from VZOREK:VÝŠKA --to VZOREK:VÝŠKA
+                                 přidá kopii &quot;c - NAME&quot; záznamu N s opraveným driftem: oba
+                                 vzorky (od 1) ukážou své nadmořské výšky (v metrech);
+                                 oprava se mezi nimi mění rovnoměrně s časem; .vul .vuc
+                                 .xml dostanou všechny záznamy, .csv .txt kopii</translation>
     </message>
     <message>
         <source>render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH] [--units metric|imperial]
                                  draw a log&apos;s chart as the window does into a picture:
                                  .png .gif .jpg .bmp .wmf .emf .svg .pdf; imperial: ft, ft/min</source>
-        <translation type="unfinished"></translation>
+        <translation>render SOUBOR VÝSTUP [--log N] [--tab altitude|rate|both] [--size ŠxV] [--units metric|imperial]
+                                 nakreslí graf záznamu do obrázku stejně jako okno programu:
+                                 .png .gif .jpg .bmp .wmf .emf .svg .pdf; imperial: ft, ft/min</translation>
     </message>
     <message>
         <source>stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
@@ -2728,24 +2754,34 @@ Neúspěšný krok: %1</translation>
                                  descent, best climb, worst sink (key&lt;TAB&gt;value lines);
                                  imperial keys end in _ft and _fpm (bins of 100 ft/min),
                                  the hysteresis M is in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>stats SOUBOR [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
+                                 souhrn letu každého záznamu: trvání, výšky, stoupání,
+                                 klesání, nejlepší stoupání, nejhorší klesání (řádky
+                                 klíč&lt;TAB&gt;hodnota); klíče pro imperial končí na _ft a _fpm
+                                 (třídy po 100 ft/min), hystereze M je v metrech</translation>
     </message>
     <message>
         <source>update-check [--timeout MS]    ask the maker&apos;s site for newer builds (VUMA_SITE replaces
                                  the address); prints version, full, developer, newer</source>
-        <translation type="unfinished"></translation>
+        <translation>update-check [--timeout MS]    zeptá se webu výrobce na novější sestavení (VUMA_SITE
+                                 nahradí adresu); vypíše version, full, developer, newer</translation>
     </message>
     <message>
         <source>doctor [--port PATH]...        check the serial ports: rights, owning group, busy,
                                  services that grab new ports; the fix for each problem</source>
-        <translation type="unfinished"></translation>
+        <translation>doctor [--port CESTA]...       zkontroluje sériové porty: oprávnění, skupinu vlastníka,
+                                 obsazenost, služby zabírající nové porty; ke každému
+                                 problému uvede nápravu</translation>
     </message>
     <message>
         <source>usage: vuma-cli COMMAND [ARGUMENTS]
 
 The VUMA altitude logger from the command line. Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>použití: vuma-cli PŘÍKAZ [ARGUMENTY]
+
+Výškový zapisovač VUMA z příkazového řádku. Příkazy:
+</translation>
     </message>
     <message>
         <source>
@@ -2763,11 +2799,379 @@ Exit status:
 Text from devices, files, web sites and the system is printed with its control
 characters shown as \x1B, so it cannot act on the terminal.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Návratový kód:
+  0  úspěch
+  1  doctor: žádný sériový port, který tento uživatel smí otevřít (s --port: ne každý
+     uvedený port)
+  2  chyba souboru nebo použití (důvod je na standardním chybovém výstupu)
+  3  přístroj nebo web výrobce neodpověděl (status: ne každé pole)
+  4  přístroj odpověděl, ale neobsahuje žádný záznam
+  5  přístroj odpověděl, ale zápis nebo ověření nevrátilo, co bylo zapsáno
+  6  přenos skončil před svou koncovou značkou; co přišlo, je zapsáno (přístroj
+     přestal odpovídat nebo poslal víc, než může kterýkoli přístroj obsahovat,
+     nebo přišel signál k ukončení)
+
+Text z přístrojů, souborů, webů a systému se vypisuje s řídicími znaky
+zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
+</translation>
     </message>
     <message>
         <source>vuma-cli: unknown command &quot;%1&quot;; see vuma-cli --help</source>
-        <translation type="unfinished"></translation>
+        <translation>vuma-cli: neznámý příkaz „%1“; viz vuma-cli --help</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli ports
+</source>
+        <translation>použití: vuma-cli ports
+</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli status --port PORT
+</source>
+        <translation>použití: vuma-cli status --port PORT
+</translation>
+    </message>
+    <message>
+        <source>the device on %1 did not answer</source>
+        <translation>přístroj na %1 neodpověděl</translation>
+    </message>
+    <message>
+        <source>the device on %1 answered, but these could not be read: %2</source>
+        <translation>přístroj na %1 odpověděl, ale tato pole nešlo přečíst: %2</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli send --port PORT &quot;COMMAND&quot;
+</source>
+        <translation>použití: vuma-cli send --port PORT &quot;PŘÍKAZ&quot;
+</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot; within %2 ms</source>
+        <translation>na „%1“ nepřišla do %2 ms žádná odpověď</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]
+  KEY is sd (100 to 1000, a multiple of 100), lr (1 to 60), mafl (0 to 20) or lass (0 to
+  900, a multiple of 30); --set applies after --preset. PRESET is one of Raw, Responsive,
+  Fast, Medium, Even, &quot;One second&quot;, Biking, Trekking. After --name the device is restarted
+  to read its name back: a different name exits with 5; without a status report the name
+  is printed as &quot;NAME (written, not read back)&quot;.
+</source>
+        <translation>použití: vuma-cli config --port PORT [--preset PŘEDVOLBA] [--set KLÍČ=HODNOTA]... [--name NÁZEV]
+  KLÍČ je sd (100 až 1000, násobek 100), lr (1 až 60), mafl (0 až 20) nebo lass (0 až
+  900, násobek 30); --set platí po --preset. PŘEDVOLBA je jedna z Raw, Responsive,
+  Fast, Medium, Even, &quot;One second&quot;, Biking, Trekking. Po --name se přístroj restartuje,
+  aby se jeho název přečetl zpět: jiný název skončí kódem 5; bez hlášení stavu se název
+  vypíše jako &quot;NÁZEV (written, not read back)&quot;.
+</translation>
+    </message>
+    <message>
+        <source>unknown preset &quot;%1&quot;</source>
+        <translation>neznámá předvolba „%1“</translation>
+    </message>
+    <message>
+        <source>ce cannot be set: the program always switches compression on</source>
+        <translation>ce nelze nastavit: program kompresi vždy zapíná</translation>
+    </message>
+    <message>
+        <source>unknown setting &quot;%1&quot;</source>
+        <translation>neznámé nastavení „%1“</translation>
+    </message>
+    <message>
+        <source>%1 must be a multiple of %2 from %3 to %4</source>
+        <translation>%1 musí být násobek %2 od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3</source>
+        <translation>%1 musí být celé číslo od %2 do %3</translation>
+    </message>
+    <message>
+        <source>bad argument &quot;%1&quot;</source>
+        <translation>chybný argument „%1“</translation>
+    </message>
+    <message>
+        <source>--port is missing</source>
+        <translation>chybí --port</translation>
+    </message>
+    <message>
+        <source>the device on %1 did not answer &quot;cfg&quot;</source>
+        <translation>přístroj na %1 neodpověděl na „cfg“</translation>
+    </message>
+    <message>
+        <source>%1 %2 (written %3)</source>
+        <extracomment>%1 a setting&apos;s key (sd, lr, mafl, lass), %2 the value the device kept, %3 the value written</extracomment>
+        <translation>%1 %2 (zapsáno %3)</translation>
+    </message>
+    <message>
+        <source>the device on %1 did not answer the read after the write</source>
+        <translation>přístroj na %1 neodpověděl na čtení po zápisu</translation>
+    </message>
+    <message>
+        <source>the device sent no status report after the rename: its name could not be read back</source>
+        <translation>přístroj po přejmenování neposlal hlášení stavu: jeho název nešlo přečíst zpět</translation>
+    </message>
+    <message>
+        <source>name &quot;%1&quot; (written &quot;%2&quot;)</source>
+        <translation>název „%1“ (zapsáno „%2“)</translation>
+    </message>
+    <message>
+        <source>the device did not keep what was written: %1</source>
+        <translation>přístroj neuchoval, co bylo zapsáno: %1</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli info FILE...
+</source>
+        <translation>použití: vuma-cli info SOUBOR...
+</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli convert IN OUT [--log N] [--excel]
+</source>
+        <translation>použití: vuma-cli convert VSTUP VÝSTUP [--log N] [--excel]
+</translation>
+    </message>
+    <message>
+        <source>There is no log %1 in the file.</source>
+        <translation>Soubor neobsahuje záznam %1.</translation>
+    </message>
+    <message>
+        <source>verifying %1 of %2 bytes (%3%)</source>
+        <translation>ověřování: %1 z %2 bajtů (%3 %)</translation>
+    </message>
+    <message>
+        <source>writing %1 of %2 bytes (%3%)</source>
+        <translation>nahrávání: %1 z %2 bajtů (%3 %)</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli flash --port PORT FILE [--verify-only]
+</source>
+        <translation>použití: vuma-cli flash --port PORT SOUBOR [--verify-only]
+</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>not a firmware file (.hex or .vuf)</source>
+        <translation>není soubor firmwaru (.hex nebo .vuf)</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli logbook list [--year Y] [--csv] [--units metric|imperial]
+       vuma-cli logbook totals [--by year|month] [--units metric|imperial]
+       vuma-cli logbook add FILE...
+       vuma-cli logbook rebuild
+       vuma-cli logbook open ID OUT
+</source>
+        <translation>použití: vuma-cli logbook list [--year ROK] [--csv] [--units metric|imperial]
+         vuma-cli logbook totals [--by year|month] [--units metric|imperial]
+         vuma-cli logbook add SOUBOR...
+         vuma-cli logbook rebuild
+         vuma-cli logbook open ID VÝSTUP
+</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>varování: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Přístroj</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Trvání</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Max. výška</translation>
+    </message>
+    <message>
+        <source>Climb</source>
+        <translation>Stoupání</translation>
+    </message>
+    <message>
+        <source>Best climb</source>
+        <translation>Nejlepší stoupání</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (neúplný)</translation>
+    </message>
+    <message>
+        <source>%1 logs from %2 archive files and %3 added files</source>
+        <translation>Záznamů: %1 (ze souborů archivu: %2, z přidaných souborů: %3)</translation>
+    </message>
+    <message>
+        <source>not read again: %1</source>
+        <translation>znovu nenačteno: %1</translation>
+    </message>
+    <message>
+        <source>there is no entry %1 in the logbook</source>
+        <translation>letová kniha nemá položku %1</translation>
+    </message>
+    <message>
+        <source>there is no log %1 in the download</source>
+        <translation>stažená data neobsahují záznam %1</translation>
+    </message>
+    <message>
+        <source>log %1 of %2 written (choose another with --log N)</source>
+        <translation>zapsán záznam %1 z %2 (jiný zvolíte pomocí --log N)</translation>
+    </message>
+    <message>
+        <source>Delete in progress.</source>
+        <translation>Probíhá mazání.</translation>
+    </message>
+    <message>
+        <source>Waiting for the device...</source>
+        <translation>Čekání na přístroj...</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli download --port PORT OUT [--log N] [--excel]
+</source>
+        <translation>použití: vuma-cli download --port PORT VÝSTUP [--log N] [--excel]
+</translation>
+    </message>
+    <message>
+        <source>cannot write into %1</source>
+        <translation>nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>archived: %1</source>
+        <translation>archivováno: %1</translation>
+    </message>
+    <message>
+        <source>%1; no log came</source>
+        <translation>%1; nepřišel žádný záznam</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n log(s) received so far are written to %2</source>
+        <translation>
+            <numerusform>%1; %n dosud přijatý záznam je zapsán do %2</numerusform>
+            <numerusform>%1; %n dosud přijaté záznamy jsou zapsány do %2</numerusform>
+            <numerusform>%1; %n dosud přijatých záznamů je zapsáno do %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli clear --port PORT --yes
+</source>
+        <translation>použití: vuma-cli clear --port PORT --yes
+</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli convert --stream RAW OUT [--log N] [--excel]
+</source>
+        <translation>použití: vuma-cli convert --stream PŘENOS VÝSTUP [--log N] [--excel]
+</translation>
+    </message>
+    <message>
+        <source>holds no log stream</source>
+        <translation>neobsahuje žádný přenos záznamů</translation>
+    </message>
+    <message>
+        <source>warning: the stream ends without its end marker</source>
+        <translation>varování: přenos končí bez své koncové značky</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)
+</source>
+        <translation>použití: vuma-cli reference VSTUP VÝSTUP --log N (--elevation E [--at VZOREK] | --qnh HPA | --reset)
+</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION
+</source>
+        <translation>použití: vuma-cli correct VSTUP VÝSTUP --log N --from VZOREK:VÝŠKA --to VZOREK:VÝŠKA
+</translation>
+    </message>
+    <message>
+        <source>Only .vul and .vuc files keep an altitude reference; the exports hold the altitudes as measured.</source>
+        <translation>Vztažnou výšku uchovávají jen soubory .vul a .vuc; exporty obsahují výšky tak, jak byly naměřeny.</translation>
+    </message>
+    <message>
+        <source>log %1</source>
+        <translation>záznam %1</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH] [--units metric|imperial]
+</source>
+        <translation>použití: vuma-cli render SOUBOR VÝSTUP [--log N] [--tab altitude|rate|both] [--size ŠxV] [--units metric|imperial]
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 vyžaduje hodnotu</translation>
+    </message>
+    <message>
+        <source>--log takes a log number from 1</source>
+        <translation>--log očekává číslo záznamu od 1</translation>
+    </message>
+    <message>
+        <source>--tab takes altitude, rate or both</source>
+        <translation>--tab očekává altitude, rate nebo both</translation>
+    </message>
+    <message>
+        <source>--units takes metric or imperial</source>
+        <translation>--units očekává metric nebo imperial</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, each from 16 to %1 pixels</source>
+        <translation>--size očekává ŠÍŘKAxVÝŠKA, obojí od 16 do %1 pixelů</translation>
+    </message>
+    <message>
+        <source>give one log file and one picture name</source>
+        <translation>zadejte jeden soubor záznamů a jeden název obrázku</translation>
+    </message>
+    <message>
+        <source>there is no log %1 (the file holds %2)</source>
+        <translation>záznam %1 neexistuje (počet záznamů v souboru: %2)</translation>
+    </message>
+    <message>
+        <source>log %1 has %2 samples; the rate needs at least %3</source>
+        <translation>záznam %1 má vzorků: %2; graf stoupání/klesání jich potřebuje alespoň %3</translation>
+    </message>
+    <message>
+        <source>background picture %1 not shown: %2</source>
+        <translation>obrázek pozadí %1 se nezobrazí: %2</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
+</source>
+        <translation>použití: vuma-cli stats SOUBOR [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
+</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli update-check [--timeout MS]
+</source>
+        <translation>použití: vuma-cli update-check [--timeout MS]
+</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>%1 neodpovídá</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli doctor [--port PATH]...
+</source>
+        <translation>použití: vuma-cli doctor [--port CESTA]...
+</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,9 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n";
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "VumaCli",
+    "usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n");
 
 // A decimal point whatever the locale, no "-0.00": 2 decimals of metres and m/s, 1 of feet,
 // whole ft/min.
@@ -101,12 +102,12 @@ int runStats(const QStringList& args) {
             path = a;
         }
         if (!ok) {
-            err << kUsage;
+            err << VumaCli::tr(kUsage);
             return kExitFileOrUsage;
         }
     }
     if (path.isEmpty()) {
-        err << kUsage;
+        err << VumaCli::tr(kUsage);
         return kExitFileOrUsage;
     }
 
@@ -121,7 +122,7 @@ int runStats(const QStringList& args) {
     if (logNumber > 0) {
         if (logNumber > c.logs.size()) {
             err << EscapeControlChars(path) << ": "
-                << QStringLiteral("There is no log %1 in the file.").arg(logNumber) << "\n";
+                << VumaCli::tr("There is no log %1 in the file.").arg(logNumber) << "\n";
             return kExitFileOrUsage;
         }
         writeSummary(out, SummarizeLog(c.logs[logNumber - 1], options), histogram, units);

@@ -32,7 +32,7 @@ int runUpdateCheck(const QStringList& args) {
         if (ok && timeoutMs > 0) rest.remove(i, 2);
     }
     if (!rest.isEmpty()) {
-        err << "usage: vuma-cli update-check [--timeout MS]\n";
+        err << VumaCli::tr("usage: vuma-cli update-check [--timeout MS]\n");
         return kExitFileOrUsage;
     }
     RealClock clock;
@@ -49,7 +49,7 @@ int runUpdateCheck(const QStringList& args) {
     out << "version\t" << FileVersionString() << "\n";
     const std::optional<PublishedBuilds> builds = ParseBuildsReply(reply);
     if (!builds) {
-        err << "vuma-cli: " << BuildQueryAddress() << " did not answer\n";
+        err << "vuma-cli: " << VumaCli::tr("%1 did not answer").arg(BuildQueryAddress()) << "\n";
         return kExitNoAnswer;
     }
     const UpdateVerdict verdict = CompareBuilds(ParseIntLenient(FileVersionString(1)), *builds);
@@ -66,7 +66,7 @@ int runDoctor(const QStringList& args) {
         if (args[i] == QLatin1String("--port") && i + 1 < args.size()) {
             extra << args[++i];
         } else {
-            QTextStream(stderr) << "usage: vuma-cli doctor [--port PATH]...\n";
+            QTextStream(stderr) << VumaCli::tr("usage: vuma-cli doctor [--port PATH]...\n");
             return kExitFileOrUsage;
         }
     }
