@@ -17,8 +17,8 @@
 
 QString AboutInformationText(const QString& hwText, const QString& fwText, const QString& eeText,
                              const QString& snText) {
-    const QString versionLine = QStringLiteral("PC Program - version ") + FileVersionString() +
-                                QStringLiteral(" (") + QLatin1String(kBuildDate) + QStringLiteral(")");
+    const QString versionLine =
+        TfrmAbout::tr("PC Program - version %1 (%2)").arg(FileVersionString(), QLatin1String(kBuildDate));
     QString text;
     for (const QString& line : {versionLine, hwText, fwText, eeText, snText}) {
         QString clean = line;
@@ -32,13 +32,13 @@ QString AboutInformationText(const QString& hwText, const QString& fwText, const
 TfrmAbout::TfrmAbout(const QString& informationText, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_information(informationText) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
 
     auto* frame = new QFrame;  // the thin frame of lowered bevels
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
 
-    Label1 = new QLabel(QStringLiteral("VUMA - ") + QLatin1String(kDeviceProductName));
+    Label1 = new QLabel(tr("VUMA - %1").arg(tr(kDeviceProductName)));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
@@ -62,15 +62,15 @@ TfrmAbout::TfrmAbout(const QString& informationText, QWidget* parent)
 
     SpeedButton1 = new QToolButton;
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Copy to clipboard"));
+    SpeedButton1->setText(tr("Copy to clipboard"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TfrmAbout::SpeedButton1Click);
     SpeedButton2 = new QToolButton;
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("OK"));
+    SpeedButton2->setText(tr("OK"));
     SpeedButton2->setMinimumWidth(80);
     connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::accept);
 
-    Label2 = new QLabel(QStringLiteral("Made by ") + QLatin1String(kMakerName));
+    Label2 = new QLabel(tr("Made by %1").arg(QLatin1String(kMakerName)));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

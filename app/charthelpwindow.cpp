@@ -7,35 +7,58 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The rows in the order the help shows them; translated when the help is built.
+struct GestureText {
+    const char* gesture;
+    const char* effect;
+};
+const GestureText kGestures[] = {
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Move the mouse over the chart"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow",
+                       "Time and altitude (or climb rate) under the mouse in the status bar")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Left drag down and to the right"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Zoom into the rectangle")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Left drag up and to the left"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Undo the zoom")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Right drag"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Move the view")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Mouse wheel"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Show fewer or more minutes of the log")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Hold Shift"), QT_TRANSLATE_NOOP("ChartHelpWindow", "Cross-hair")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Shift + left drag"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Measure time, height and climb rate between two points")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Alt + left drag, or Ctrl + Shift + left drag"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Measure between two points of the curve")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Ctrl + left drag"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Measure to where the curve comes back to the same altitude")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Middle click"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Place a split line (Log menu, Split log cuts there)")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Left or middle drag on a split line"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Move the split line")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Double click, or Alt + click, on a split line"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Remove the split line")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Left / Right"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Read-out cursor one sample back or on")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Shift + Left / Right"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Read-out cursor ten samples back or on")},
+    {QT_TRANSLATE_NOOP("ChartHelpWindow", "Up / Down"),
+     QT_TRANSLATE_NOOP("ChartHelpWindow", "Previous or next log of the list")},
+};
+
+}  // namespace
+
 QList<ChartGesture> ChartGestures() {
-    return {
-        {QStringLiteral("Move the mouse over the chart"),
-         QStringLiteral("Time and altitude (or climb rate) under the mouse in the status bar")},
-        {QStringLiteral("Left drag down and to the right"), QStringLiteral("Zoom into the rectangle")},
-        {QStringLiteral("Left drag up and to the left"), QStringLiteral("Undo the zoom")},
-        {QStringLiteral("Right drag"), QStringLiteral("Move the view")},
-        {QStringLiteral("Mouse wheel"), QStringLiteral("Show fewer or more minutes of the log")},
-        {QStringLiteral("Hold Shift"), QStringLiteral("Cross-hair")},
-        {QStringLiteral("Shift + left drag"),
-         QStringLiteral("Measure time, height and climb rate between two points")},
-        {QStringLiteral("Alt + left drag, or Ctrl + Shift + left drag"),
-         QStringLiteral("Measure between two points of the curve")},
-        {QStringLiteral("Ctrl + left drag"),
-         QStringLiteral("Measure to where the curve comes back to the same altitude")},
-        {QStringLiteral("Middle click"),
-         QStringLiteral("Place a split line (Log menu, Split log cuts there)")},
-        {QStringLiteral("Left or middle drag on a split line"), QStringLiteral("Move the split line")},
-        {QStringLiteral("Double click, or Alt + click, on a split line"),
-         QStringLiteral("Remove the split line")},
-        {QStringLiteral("Left / Right"), QStringLiteral("Read-out cursor one sample back or on")},
-        {QStringLiteral("Shift + Left / Right"), QStringLiteral("Read-out cursor ten samples back or on")},
-        {QStringLiteral("Up / Down"), QStringLiteral("Previous or next log of the list")},
-    };
+    QList<ChartGesture> gestures;
+    for (const GestureText& row : kGestures)
+        gestures.append({ChartHelpWindow::tr(row.gesture), ChartHelpWindow::tr(row.effect)});
+    return gestures;
 }
 
 ChartHelpWindow::ChartHelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChartHelp"));
-    setWindowTitle(QStringLiteral("Chart help"));
+    setWindowTitle(tr("Chart help"));
     // A tool window: it stays above the main window and does not block it.
     setWindowFlag(Qt::Tool);
     setModal(false);
@@ -43,7 +66,7 @@ ChartHelpWindow::ChartHelpWindow(QWidget* parent) : QDialog(parent) {
     const QList<ChartGesture> gestures = ChartGestures();
     m_table = new QTableWidget(int(gestures.size()), 2, this);
     m_table->setObjectName(QStringLiteral("tblGestures"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Gesture or key"), QStringLiteral("What it does")});
+    m_table->setHorizontalHeaderLabels({tr("Gesture or key"), tr("What it does")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);

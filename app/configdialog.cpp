@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -50,7 +51,7 @@ const TFrequency& row(int index) { return kFrequencies[size_t(qBound(0, index, k
 TfrmConfig::TfrmConfig(DeviceConfig& config, QString& deviceName, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_config(config), m_deviceName(deviceName), m_prompts(prompts) {
     setObjectName(QStringLiteral("frmConfig"));
-    setWindowTitle(QStringLiteral("Device config"));
+    setWindowTitle(tr("Device config"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     buildControls();
     FormCreate();
@@ -58,36 +59,37 @@ TfrmConfig::TfrmConfig(DeviceConfig& config, QString& deviceName, UserPrompts& p
 }
 
 void TfrmConfig::buildControls() {
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Device customization")), "GroupBox1");
-    Label3 = label("Label3", QStringLiteral("VUMA name"));
+    GroupBox1 = named(new QGroupBox(tr("Device customization")), "GroupBox1");
+    Label3 = label("Label3", tr("VUMA name"));
     edName = named(new QLineEdit, "edName");
     edName->setMaxLength(kDeviceNameMaxChars);
     auto* nameRow = new QHBoxLayout(GroupBox1);
     nameRow->addWidget(Label3);
     nameRow->addWidget(edName, 1);
 
-    GroupBox2 = named(new QGroupBox(QStringLiteral("Log configuration")), "GroupBox2");
-    Label4 = label("Label4", QStringLiteral("Profile"));
+    GroupBox2 = named(new QGroupBox(tr("Log configuration")), "GroupBox2");
+    Label4 = label("Label4", tr("Profile"));
     cbFreq = named(new QComboBox, "cbFreq");
-    for (const TFrequency& f : kFrequencies) cbFreq->addItem(QLatin1String(f.Name));
+    for (const TFrequency& f : kFrequencies)
+        cbFreq->addItem(QCoreApplication::translate("ConfigRules", f.Name));
     lbHint = label("lbHint", QStringLiteral("-"));
     lbHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grey(lbHint);
     lbSd = label("lbSd", QStringLiteral("SD"));
-    lbSd->setToolTip(QStringLiteral("Sample delay [ms]:"));
+    lbSd->setToolTip(tr("Sample delay [ms]:"));
     edSd = spin("edSd", kSdRange, 4);
-    edSd->setToolTip(QStringLiteral("Sample delay [ms]:"));
+    edSd->setToolTip(tr("Sample delay [ms]:"));
     lbLr = label("lbLr", QStringLiteral("LR"));
-    lbLr->setToolTip(QStringLiteral("Log Ratio:"));
+    lbLr->setToolTip(tr("Log Ratio:"));
     edLr = spin("edLr", kLrRange, 2);
-    edLr->setToolTip(QStringLiteral("Log Ratio"));
+    edLr->setToolTip(tr("Log Ratio"));
     lbMafl = label("lbMafl", QStringLiteral("MAFL"));
-    lbMafl->setToolTip(QStringLiteral("Moving Average Filter Length:"));
+    lbMafl->setToolTip(tr("Moving Average Filter Length:"));
     edMafl = spin("edMafl", kMaflRange, 2);
-    edMafl->setToolTip(QStringLiteral("Moving Average Filter Length:"));
-    Label5 = label("Label5", QStringLiteral("sample rate:"));
+    edMafl->setToolTip(tr("Moving Average Filter Length:"));
+    Label5 = label("Label5", tr("sample rate:"));
     lbFreq = label("lbFreq", QString());
-    Label2 = label("Label2", QStringLiteral("maximal log time:"));
+    Label2 = label("Label2", tr("maximal log time:"));
     lbSpace = label("lbSpace", QString());
     for (QLabel* l : {Label5, lbFreq, Label2, lbSpace}) grey(l);
 
@@ -109,12 +111,12 @@ void TfrmConfig::buildControls() {
     log->setColumnStretch(3, 1);
     log->setColumnStretch(5, 1);
 
-    GroupBox3 = named(new QGroupBox(QStringLiteral("Log auto stop start")), "GroupBox3");
+    GroupBox3 = named(new QGroupBox(tr("Log auto stop start")), "GroupBox3");
     cbLassOn = named(new QCheckBox, "cbLassOn");
-    lbLassOn = label("lbLassOn", QStringLiteral("LASS enabled"));
+    lbLassOn = label("lbLassOn", tr("LASS enabled"));
     lbLassOn->setCursor(Qt::PointingHandCursor);
     lbLassOn->installEventFilter(this);
-    lbLass = label("lbLass", QStringLiteral("Delay"));
+    lbLass = label("lbLass", tr("Delay"));
     edLass = spin("edLass", kLassRange, 3);
     auto* lass = new QHBoxLayout(GroupBox3);
     lass->addWidget(cbLassOn);
@@ -123,9 +125,9 @@ void TfrmConfig::buildControls() {
     lass->addWidget(lbLass);
     lass->addWidget(edLass);
 
-    Button2 = named(new QPushButton(QStringLiteral("Save")), "Button2");
+    Button2 = named(new QPushButton(tr("Save")), "Button2");
     Button2->setDefault(true);
-    Button1 = named(new QPushButton(QStringLiteral("Cancel")), "Button1");
+    Button1 = named(new QPushButton(tr("Cancel")), "Button1");
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(Button2);
@@ -233,7 +235,7 @@ void TfrmConfig::cbFreqChange() {
             }
         }
     }
-    lbHint->setText(QLatin1String(f.Hint));
+    lbHint->setText(QCoreApplication::translate("ConfigRules", f.Hint));
     m_lassClickAttached = true;
     edSdChange();
 }

@@ -12,7 +12,7 @@
 
 TfrmConnectionCheck::TfrmConnectionCheck(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmConnectionCheck"));
-    setWindowTitle(QStringLiteral("Connection check"));
+    setWindowTitle(tr("Connection check"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     edReport = new QPlainTextEdit;
@@ -20,11 +20,11 @@ TfrmConnectionCheck::TfrmConnectionCheck(QWidget* parent) : QDialog(parent) {
     edReport->setReadOnly(true);
     edReport->setLineWrapMode(QPlainTextEdit::NoWrap);
     edReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    btnCheckAgain = new QPushButton(QStringLiteral("Check again"));
+    btnCheckAgain = new QPushButton(tr("Check again"));
     btnCheckAgain->setObjectName(QStringLiteral("btnCheckAgain"));
-    btnCopy = new QPushButton(QStringLiteral("Copy to clipboard"));
+    btnCopy = new QPushButton(tr("Copy to clipboard"));
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
-    btnClose = new QPushButton(QStringLiteral("Close"));
+    btnClose = new QPushButton(tr("Close"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
     connect(btnCheckAgain, &QPushButton::clicked, this, &TfrmConnectionCheck::btnCheckAgainClick);

@@ -39,12 +39,12 @@ TfrmDriftCorrection::TfrmDriftCorrection(int sampleCount, std::function<QString(
                                          std::function<QString(Point, Point)> describe, QWidget* parent)
     : QDialog(parent), m_timeOf(std::move(timeOf)), m_describe(std::move(describe)) {
     setObjectName(QStringLiteral("frmDriftCorrection"));
-    setWindowTitle(QStringLiteral("Correct drift"));
+    setWindowTitle(tr("Correct drift"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* intro = new QLabel(QStringLiteral(
-        "Two points of known elevation, such as the start and the end of a round trip. The copy's "
-        "altitudes are corrected by an amount that changes evenly with time between them."));
+    auto* intro = new QLabel(
+        tr("Two points of known elevation, such as the start and the end of a round trip. The copy's "
+           "altitudes are corrected by an amount that changes evenly with time between them."));
     intro->setWordWrap(true);
     intro->setFixedWidth(kInfoWidthPx);
 
@@ -58,14 +58,14 @@ TfrmDriftCorrection::TfrmDriftCorrection(int sampleCount, std::function<QString(
     edToElevation = elevationField("edToElevation", elevation);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Sample")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Time")), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Elevation")), 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("First point")), 1, 0);
+    grid->addWidget(new QLabel(tr("Sample")), 0, 1);
+    grid->addWidget(new QLabel(tr("Time")), 0, 2);
+    grid->addWidget(new QLabel(tr("Elevation")), 0, 3);
+    grid->addWidget(new QLabel(tr("First point")), 1, 0);
     grid->addWidget(edFromSample, 1, 1);
     grid->addWidget(lbFromTime, 1, 2);
     grid->addWidget(edFromElevation, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Second point")), 2, 0);
+    grid->addWidget(new QLabel(tr("Second point")), 2, 0);
     grid->addWidget(edToSample, 2, 1);
     grid->addWidget(lbToTime, 2, 2);
     grid->addWidget(edToElevation, 2, 3);
@@ -77,10 +77,10 @@ TfrmDriftCorrection::TfrmDriftCorrection(int sampleCount, std::function<QString(
     lbInfo->setMinimumHeight(lbInfo->fontMetrics().height() * 3);
     lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnOk = new QPushButton(QStringLiteral("OK"));
+    btnOk = new QPushButton(tr("OK"));
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"));
+    btnCancel = new QPushButton(tr("Cancel"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

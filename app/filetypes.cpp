@@ -23,12 +23,12 @@ QByteArray resourceBytes(const QString& name) {
 bool writeFile(const QString& path, const QByteArray& bytes, RegistrationReport& report) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        report.failedStep = QStringLiteral("creating the folder %1").arg(folder);
+        report.failedStep = FileTypeRegistration::tr("creating the folder %1").arg(folder);
         return false;
     }
     QString reason;
     if (!SaveStringToFile(path, bytes, &reason)) {
-        report.failedStep = QStringLiteral("writing %1: %2").arg(path, reason);
+        report.failedStep = FileTypeRegistration::tr("writing %1: %2").arg(path, reason);
         return false;
     }
     report.written << path;
@@ -89,7 +89,7 @@ void FileTypeRegistration::start(const QString& executablePath) {
     m_running = true;
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty()) {
-        m_report.failedStep = QStringLiteral("finding the data folder ($XDG_DATA_HOME or ~/.local/share)");
+        m_report.failedStep = tr("finding the data folder ($XDG_DATA_HOME or ~/.local/share)");
         finish(false);
         return;
     }
@@ -133,15 +133,14 @@ void FileTypeRegistration::runNextTool() {
         if (program.isEmpty() && tool.required) {
             // Without its database the desktop does not know the types, whatever was written.
             m_report.failedStep =
-                QStringLiteral(
-                    "%1 is not installed (package shared-mime-info), so the desktop cannot learn the "
-                    "file types")
+                tr("%1 is not installed (package shared-mime-info), so the desktop cannot learn the "
+                   "file types")
                     .arg(tool.name);
             finish(false);
             return;
         }
         if (program.isEmpty()) {
-            m_report.warnings << QStringLiteral("%1 is not installed; its step was left out").arg(tool.name);
+            m_report.warnings << tr("%1 is not installed; its step was left out").arg(tool.name);
             continue;
         }
         m_commandLine = (QStringList{tool.name} + tool.args).join(QLatin1Char(' '));
@@ -163,8 +162,7 @@ void FileTypeRegistration::runNextTool() {
         const QString entry =
             m_dataFolder + QStringLiteral("mime/") + QLatin1String(type) + QStringLiteral(".xml");
         if (!QFileInfo::exists(entry)) {
-            m_report.failedStep =
-                QStringLiteral("checking the desktop's file types: %1 is missing").arg(entry);
+            m_report.failedStep = tr("checking the desktop's file types: %1 is missing").arg(entry);
             finish(false);
             return;
         }
@@ -186,17 +184,17 @@ void FileTypeRegistration::toolDone() {
     }
     QString reason;
     if (timedOut) {
-        reason = QStringLiteral("did not finish within %1 s").arg(kToolTimeoutMs / 1000);
+        reason = tr("did not finish within %1 s").arg(kToolTimeoutMs / 1000);
     } else if (!started) {
-        reason = QStringLiteral("could not be started: %1").arg(m_process->errorString());
+        reason = tr("could not be started: %1").arg(m_process->errorString());
     } else if (m_process->exitStatus() != QProcess::NormalExit) {
-        reason = QStringLiteral("ended abnormally");
+        reason = tr("ended abnormally");
     } else {
-        reason = QStringLiteral("exit status %1").arg(m_process->exitCode());
+        reason = tr("exit status %1").arg(m_process->exitCode());
     }
     const QString output = QString::fromLocal8Bit(m_process->readAll()).trimmed();
     if (!output.isEmpty()) reason += QStringLiteral(": ") + output;
-    m_report.failedStep = QStringLiteral("running %1: %2").arg(m_commandLine, reason);
+    m_report.failedStep = tr("running %1: %2").arg(m_commandLine, reason);
     stopTool();
     finish(false);
 }
@@ -237,6 +235,10 @@ void StartFileTypeRegistration(const QString& executablePath, QObject* context,
         done(registration->report());
     });
     registration->start(executablePath);
+}
+
+QString RegisteredText() {
+    return FileTypeRegistration::tr("File extensions *.vul, *.vuc successfully registered into the system.");
 }
 
 RegistrationReport RegisterFileTypes(const QString& executablePath) {

@@ -71,6 +71,9 @@ void StartFileTypeRegistration(const QString& executablePath, QObject* context,
 /// window to keep alive).
 RegistrationReport RegisterFileTypes(const QString& executablePath);
 
+/// The success text of the registration, in the program's language.
+QString RegisteredText();
+
 /// One argument of a desktop entry's Exec key that gives back path unchanged, whatever it holds
 /// (spaces, quotes, "$", "`", "\\", "%").
 QString DesktopExecArgument(const QString& path);

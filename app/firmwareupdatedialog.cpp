@@ -31,13 +31,14 @@ QLabel* label(const char* name, const QString& text, bool heading) {
 TfrmFirmwareUpdate::TfrmFirmwareUpdate(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmFirmwareUpdate"));
-    setWindowTitle(QStringLiteral("Update firmware"));
+    setWindowTitle(tr("Update firmware"));
 
     Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
     Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
+    // The warning speaks English and Czech whatever the program's language: never translated.
     Label1 = label("Label1", QStringLiteral("Handle with care"), true);
     Label2 = label("Label2", QStringLiteral("Postupujte opatrně"), true);
     Label3 =
@@ -54,9 +55,9 @@ TfrmFirmwareUpdate::TfrmFirmwareUpdate(QWidget* parent)
                              "(například kvůli vybití baterie, či instalaci aktualizace systému Windows)."),
               false);
 
-    btStart = new QPushButton(QStringLiteral("Start update"));
+    btStart = new QPushButton(tr("Start update"));
     btStart->setObjectName(QStringLiteral("btStart"));
-    btCancel = new QPushButton(QStringLiteral("Cancel"));
+    btCancel = new QPushButton(tr("Cancel"));
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btStart->setAutoDefault(false);
     btCancel->setDefault(true);

@@ -40,7 +40,7 @@ TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidg
     // A tool window: it stays above the main window while the user picks logs in the list.
     : QWidget(parent, Qt::Tool), m_logs(logs), m_list(&list) {
     setObjectName(QStringLiteral("frmFlightSummary"));
-    setWindowTitle(QStringLiteral("Flight summary"));
+    setWindowTitle(tr("Flight summary"));
 
     lbLog = new QLabel;
     lbLog->setObjectName(QStringLiteral("lbLog"));
@@ -69,9 +69,9 @@ TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidg
     lbNote->setWordWrap(true);
     showNote();
 
-    btnCopy = new QPushButton(QStringLiteral("Copy"));
+    btnCopy = new QPushButton(tr("Copy"));
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
-    btnClose = new QPushButton(QStringLiteral("Close"));
+    btnClose = new QPushButton(tr("Close"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnCopy, &QPushButton::clicked, this, &TfrmFlightSummary::btnCopyClick);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -119,8 +119,8 @@ TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidg
 }
 
 void TfrmFlightSummary::showNote() {
-    lbNote->setText(QStringLiteral("Altitudes as the chart shows them. Climb and descent count turns of "
-                                   "%1 or more; times climbing and sinking count rates beyond ±%2.")
+    lbNote->setText(tr("Altitudes as the chart shows them. Climb and descent count turns of "
+                       "%1 or more; times climbing and sinking count rates beyond ±%2.")
                         .arg(altitudeText(m_options.hysteresis_m), rateText(0.5)));
 }
 
@@ -150,8 +150,8 @@ void TfrmFlightSummary::Refresh() {
 }
 
 void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
-    setWindowTitle(log ? QStringLiteral("Flight summary - ") + name : QStringLiteral("Flight summary"));
-    lbLog->setText(log ? name : QStringLiteral("No log selected"));
+    setWindowTitle(log ? tr("Flight summary - %1").arg(name) : tr("Flight summary"));
+    lbLog->setText(log ? name : tr("No log selected"));
     sgFigures->setRowCount(0);
     if (!log) {
         paHistogram->setBins({}, 1, m_units);
@@ -161,22 +161,22 @@ void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
     const double sps = SamplesPerSecond(s.period_ms);
     const QLocale locale = numberLocale();
     const QList<QPair<QString, QString>> rows = {
-        {QStringLiteral("Log"), name},
-        {QStringLiteral("Samples"), locale.toString(s.samples)},
-        {QStringLiteral("Sample period"), locale.toString(s.period_ms) + QStringLiteral(" ms")},
-        {QStringLiteral("Duration"), TimeText(double(s.samples < 2 ? 0 : s.samples - 1), sps)},
-        {QStringLiteral("Lowest point"), altitudeText(s.min_alt_m)},
-        {QStringLiteral("Highest point"), altitudeText(s.max_alt_m)},
-        {QStringLiteral("Gain (highest - lowest)"), altitudeText(s.gain_m)},
-        {QStringLiteral("Start altitude"), altitudeText(s.start_alt_m)},
-        {QStringLiteral("End altitude"), altitudeText(s.end_alt_m)},
-        {QStringLiteral("Total climb"), altitudeText(s.climb_m)},
-        {QStringLiteral("Total descent"), altitudeText(s.descent_m)},
-        {QStringLiteral("Best climb"), rateText(s.max_climb_ms)},
-        {QStringLiteral("Worst sink"), rateText(s.max_sink_ms)},
-        {QStringLiteral("Time climbing"), TimeText(double(s.climbingRates), sps)},
-        {QStringLiteral("Time sinking"), TimeText(double(s.sinkingRates), sps)},
-        {QStringLiteral("Auto stops"), locale.toString(s.autostops)},
+        {tr("Log"), name},
+        {tr("Samples"), locale.toString(s.samples)},
+        {tr("Sample period"), locale.toString(s.period_ms) + QStringLiteral(" ms")},
+        {tr("Duration"), TimeText(double(s.samples < 2 ? 0 : s.samples - 1), sps)},
+        {tr("Lowest point"), altitudeText(s.min_alt_m)},
+        {tr("Highest point"), altitudeText(s.max_alt_m)},
+        {tr("Gain (highest - lowest)"), altitudeText(s.gain_m)},
+        {tr("Start altitude"), altitudeText(s.start_alt_m)},
+        {tr("End altitude"), altitudeText(s.end_alt_m)},
+        {tr("Total climb"), altitudeText(s.climb_m)},
+        {tr("Total descent"), altitudeText(s.descent_m)},
+        {tr("Best climb"), rateText(s.max_climb_ms)},
+        {tr("Worst sink"), rateText(s.max_sink_ms)},
+        {tr("Time climbing"), TimeText(double(s.climbingRates), sps)},
+        {tr("Time sinking"), TimeText(double(s.sinkingRates), sps)},
+        {tr("Auto stops"), locale.toString(s.autostops)},
     };
     sgFigures->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {

@@ -9,6 +9,18 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
+// The figures as the reader's language writes numbers ("1234,5 m" in Czech); vuma-cli and the
+// CSV export keep the file format's decimal point.
+QString shownHeight(double metres, const DisplayUnits& units) {
+    return QLocale().toString(units.altitude(metres), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
+           units.altitudeUnit();
+}
+
+QString shownRate(double metresPerSecond, const DisplayUnits& units) {
+    return QLocale().toString(units.rate(metresPerSecond), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
+           units.rateUnit();
+}
+
 }  // namespace
 
 LogbookModel::LogbookModel(Store store, QObject* parent)
@@ -43,9 +55,9 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::ToolTipRole) {
         if (column == Name && e.incomplete)
-            return QStringLiteral("The transfer ended before its end: this log may be cut short.");
+            return tr("The transfer ended before its end: this log may be cut short.");
         if (column == Device)
-            return e.serial.isEmpty() ? QVariant() : QVariant(QStringLiteral("Serial number ") + e.serial);
+            return e.serial.isEmpty() ? QVariant() : QVariant(tr("Serial number %1").arg(e.serial));
         if (column == Notes && !e.user.notes.isEmpty()) return e.user.notes;
         return {};
     }
@@ -84,15 +96,15 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
         case Device:
             return e.deviceName.isEmpty() ? e.serial : e.deviceName;
         case Name:
-            return e.incomplete ? e.name + QStringLiteral(" (incomplete)") : e.name;
+            return e.incomplete ? tr("%1 (incomplete)").arg(e.name) : e.name;
         case Duration:
             return LogbookDurationText(f.duration_s);
         case Highest:
-            return LogbookHeightText(f.highest_m, m_units);
+            return shownHeight(f.highest_m, m_units);
         case Climb:
-            return LogbookHeightText(f.climb_m, m_units);
+            return shownHeight(f.climb_m, m_units);
         case BestClimb:
-            return LogbookRateText(f.best_climb_ms, m_units);
+            return shownRate(f.best_climb_ms, m_units);
         case Site:
             return e.user.site;
         case Notes:
@@ -103,9 +115,11 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
 
 QVariant LogbookModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kTitles[ColumnCount] = {"Date",  "Device",     "Name", "Duration", "Highest",
-                                                     "Climb", "Best climb", "Site", "Notes"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(kTitles[section]) : QVariant();
+    static const char* const kTitles[ColumnCount] = {
+        QT_TR_NOOP("Date"),       QT_TR_NOOP("Device"),  QT_TR_NOOP("Name"),
+        QT_TR_NOOP("Duration"),   QT_TR_NOOP("Highest"), QT_TR_NOOP("Climb"),
+        QT_TR_NOOP("Best climb"), QT_TR_NOOP("Site"),    QT_TR_NOOP("Notes")};
+    return section >= 0 && section < ColumnCount ? tr(kTitles[section]) : QVariant();
 }
 
 Qt::ItemFlags LogbookModel::flags(const QModelIndex& index) const {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -22,12 +23,12 @@ namespace {
 
 // Totals are whole metres or feet.
 QString climbText(double m, const DisplayUnits& units) {
-    return QString::number(units.altitude(m), 'f', 0) + QLatin1Char(' ') + units.altitudeUnit();
+    return QLocale().toString(units.altitude(m), 'f', 0) + QLatin1Char(' ') + units.altitudeUnit();
 }
 
 QTreeWidgetItem* totalItem(const LogbookTotal& t, const DisplayUnits& units) {
     auto* item = new QTreeWidgetItem(
-        {t.period, QString::number(t.logs), LogbookDurationText(t.seconds), climbText(t.climb_m, units)});
+        {t.period, QLocale().toString(t.logs), LogbookDurationText(t.seconds), climbText(t.climb_m, units)});
     for (int c = 1; c < 4; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -37,11 +38,11 @@ QTreeWidgetItem* totalItem(const LogbookTotal& t, const DisplayUnits& units) {
 TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& archiveFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), m_book(book), m_prompts(prompts), m_archiveFolder(archiveFolder) {
     setObjectName(QStringLiteral("frmLogbook"));
-    setWindowTitle(QStringLiteral("Logbook"));
+    setWindowTitle(tr("Logbook"));
 
     edFilter = new QLineEdit;
     edFilter->setObjectName(QStringLiteral("edFilter"));
-    edFilter->setPlaceholderText(QStringLiteral("Filter: any text, or a year such as 2024"));
+    edFilter->setPlaceholderText(tr("Filter: any text, or a year such as 2024"));
     edFilter->setClearButtonEnabled(true);
 
     model = new LogbookModel(
@@ -79,8 +80,7 @@ TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& arc
     lbTotals->setObjectName(QStringLiteral("lbTotals"));
     tvTotals = new QTreeWidget;
     tvTotals->setObjectName(QStringLiteral("tvTotals"));
-    tvTotals->setHeaderLabels({QStringLiteral("Year / month"), QStringLiteral("Logs"), QStringLiteral("Time"),
-                               QStringLiteral("Climb")});
+    tvTotals->setHeaderLabels({tr("Year / month"), tr("Logs"), tr("Time"), tr("Climb")});
     tvTotals->setRootIsDecorated(true);
     tvTotals->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -89,12 +89,12 @@ TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& arc
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    btnOpen = button("btnOpen", QStringLiteral("Open"));
-    btnRemove = button("btnRemove", QStringLiteral("Remove from logbook"));
-    btnExport = button("btnExport", QStringLiteral("Export..."));
-    btnRebuild = button("btnRebuild", QStringLiteral("Rebuild"));
-    btnRebuild->setToolTip(QStringLiteral("Read the download archive and the added files again"));
-    btnClose = button("btnClose", QStringLiteral("Close"));
+    btnOpen = button("btnOpen", tr("Open"));
+    btnRemove = button("btnRemove", tr("Remove from logbook"));
+    btnExport = button("btnExport", tr("Export..."));
+    btnRebuild = button("btnRebuild", tr("Rebuild"));
+    btnRebuild->setToolTip(tr("Read the download archive and the added files again"));
+    btnClose = button("btnClose", tr("Close"));
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(tbLogs);
@@ -163,10 +163,10 @@ void TfrmLogbook::updateTotals() {
     for (int r = 0; r < proxy->rowCount(); ++r)
         totals.add(model->entry(proxy->mapToSource(proxy->index(r, 0)).row()));
     const LogbookTotal& all = totals.all();
-    lbTotals->setText(QStringLiteral("%1 %2, total time %3, total climb %4")
-                          .arg(all.logs)
-                          .arg(all.logs == 1 ? QStringLiteral("log") : QStringLiteral("logs"))
-                          .arg(LogbookDurationText(all.seconds), climbText(all.climb_m, model->units())));
+    // "1 log", "2 logs": two texts, as the English has no translation file.
+    const QString text = all.logs == 1 ? tr("%n log, total time %1, total climb %2", nullptr, all.logs)
+                                       : tr("%n logs, total time %1, total climb %2", nullptr, all.logs);
+    lbTotals->setText(text.arg(LogbookDurationText(all.seconds), climbText(all.climb_m, model->units())));
     tvTotals->clear();
     for (const LogbookTotal& year : totals.byYear()) {
         QTreeWidgetItem* item = totalItem(year, model->units());
@@ -189,7 +189,7 @@ QList<qint64> TfrmLogbook::SelectedIds() const {
 void TfrmLogbook::btnOpenClick() {
     const QList<qint64> ids = SelectedIds();
     if (ids.isEmpty()) {
-        m_prompts.showMessage(QStringLiteral("Choose the logs to open in the table."));
+        m_prompts.showMessage(tr("Choose the logs to open in the table."));
         return;
     }
     Q_EMIT openRequested(ids);
@@ -198,13 +198,14 @@ void TfrmLogbook::btnOpenClick() {
 void TfrmLogbook::btnRemoveClick() {
     const QList<qint64> ids = SelectedIds();
     if (ids.isEmpty()) return;
-    const QString question = QStringLiteral(
-                                 "Remove %1 from the logbook?\r\nThe download archive and your files keep "
-                                 "them; a download or a rebuild does not add them again.")
-                                 .arg(ids.size() == 1 ? QStringLiteral("this log")
-                                                      : QStringLiteral("these %1 logs").arg(ids.size()));
-    if (!ConfirmBox(m_prompts, question, QStringLiteral("Remove"), QStringLiteral("Cancel"),
-                    QStringLiteral("Logbook"))) {
+    const QString question =
+        ids.size() == 1
+            ? tr("Remove this log from the logbook?\r\nThe download archive and your files keep "
+                 "them; a download or a rebuild does not add them again.")
+            : tr("Remove these %n logs from the logbook?\r\nThe download archive and your files keep "
+                 "them; a download or a rebuild does not add them again.",
+                 nullptr, int(ids.size()));
+    if (!ConfirmBox(m_prompts, question, tr("Remove"), tr("Cancel"), tr("Logbook"))) {
         return;
     }
     if (!m_book.remove(ids)) m_prompts.showError(m_book.error());
@@ -213,8 +214,8 @@ void TfrmLogbook::btnRemoveClick() {
 
 void TfrmLogbook::btnExportClick() {
     FileDialogRequest request;
-    request.title = QStringLiteral("Export logbook");
-    request.filter = QStringLiteral("CSV files (*.csv)|*.csv|All files|*.*");
+    request.title = tr("Export logbook");
+    request.filter = tr("CSV files (*.csv)|*.csv|All files|*.*");
     request.defaultExtension = QStringLiteral("csv");
     request.fileName = QStringLiteral("logbook.csv");
     const auto chosen = m_prompts.saveFile(request);
@@ -232,13 +233,13 @@ void TfrmLogbook::btnRebuildClick() {
         m_prompts.showError(rebuilt.error);
         return;
     }
-    QString text = QStringLiteral("The logbook holds %1 logs from %2 downloads and %3 files.")
+    QString text = tr("The logbook holds %1 logs from %2 downloads and %3 files.")
                        .arg(rebuilt.counts.added)
                        .arg(rebuilt.archiveFiles)
                        .arg(rebuilt.files);
     if (!rebuilt.problems.isEmpty()) {
-        text += QStringLiteral("\r\nNot read again (their entries stay as they were):\r\n") +
-                rebuilt.problems.join(QStringLiteral("\r\n"));
+        text += tr("\r\nNot read again (their entries stay as they were):\r\n%1")
+                    .arg(rebuilt.problems.join(QStringLiteral("\r\n")));
     }
     m_prompts.showMessage(text);
 }

@@ -7,16 +7,25 @@
 #include "app/main_window.h"
 #include "app/qtuserprompts.h"
 #include "app/registercommand.h"
+#include "app/settings.h"
 #include "app/signalwatcher.h"
 #include "link/qtserialport.h"
 #include "link/simulatedport.h"
 #include "sim/demologs.h"
 #include "sim/simdevice.h"
 #include "support/fileopen.h"
+#include "support/inifile.h"
+#include "support/language.h"
 #include "support/realclock.h"
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(VumaMain)
+};
+
+// Told by Qt's fatal message, when no translation can be loaded yet: it stays English, as Qt's
+// own part of that message is.
 const char* const kNoDisplayAdvice =
     "Run it on a desktop, or without one under a virtual display: xvfb-run -a vuma\n"
     "vuma-cli does the same work without a display: vuma-cli --help\n";
@@ -47,6 +56,38 @@ bool NoDisplayNamed() {
 #endif
 }
 
+/// The language chosen in the settings, applied to the running application; a settings file
+/// that cannot be read gives the system's language (the window tells why later).
+void installChosenLanguage() {
+    InstallTranslations(LocaleForLanguage(MainSettings::read(IniFile::load(SettingsFilePath())).language));
+}
+
+/// Texts for the terminal, printed without the desktop: a core application carries the language.
+int printWithoutDesktop(int argc, char* argv[], bool help) {
+    QCoreApplication core(argc, argv);
+    installChosenLanguage();
+    if (help) {
+        std::fputs(qPrintable(Texts::tr(
+                       "usage: vuma [--demo] [FILE]\n"
+                       "       vuma register\n"
+                       "\n"
+                       "The desktop program of the VUMA altitude logger. FILE (.vul, .vuc or .csv) opens at\n"
+                       "start; --demo runs against a built-in simulated device; register ties the .vul and\n"
+                       ".vuc file types to this program for the current user. vuma-cli does the same work\n"
+                       "without a window (vuma-cli --help).\n")),
+                   stdout);
+        return 0;
+    }
+    std::fputs(
+        qPrintable(Texts::tr("vuma needs a graphical display, and none was found (DISPLAY and "
+                             "WAYLAND_DISPLAY are not set).\n"
+                             "Run it on a desktop, or without one under a virtual display: xvfb-run -a "
+                             "vuma\n"
+                             "vuma-cli does the same work without a display: vuma-cli --help\n")),
+        stderr);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -55,38 +96,23 @@ int main(int argc, char* argv[]) {
     // starting the desktop at all.
     if (argc > 1 && std::strcmp(argv[1], "register") == 0) return RunRegisterCommand(argc, argv);
     // Asked from a terminal, possibly without a display: answered without starting the desktop.
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(
-            "usage: vuma [--demo] [FILE]\n"
-            "       vuma register\n"
-            "\n"
-            "The desktop program of the VUMA altitude logger. FILE (.vul, .vuc or .csv) opens at\n"
-            "start; --demo runs against a built-in simulated device; register ties the .vul and\n"
-            ".vuc file types to this program for the current user. vuma-cli does the same work\n"
-            "without a window (vuma-cli --help).\n",
-            stdout);
-        return 0;
-    }
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+        return printWithoutDesktop(argc, argv, true);
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
         std::fputs("vuma " VUMA_VERSION "\n", stdout);
         return 0;
     }
 
-    if (NoDisplayNamed()) {
-        std::fprintf(stderr,
-                     "vuma needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are "
-                     "not set).\n%s",
-                     kNoDisplayAdvice);
-        return 1;
-    }
+    if (NoDisplayNamed()) return printWithoutDesktop(argc, argv, false);
     g_qtHandler = qInstallMessageHandler(startupMessageHandler);
     g_startingDesktop = true;
     QApplication app(argc, argv);
     g_startingDesktop = false;
     QApplication::setApplicationName(QStringLiteral("vuma"));
+    installChosenLanguage();
     // The title the desktop shows for every window and box of the program; the desktop entry
     // ties the windows to the program's icon.
-    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setApplicationDisplayName(ApplicationTitle());
     QApplication::setDesktopFileName(QStringLiteral("vuma"));
     QApplication::setApplicationVersion(QStringLiteral(VUMA_VERSION));
     QStringList arguments = QApplication::arguments().mid(1);

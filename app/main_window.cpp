@@ -56,10 +56,12 @@
 namespace {
 
 constexpr int kLogNameMaxChars = 29;
-const QString kNotConnectedHint = QStringLiteral("Device is not connected.");
-const QString kPortNotOpenText = QStringLiteral(
-    "Serial port has to be open. Please select\r\nthe serial port which has VUMA device connected\r\nand "
-    "open it (Terminal tab).");
+QString notConnectedHint() { return TfrmMain::tr("Device is not connected."); }
+QString portNotOpenText() {
+    return TfrmMain::tr(
+        "Serial port has to be open. Please select\r\nthe serial port which has VUMA device connected\r\nand "
+        "open it (Terminal tab).");
+}
 
 // The commands that follow the device: enabled when it answers, disabled when it is gone.
 const char* const kDeviceCommands[] = {
@@ -98,7 +100,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     InitResources();
     m_link = std::make_unique<DeviceLink>(clock, ports, *this);
     setObjectName(QStringLiteral("frmMain"));
-    setCaption(QStringLiteral("Altitude Logger"));
+    setCaption(tr("Altitude Logger"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/logo_small.svg")));
     // Below this the tool bar captions and the live values overlap.
     setMinimumSize(900, 600);
@@ -153,13 +155,15 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
         Delay(m_clock, 1000);
         m_link->RestartDevice();
         edTerminal->clear();
-        btnOpen->setText(QStringLiteral("Close"));
+        setPortButtonCloses(true);
         cbPort->setEnabled(false);
         lbPort->setEnabled(false);
     }
     Config.Valid = 0;
     m_chart->ShowAutoStops = false;
-    StatusBar1->setPanelText(3, QStringLiteral("Build: ") + FileVersionString(1));
+    const QString build = tr("Build: %1").arg(FileVersionString(1));
+    StatusBar1->fitPanel(3, {build});
+    StatusBar1->setPanelText(3, build);
     lbMessurement->setMaxEditLength(kLogNameMaxChars);
     lbMessurement->setNameCheck(&LogNameProblem);
     // Told once the editor has closed: a box inside its commit would take the focus from it.
@@ -196,6 +200,7 @@ void TfrmMain::ReadSettings() {
     ScanPorts = s.scanPorts;
     PortAutoOpen = s.portAutoOpen;
     ApplyUnits(s.units);
+    Language = s.language;
     SelectPort(PortName);
     // A value that is not among the items leaves the box without a selection.
     cbBaud->setCurrentIndex(cbBaud->findText(s.baudrate));
@@ -262,9 +267,9 @@ void TfrmMain::ApplyCommandState(CommandState state) {
     auto showAbsent = [this] {
         Led1->setOn(false);
         CircleBar1->setProgress(-1);
-        CircleBar1->setToolTip(kNotConnectedHint);
+        CircleBar1->setToolTip(notConnectedHint());
         pbMemory->setPosition(0);
-        pbMemory->setToolTip(kNotConnectedHint);
+        pbMemory->setToolTip(notConnectedHint());
     };
     switch (state) {
         case CommandState::DevicePresent:
@@ -279,22 +284,22 @@ void TfrmMain::ApplyCommandState(CommandState state) {
         case CommandState::PortOpened:
             setEnabled(kPortOpenedEnables, true);
             setEnabled(kPortSelection, false);
-            btnOpen->setText(QStringLiteral("Close"));
+            setPortButtonCloses(true);
             break;
         case CommandState::PortClosed:
             setEnabled(kPortSelection, true);
             setEnabled(kFirmwareCommands, false);
             ApplyCommandState(CommandState::DeviceAbsent);
-            btnOpen->setText(QStringLiteral("Open"));
+            setPortButtonCloses(false);
             break;
         case CommandState::StartupWithoutPort:
             setEnabled(kPortSelection, true);
             setEnabled(kStartupWithoutPortDisables, false);
-            btnOpen->setText(QStringLiteral("Open"));
+            setPortButtonCloses(false);
             CircleBar1->setProgress(-1);
-            CircleBar1->setToolTip(kNotConnectedHint);
+            CircleBar1->setToolTip(notConnectedHint());
             pbMemory->setPosition(0);
-            pbMemory->setToolTip(kNotConnectedHint);
+            pbMemory->setToolTip(notConnectedHint());
             break;
     }
 }
@@ -317,9 +322,9 @@ void TfrmMain::SetDeviceName(const QString& name) {
 void TfrmMain::UpdateCaption() {
     // The "*" after the file name: the list holds changes that are not saved.
     m_captionShowsChanged = LogsChanged();
-    setCaption(QStringLiteral("Altitude Logger - ") + DeviceName + QStringLiteral(" [") +
-               QFileInfo(FileName).fileName() + (m_captionShowsChanged ? QStringLiteral("*") : QString()) +
-               QStringLiteral("]"));
+    setCaption(tr("Altitude Logger - %1 [%2]")
+                   .arg(DeviceName, QFileInfo(FileName).fileName() +
+                                        (m_captionShowsChanged ? QStringLiteral("*") : QString())));
 }
 
 void TfrmMain::setCaption(const QString& text) {
@@ -397,8 +402,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     // Stopping half-way through a firmware write would leave the device without a program.
     if (m_firmwareBusy) {
         event->ignore();
-        const QString text =
-            QStringLiteral("The firmware is being written; the window cannot be closed now.");
+        const QString text = tr("The firmware is being written; the window cannot be closed now.");
         StatusBar1->setPanelText(2, text);
         AppendTerminalLine(text);
         return;
@@ -483,7 +487,7 @@ void TfrmMain::Copyall1Click() {
 void TfrmMain::Enableterminal1Click() {
     edTerminal->setEnabled(true);
     edCommand->setEnabled(true);
-    edCommand->setPlaceholderText(QStringLiteral("Type a command for the device and press Enter"));
+    edCommand->setPlaceholderText(tr("Type a command for the device and press Enter"));
     btnClear->setEnabled(true);
     edCommand->setFocus();
 }
@@ -493,21 +497,27 @@ void TfrmMain::Enableterminal1Click() {
 void TfrmMain::miResetTimerClick() {
     if (!PortOpenOrTell()) return;
     // The device's running total cannot be brought back: asked first, No the default.
-    if (!DestructiveConfirmBox(
-            m_prompts, QStringLiteral("Do you really want to set the device's total up time to zero?"),
-            QStringLiteral("Reset"), QStringLiteral("No"), QStringLiteral("Reset total up time")))
+    if (!DestructiveConfirmBox(m_prompts, tr("Do you really want to set the device's total up time to zero?"),
+                               tr("Reset"), tr("No"), tr("Reset total up time")))
         return;
     m_link->miResetTimerClick();
-    if (m_link->isPortOpen()) showDone(QStringLiteral("Total up time reset; the device restarts."));
+    if (m_link->isPortOpen()) showDone(tr("Total up time reset; the device restarts."));
 }
 void TfrmMain::btnDeviceRestartClick() {
     if (!PortOpenOrTell()) return;
     m_link->btnDeviceRestartClick();
     // The port can go while the pulse waits; its loss is told by the receive tick.
-    if (m_link->isPortOpen()) showDone(QStringLiteral("Device restarted."));
+    if (m_link->isPortOpen()) showDone(tr("Device restarted."));
 }
+void TfrmMain::setPortButtonCloses(bool closes) {
+    m_portButtonCloses = closes;
+    btnOpen->setText(closes ? tr("Close") : tr("Open"));
+}
+
 void TfrmMain::btnOpenClick() {
-    if (btnOpen->text() != QLatin1String("Close")) {
+    // What the button does is kept beside its caption, never read back from it: the caption is
+    // in the user's language.
+    if (!m_portButtonCloses) {
         cbPort->setEnabled(false);
         lbPort->setEnabled(false);
         const QString name = cbPort->currentText();
@@ -546,13 +556,13 @@ std::unique_ptr<SerialPort> TfrmMain::ScanForDevice() {
 
 bool TfrmMain::PortOpenOrTell() {
     if (m_link->isPortOpen()) return true;
-    m_prompts.showMessage(kPortNotOpenText);
+    m_prompts.showMessage(portNotOpenText());
     return false;
 }
 
 void TfrmMain::showMeasurement(const QString& temp, const QString& press, const QString& alt) {
-    lbTemp->setText(temp);
-    lbPress->setText(press);
+    lbTemp->setText(LiveValueText(temp));
+    lbPress->setText(LiveValueText(press));
     Q_UNUSED(alt);  // the device's metres (Link().MeasAlt), shown in the display unit
     lbAlt->setText(LiveAltitudeText(m_link->MeasAlt, DisplayUnits(Units)));
 }

@@ -13,6 +13,7 @@
 #include "link/terminal.h"
 #include "logs/logbook.h"
 #include "logs/logmodel.h"
+#include "support/language.h"
 #include "support/units.h"
 
 class ChartAppearance;
@@ -157,6 +158,8 @@ public:
     RecentFiles RecentFileSlots;
     QString FileName;
     bool ScanPorts = true;
+    /// The language chosen in the settings ("vu.ini"); the texts follow it from the next start.
+    LanguageChoice Language = LanguageChoice::Automatic;
     bool PortAutoOpen = true;
     QString PortName;
     bool StartMaximized = false;
@@ -349,6 +352,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The port button's caption and what a click on it does: close the port, or open one.
+    void setPortButtonCloses(bool closes);
     void buildMenus();
     void buildToolBar();
     void buildMeasurementStrip();
@@ -415,7 +420,8 @@ private:
     bool m_logsChanged = false;
     bool m_captionShowsChanged = false;
     QString m_caption;
-    /// What the list holds when it has no file ("the downloaded logs"); named by the command that filled it.
+    /// The save question for a list without a file ("Save changes to the downloaded logs?"), set by
+    /// the command that filled it: each origin is a whole sentence in every language.
     QString m_listOrigin;
     bool m_terminating = false;  // a termination signal: close without asking
     int m_listWidth = 0;
@@ -424,6 +430,7 @@ private:
     std::unique_ptr<DeviceLink> m_link;
     TerminalLines m_terminalLines;  // line ends and long lines of the terminal display
     bool m_rememberPort = true;
+    bool m_portButtonCloses = false;  // btnOpen reads "Close"
     QString m_devicePort;
     bool m_configCycleRunning = false;
     ChartController* m_chart = nullptr;

@@ -69,7 +69,7 @@ QString shownRangeText(const TMeas& log, double baseAlt, const DisplayUnits& uni
     TMeas referenced = log;
     referenced.BaseAlt = baseAlt;
     const AltitudeRange r = ComputeAltitudeRange(referenced);
-    return QStringLiteral(
+    return TfrmMain::tr(
                "The log will show heights above sea level, from %1 at its lowest point to %2 "
                "at its highest.")
         .arg(heightText(r.lowest - r.reference, units), heightText(r.max - r.reference, units));
@@ -84,12 +84,12 @@ void TfrmMain::buildAltitudeCommands() {
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    miSetAltitude = item("miSetAltitude", QStringLiteral("Set &altitude here ..."));
-    miSetAltitude->setToolTip(QStringLiteral(
-        "The elevation of the point at the read-out cursor: the log shows heights above sea level"));
-    miSetQnh = item("miSetQnh", QStringLiteral("Set &QNH ..."));
-    miCorrectDrift = item("miCorrectDrift", QStringLiteral("Correct d&rift ..."));
-    miResetReference = item("miResetReference", QStringLiteral("Reset al&titude reference"));
+    miSetAltitude = item("miSetAltitude", tr("Set &altitude here ..."));
+    miSetAltitude->setToolTip(
+        tr("The elevation of the point at the read-out cursor: the log shows heights above sea level"));
+    miSetQnh = item("miSetQnh", tr("Set &QNH ..."));
+    miCorrectDrift = item("miCorrectDrift", tr("Correct d&rift ..."));
+    miResetReference = item("miResetReference", tr("Reset al&titude reference"));
     connect(miSetAltitude, &QAction::triggered, this, &TfrmMain::SetAltitudeClick);
     connect(miSetQnh, &QAction::triggered, this, &TfrmMain::SetQnhClick);
     connect(miCorrectDrift, &QAction::triggered, this, &TfrmMain::CorrectDriftClick);
@@ -103,11 +103,11 @@ void TfrmMain::SetAltitudeClick() {
     const TMeas log = Logs[index];
     const DisplayUnits units(Units);
     const int sample = std::clamp(m_readout->ReferenceSample(), 0, int(log.Samples.size()) - 1);
-    const QString prompt = QStringLiteral("Elevation of the point at %1 (sample %2):")
+    const QString prompt = tr("Elevation of the point at %1 (sample %2):")
                                .arg(TimeText(sample, SamplesPerSecond(log.SamplePeriod)))
                                .arg(sample + 1);
     TfrmAltitudeReference dialog(
-        QStringLiteral("Set altitude here"), prompt, elevationField(units, shownHeight(log, sample, units)),
+        tr("Set altitude here"), prompt, elevationField(units, shownHeight(log, sample, units)),
         [&log, sample, units](double elevation) {
             QString why;
             const std::optional<double> base =
@@ -139,14 +139,13 @@ void TfrmMain::SetQnhClick() {
     field.suffix = QStringLiteral(" hPa");
     field.value = kStandardQnhHpa;
     TfrmAltitudeReference dialog(
-        QStringLiteral("Set QNH"),
-        QStringLiteral("QNH (the sea-level pressure of a weather report or an airfield) at the log's start:"),
-        field,
+        tr("Set QNH"),
+        tr("QNH (the sea-level pressure of a weather report or an airfield) at the log's start:"), field,
         [&log, units](double qnh) {
             QString why;
             const std::optional<QnhReference> r = ReferenceForQnh(log, qnh, &why);
             if (!r) return why;
-            return QStringLiteral(
+            return TfrmMain::tr(
                        "The first sample lies at %1 under this QNH. The offset is exact there "
                        "and within %2 of this QNH's altitudes elsewhere in the log.")
                 .arg(heightText(r->firstElevationM, units), heightText(r->largestDifferenceM, units));
@@ -184,7 +183,7 @@ void TfrmMain::CorrectDriftClick() {
             const double seen =
                 log.Samples[size_t(b.sample)].Altitude - log.Samples[size_t(a.sample)].Altitude;
             const double drift = seen - units.altitudeToMetres(b.elevation - a.elevation);
-            return QStringLiteral(
+            return TfrmMain::tr(
                        "The barometer drifted %1 in the %2 between the points. The corrected "
                        "copy \"%3\" joins the list; this log stays as it is.")
                 .arg(signedHeightText(drift, units), TimeText(b.sample - a.sample, sps), name);

@@ -23,9 +23,12 @@ namespace {
 
 QColor fromBgr(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
-const QString kPictureOpenFilter = QStringLiteral(
-    "All files |*.png;*.jpg;*.bmp;*.gif|Portable Network Graphics (*.png)|*.png|Graphics Interchange Format "
-    "(*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap Image File (*.bmp)|*.bmp");
+QString pictureOpenFilter() {
+    return TfrmMain::tr(
+        "All files |*.png;*.jpg;*.bmp;*.gif|Portable Network Graphics (*.png)|*.png|Graphics Interchange "
+        "Format "
+        "(*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap Image File (*.bmp)|*.bmp");
+}
 
 constexpr int kTrackBarWidth = 200;
 
@@ -44,8 +47,8 @@ void TfrmMain::connectChartTools() {
     TrackBar1->setInvertedAppearance(true);
     TrackBar1->setInvertedControls(true);
     TrackBar1->setFixedWidth(kTrackBarWidth);
-    TrackBar1->setToolTip(QStringLiteral("Brightness of the background image"));
-    lbBrightness = new QLabel(QStringLiteral("&Brightness"));
+    TrackBar1->setToolTip(tr("Brightness of the background image"));
+    lbBrightness = new QLabel(tr("&Brightness"));
     lbBrightness->setObjectName(QStringLiteral("lbBrightness"));
     lbBrightness->setBuddy(TrackBar1);
     auto* corner = new QWidget;
@@ -85,14 +88,13 @@ void TfrmMain::showBackgroundPicture(const TMeas& log) {
         const QSignalBlocker block(TrackBar1);
         TrackBar1->setValue(log.ImageLevel);
     }
-    if (!why.isEmpty()) StatusBar1->setPanelText(2, QStringLiteral("Background image not shown: ") + why);
+    if (!why.isEmpty()) StatusBar1->setPanelText(2, tr("Background image not shown: %1").arg(why));
 }
 
 void TfrmMain::Chagnechartcolor1Click() {
     const int i = validSelection();
     if (i < 0) return;
-    const std::optional<quint32> color =
-        m_prompts.chooseColor(Logs[i].ChartColor, QStringLiteral("Chart color"));
+    const std::optional<quint32> color = m_prompts.chooseColor(Logs[i].ChartColor, tr("Chart color"));
     if (!color) return;
     lbMessurement->setItemColor(i, *color);
     for (int s : {TLogChart::Series1, TLogChart::Series4, TLogChart::Series2})
@@ -105,8 +107,7 @@ void TfrmMain::Changechartbackgroundcolor1Click() {
     m_chart->HideMeasurement();
     const int i = validSelection();
     if (i < 0) return;
-    const std::optional<quint32> color =
-        m_prompts.chooseColor(Logs[i].BackColor, QStringLiteral("Backgroud color"));
+    const std::optional<quint32> color = m_prompts.chooseColor(Logs[i].BackColor, tr("Backgroud color"));
     if (!color) return;
     m_appearance->SetChartBackground(*color, m_appearance->pictureShown() ? Logs[i].ImageLevel : -1);
     Logs[i].BackColor = *color;
@@ -118,8 +119,8 @@ void TfrmMain::ToolButton12Click() {
     const int i = validSelection();
     if (i < 0) return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Background image");
-    request.filter = kPictureOpenFilter;
+    request.title = tr("Background image");
+    request.filter = pictureOpenFilter();
     request.defaultExtension = QStringLiteral("png");
     const std::optional<FileDialogResult> chosen = m_prompts.openFile(request);
     if (!chosen) return;
@@ -127,16 +128,15 @@ void TfrmMain::ToolButton12Click() {
     // Log files keep the path in a field of 200 single-byte characters: a cut or garbled path
     // would name another file after saving.
     if (path.size() > kImageFileMaxChars) {
-        m_prompts.showMessage(
-            QStringLiteral("The path of this image is longer than %1 characters. Move the image "
-                           "to a folder with a shorter path and choose it again.")
-                .arg(kImageFileMaxChars));
+        m_prompts.showMessage(tr("The path of this image is longer than %1 characters. Move the image "
+                                 "to a folder with a shorter path and choose it again.")
+                                  .arg(kImageFileMaxChars));
         return;
     }
     if (FromCp1250(ToCp1250(path)) != path) {
         m_prompts.showMessage(
-            QStringLiteral("The path of this image holds characters a log file cannot store. "
-                           "Rename the image or its folder and choose it again."));
+            tr("The path of this image holds characters a log file cannot store. "
+               "Rename the image or its folder and choose it again."));
         return;
     }
     Logs[i].ImageFile = path;
@@ -147,7 +147,7 @@ void TfrmMain::ToolButton12Click() {
     Logs[i].ImageLevel = kImageLevelAsLoaded;
     TrackBar1->setValue(kImageLevelAsLoaded);
     if (!why.isEmpty()) {
-        StatusBar1->setPanelText(2, QStringLiteral("Background image not shown: ") + why);
+        StatusBar1->setPanelText(2, tr("Background image not shown: %1").arg(why));
         m_prompts.showError(why);
     }
 }
@@ -178,7 +178,7 @@ void TfrmMain::TrackBar1Change(int position) {
 void TfrmMain::Savecurrentgraphs1Click() {
     ShowCharts();
     FileDialogRequest request;
-    request.title = QStringLiteral("Save picture");
+    request.title = tr("Save picture");
     request.filter = PictureDialogFilter();
     request.defaultExtension = QStringLiteral("png");
     request.fileName = QStringLiteral("chart.png");
@@ -197,5 +197,5 @@ void TfrmMain::Savecurrentgraphs1Click() {
         m_prompts.showError(error);
         return;
     }
-    showDone(QStringLiteral("Picture saved to %1.").arg(QFileInfo(chosen->path).fileName()));
+    showDone(tr("Picture saved to %1.").arg(QFileInfo(chosen->path).fileName()));
 }

@@ -27,10 +27,8 @@ void TfrmMain::followChangesInCaption() {
 }
 
 QString TfrmMain::SaveChangesQuestion() const {
-    const QString what = !FileName.isEmpty()       ? QFileInfo(FileName).fileName()
-                         : !m_listOrigin.isEmpty() ? m_listOrigin
-                                                   : QStringLiteral("the logs");
-    return QStringLiteral("Save changes to %1?").arg(what);
+    if (!FileName.isEmpty()) return tr("Save changes to %1?").arg(QFileInfo(FileName).fileName());
+    return !m_listOrigin.isEmpty() ? m_listOrigin : tr("Save changes to the logs?");
 }
 
 bool TfrmMain::SaveChangesFirst() {

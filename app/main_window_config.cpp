@@ -26,11 +26,10 @@ void TfrmMain::btnDeviceConfigClick() {
     };
     auto renamed = [this](const QString& name) {
         Link().DeviceName = name;
-        setCaption(QStringLiteral("Altitude Logger - ") + name);
+        setCaption(tr("Altitude Logger - %1").arg(name));
     };
     const ConfigCycleResult result = ConfigureDevice(Link(), Config, DeviceName, showDialog, renamed);
     const QString text = ConfigOutcomeText(result.outcome);
     if (!text.isEmpty()) m_prompts.showMessage(text);
-    if (result.outcome == ConfigOutcome::Verified)
-        showDone(QStringLiteral("Configuration written and verified."));
+    if (result.outcome == ConfigOutcome::Verified) showDone(tr("Configuration written and verified."));
 }

@@ -20,11 +20,13 @@ void TfrmMain::btnSettingsClick() {
     actions.connectionCheck = &ShowConnectionCheck;
     TfrmSettings dialog(ScanPorts, PortAutoOpen, m_prompts, std::move(actions), this);
     dialog.SetUnits(Units);
+    dialog.SetLanguage(Language);
     dialog.exec();
     if (dialog.Saved()) {
         ScanPorts = dialog.ScanPorts();
         PortAutoOpen = dialog.PortAutoOpen();
         if (dialog.Units() != Units) ApplyUnits(dialog.Units());
+        Language = dialog.Language();  // spoken from the next start
     }
 }
 

@@ -47,7 +47,7 @@ void TfrmMain::showProgress(qint64 done, qint64 total) {
 
 void TfrmMain::miOpenClick(bool append) {
     FileDialogRequest request;
-    request.title = append ? QStringLiteral("Append") : QStringLiteral("Open");
+    request.title = append ? tr("Append") : tr("Open");
     request.filter = OpenDialogFilter();
     request.defaultExtension = QStringLiteral("vul");
     const auto chosen = m_prompts.openFile(request);
@@ -62,8 +62,7 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append) { return OpenLogFil
 bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
     // A file named on the command line was not chosen in a dialog just now: its box says which.
     auto showError = [&](const QString& error) {
-        m_prompts.showError(nameTheFile ? QStringLiteral("%1 could not be opened:\r\n%2").arg(path, error)
-                                        : error);
+        m_prompts.showError(nameTheFile ? tr("%1 could not be opened:\r\n%2").arg(path, error) : error);
     };
     m_chart->HideMeasurement();
     switch (OpenFormatForPath(path)) {
@@ -136,7 +135,7 @@ void TfrmMain::miSaveClick() {
 void TfrmMain::miSaveAsClick() {
     ShowCharts();
     FileDialogRequest request;
-    request.title = QStringLiteral("Save as");
+    request.title = tr("Save as");
     request.filter = SaveDialogFilter();
     request.filterIndex = kFilterVul;
     request.defaultExtension = QStringLiteral("vul");
@@ -183,7 +182,7 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
                 m_prompts.showError(error);
                 return false;
             }
-            showDone(QStringLiteral("Exported to %1.").arg(QFileInfo(path).fileName()));
+            showDone(tr("Exported to %1.").arg(QFileInfo(path).fileName()));
             return true;
         }
         case SaveFormat::Plain:
@@ -204,7 +203,7 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
             FileName = path;
             MarkLogsSaved();
             UpdateCaption();
-            showDone(QStringLiteral("Saved to %1.").arg(QFileInfo(path).fileName()));
+            showDone(tr("Saved to %1.").arg(QFileInfo(path).fileName()));
             return true;
         }
     }
@@ -215,8 +214,7 @@ bool TfrmMain::StorableTextsOrAgreed(bool withNotes) {
     const QString notes = withNotes ? edNotes->toPlainText() : QString();
     const QString question = UnstorableTextsQuestion(LogNames(), notes);
     if (question.isEmpty()) return true;
-    if (!ConfirmBox(m_prompts, question, QStringLiteral("Replace and save"), QStringLiteral("Cancel"),
-                    QStringLiteral("Save"))) {
+    if (!ConfirmBox(m_prompts, question, tr("Replace and save"), tr("Cancel"), tr("Save"))) {
         if (!CharactersOutsideCp1250(notes).isEmpty()) PageControl1->setCurrentIndex(kNotesPage);
         return false;
     }

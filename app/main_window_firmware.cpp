@@ -17,8 +17,9 @@
 
 namespace {
 
-const QString kFirmwareFilter =
-    QStringLiteral("VUMA Firmware files (*.vuf)|*.vuf|HEX files (*.hex)|*.hex|All files (*.*)|*.*");
+QString firmwareFilter() {
+    return TfrmMain::tr("VUMA Firmware files (*.vuf)|*.vuf|HEX files (*.hex)|*.hex|All files (*.*)|*.*");
+}
 constexpr int kTerminalPage = 2;
 
 // Off while the update runs; each goes back to what it was.
@@ -82,8 +83,8 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
     };
 
     FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.filter = kFirmwareFilter;
+    request.title = tr("Open");
+    request.filter = firmwareFilter();
     request.defaultExtension = QStringLiteral("vuf");
     const std::optional<FileDialogResult> chosen = m_prompts.openFile(request);
     if (!chosen || !ConfirmFirmwareUpdate(this)) {
@@ -128,15 +129,15 @@ void TfrmMain::FlashFirmware(bool verifyOnly) {
         case FlashResult::NotFirmware:
             break;
         case FlashResult::NotConnected:
-            m_prompts.showError(told(kNotConnectedText));
+            m_prompts.showError(told(NotConnectedText()));
             break;
         case FlashResult::FlashFailed:
             m_prompts.showError(told(outcome.problem.isEmpty()
-                                         ? kFlashFailedText
-                                         : kFlashFailedText + QStringLiteral(": ") + outcome.problem));
+                                         ? FlashFailedText()
+                                         : FlashFailedText() + QStringLiteral(": ") + outcome.problem));
             break;
         case FlashResult::VerifyFailed:
-            m_prompts.showError(told(outcome.error.isEmpty() ? kVerificationFailedText : outcome.error));
+            m_prompts.showError(told(outcome.error.isEmpty() ? VerificationFailedText() : outcome.error));
             break;
         case FlashResult::FileError:  // nothing was sent: the file's fault alone
             m_prompts.showError(outcome.error);
@@ -154,7 +155,7 @@ void TfrmMain::RequestTermination() {
     m_terminating = true;
     if (m_firmwareBusy) {
         m_closeAfterFirmware = true;
-        AppendTerminalLine(QStringLiteral("The program closes when the firmware update has ended."));
+        AppendTerminalLine(tr("The program closes when the firmware update has ended."));
         return;
     }
     // The log download's loop would go on under a closed window: it stops at its next pass and

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 #include "app/settings.h"
 #include "app/startpanel.h"
 #include "app/statusbar.h"
+#include "chart/chartreadout.h"
+#include "chart/charttext.h"
 #include "chart/tlogchart.h"
 #include "widgets/tblockprogressbar.h"
 #include "widgets/tcirclebar.h"
@@ -53,15 +56,21 @@ void fillLogMenu(QMenu* menu, const std::array<const char*, kLogMenuItems>& name
                  const std::array<QAction**, kLogMenuItems>& targets) {
     // The "&" marks each item's mnemonic; the letters left free in the Log menu are A, G, H, K, M,
     // O, Q, R, T, U, V, W, X and Y ("Flight summary" takes F, the pop-up's "Add to logbook" G).
-    static const char* const kCaptions[kLogMenuItems] = {"&Delete log",           "&Split log",
-                                                         "Clear split &lines",    "&Chart color ...",
-                                                         "&Background color ...", "Background &image ...",
-                                                         "Cl&ear image",          "Lock &zoom",
-                                                         "Chart type li&ne",      "Chart type &point"};
+    static const char* const kCaptions[kLogMenuItems] = {
+        QT_TRANSLATE_NOOP("TfrmMain", "&Delete log"),
+        QT_TRANSLATE_NOOP("TfrmMain", "&Split log"),
+        QT_TRANSLATE_NOOP("TfrmMain", "Clear split &lines"),
+        QT_TRANSLATE_NOOP("TfrmMain", "&Chart color ..."),
+        QT_TRANSLATE_NOOP("TfrmMain", "&Background color ..."),
+        QT_TRANSLATE_NOOP("TfrmMain", "Background &image ..."),
+        QT_TRANSLATE_NOOP("TfrmMain", "Cl&ear image"),
+        QT_TRANSLATE_NOOP("TfrmMain", "Lock &zoom"),
+        QT_TRANSLATE_NOOP("TfrmMain", "Chart type li&ne"),
+        QT_TRANSLATE_NOOP("TfrmMain", "Chart type &point")};
     auto* chartTypes = new QActionGroup(menu);
     for (int i = 0; i < kLogMenuItems; ++i) {
         if (i == 3 || i == 7 || i == 8) menu->addSeparator();
-        QAction* a = addItem(menu, names[i], QString::fromLatin1(kCaptions[i]));
+        QAction* a = addItem(menu, names[i], TfrmMain::tr(kCaptions[i]));
         *targets[i] = a;
         if (i >= 7) a->setCheckable(true);
         if (i >= 8) chartTypes->addAction(a);
@@ -74,45 +83,45 @@ void fillLogMenu(QMenu* menu, const std::array<const char*, kLogMenuItems>& name
 void TfrmMain::buildMenus() {
     // Captions carry their mnemonic ("&"): one letter per menu bar entry and per item of a menu.
     QMenuBar* bar = menuBar();
-    miFile = named(bar->addMenu(QStringLiteral("&File")), "miFile");
-    miOpen = addItem(miFile, "miOpen", QStringLiteral("&Open ..."), ":/icons/open.svg");
-    Appendfile2 = addItem(miFile, "Appendfile2", QStringLiteral("A&ppend ..."));
-    miSave = addItem(miFile, "miSave", QStringLiteral("&Save"), ":/icons/save.svg");
-    miSaveAs = addItem(miFile, "miSaveAs", QStringLiteral("Save &as ..."), ":/icons/save_as.svg");
+    miFile = named(bar->addMenu(tr("&File")), "miFile");
+    miOpen = addItem(miFile, "miOpen", tr("&Open ..."), ":/icons/open.svg");
+    Appendfile2 = addItem(miFile, "Appendfile2", tr("A&ppend ..."));
+    miSave = addItem(miFile, "miSave", tr("&Save"), ":/icons/save.svg");
+    miSaveAs = addItem(miFile, "miSaveAs", tr("Save &as ..."), ":/icons/save_as.svg");
     miFile->addSeparator();
     Savecurrentgraphs1 =
-        addItem(miFile, "Savecurrentgraphs1", QStringLiteral("Save p&icture ..."), ":/icons/picture.svg");
+        addItem(miFile, "Savecurrentgraphs1", tr("Save p&icture ..."), ":/icons/picture.svg");
     miFile->addSeparator();
-    miSettings = addItem(miFile, "miSettings", QStringLiteral("Se&ttings ..."), ":/icons/settings.svg");
+    miSettings = addItem(miFile, "miSettings", tr("Se&ttings ..."), ":/icons/settings.svg");
     miFile->addSeparator();
-    Close1 = addItem(miFile, "Close1", QStringLiteral("&Close"));
-    miQuit = addItem(miFile, "miQuit", QStringLiteral("&Quit"));
+    Close1 = addItem(miFile, "Close1", tr("&Close"));
+    miQuit = addItem(miFile, "miQuit", tr("&Quit"));
 
-    miAction = named(bar->addMenu(QStringLiteral("&Action")), "miAction");
-    miRead = addItem(miAction, "miRead", QStringLiteral("&Read logs"), ":/icons/read_logs.svg");
-    miClear = addItem(miAction, "miClear", QStringLiteral("&Clear logs"), ":/icons/clear_logs.svg");
+    miAction = named(bar->addMenu(tr("&Action")), "miAction");
+    miRead = addItem(miAction, "miRead", tr("&Read logs"), ":/icons/read_logs.svg");
+    miClear = addItem(miAction, "miClear", tr("&Clear logs"), ":/icons/clear_logs.svg");
 
-    miDevice = named(bar->addMenu(QStringLiteral("&Device")), "miDevice");
-    miConf = addItem(miDevice, "miConf", QStringLiteral("VUMA &configuration"), ":/icons/config.svg");
-    miResetTimer = addItem(miDevice, "miResetTimer", QStringLiteral("Reset total &up time"));
-    miFlash = addItem(miDevice, "miFlash", QStringLiteral("Update &firmware"), ":/icons/flash.svg");
-    miVerify = addItem(miDevice, "miVerify", QStringLiteral("&Verify firmware"), ":/icons/verify.svg");
+    miDevice = named(bar->addMenu(tr("&Device")), "miDevice");
+    miConf = addItem(miDevice, "miConf", tr("VUMA &configuration"), ":/icons/config.svg");
+    miResetTimer = addItem(miDevice, "miResetTimer", tr("Reset total &up time"));
+    miFlash = addItem(miDevice, "miFlash", tr("Update &firmware"), ":/icons/flash.svg");
+    miVerify = addItem(miDevice, "miVerify", tr("&Verify firmware"), ":/icons/verify.svg");
     miVerify->setData(1);  // tag 1: verify only
     miVerify->setVisible(false);
-    miRestart = addItem(miDevice, "miRestart", QStringLiteral("&Restart device"), ":/icons/restart.svg");
+    miRestart = addItem(miDevice, "miRestart", tr("&Restart device"), ":/icons/restart.svg");
 
     // The "Log" menu and the log list's pop-up offer the same commands under their own names.
-    miLog = named(bar->addMenu(QStringLiteral("&Log")), "miLog");
+    miLog = named(bar->addMenu(tr("&Log")), "miLog");
     fillLogMenu(
         miLog,
         {"Deletelog2", "Splitlog1", "Clearsplitlines2", "Chagnechartcolor2", "Changechartbackgroundcolor2",
          "Backgroundimage2", "Clearbackgroundimage2", "miLockZoom2", "miLine2", "miPoint2"},
         {&Deletelog2, &Splitlog1, &Clearsplitlines2, &Chagnechartcolor2, &Changechartbackgroundcolor2,
          &Backgroundimage2, &Clearbackgroundimage2, &miLockZoom2, &miLine2, &miPoint2});
-    miHelp = named(bar->addMenu(QStringLiteral("&Help")), "miHelp");
-    ChartHelp1 = addItem(miHelp, "ChartHelp1", QStringLiteral("&Chart help"));
-    Checkforupdates1 = addItem(miHelp, "Checkforupdates1", QStringLiteral("Check for &updates"));
-    miAbout = addItem(miHelp, "miAbout", QStringLiteral("&About"));
+    miHelp = named(bar->addMenu(tr("&Help")), "miHelp");
+    ChartHelp1 = addItem(miHelp, "ChartHelp1", tr("&Chart help"));
+    Checkforupdates1 = addItem(miHelp, "Checkforupdates1", tr("Check for &updates"));
+    miAbout = addItem(miHelp, "miAbout", tr("&About"));
 
     pmList = named(new QMenu(this), "pmList");
     fillLogMenu(
@@ -122,9 +131,9 @@ void TfrmMain::buildMenus() {
         {&Deletelog1, &miSplit, &Clearsplitlines1, &Chagnechartcolor1, &Changechartbackgroundcolor1,
          &Backgroundimage1, &Clearbackgroundimage1, &miLockZoom, &miLine, &miPoint});
     miLog->addSeparator();
-    Flightsummary2 = addItem(miLog, "Flightsummary2", QStringLiteral("&Flight summary ..."));
+    Flightsummary2 = addItem(miLog, "Flightsummary2", tr("&Flight summary ..."));
     pmList->addSeparator();
-    Flightsummary1 = addItem(pmList, "Flightsummary1", QStringLiteral("&Flight summary ..."));
+    Flightsummary1 = addItem(pmList, "Flightsummary1", tr("&Flight summary ..."));
     buildAltitudeCommands();  // the Log menu's altitude reference items
     assignMenuKeys();
 
@@ -174,42 +183,46 @@ void TfrmMain::buildToolBar() {
     auto* layout = new QHBoxLayout(ToolBar1);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(1);
+    // Captions and hints are written QT_TR_NOOP: translated here.
     auto button = [&](const char* name, const char* caption, const char* hint, const char* icon) {
         auto* b = named(new QToolButton(ToolBar1), name);
-        b->setText(QString::fromLatin1(caption));
-        b->setToolTip(QString::fromLatin1(hint ? hint : caption));
+        b->setText(tr(caption));
+        b->setToolTip(tr(hint ? hint : caption));
         b->setIcon(QIcon(QString::fromLatin1(icon)));
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
-        b->setMinimumWidth(52);
+        // At least as wide as the caption, which runs longer in some languages.
+        b->setMinimumWidth(std::max(52, b->sizeHint().width()));
         b->setFixedHeight(57);
         layout->addWidget(b);
         return b;
     };
-    btnReadLog = button("btnReadLog", "Read Logs", "Read all logs from VUMA device", ":/icons/read_logs.svg");
-    btnClearLog =
-        button("btnClearLog", "Clear Logs", "Delete all logs on VUMA device", ":/icons/clear_logs.svg");
-    btnOpenFile = button("btnOpenFile", "Open file ...", nullptr, ":/icons/open.svg");
-    btnSaveFile = button("btnSaveFile", "Save", nullptr, ":/icons/save.svg");
-    btnSaveAs = button("btnSaveAs", "Save as ...", nullptr, ":/icons/save_as.svg");
-    btnSavePicture =
-        button("btnSavePicture", "Save picture", "Save current graph to picture file", ":/icons/picture.svg");
-    btnSettings = button("btnSettings", "Settings", "Customize PC application", ":/icons/settings.svg");
-    btnDeviceConfig =
-        button("btnDeviceConfig", "VUMA config", "Update VUMA device configuration", ":/icons/config.svg");
-    btnFlash = button("btnFlash", "Flash", nullptr, ":/icons/flash.svg");
-    btnVerify = button("btnVerify", "Verify", nullptr, ":/icons/verify.svg");
+    btnReadLog = button("btnReadLog", QT_TR_NOOP("Read Logs"), QT_TR_NOOP("Read all logs from VUMA device"),
+                        ":/icons/read_logs.svg");
+    btnClearLog = button("btnClearLog", QT_TR_NOOP("Clear Logs"),
+                         QT_TR_NOOP("Delete all logs on VUMA device"), ":/icons/clear_logs.svg");
+    btnOpenFile = button("btnOpenFile", QT_TR_NOOP("Open file ..."), nullptr, ":/icons/open.svg");
+    btnSaveFile = button("btnSaveFile", QT_TR_NOOP("Save"), nullptr, ":/icons/save.svg");
+    btnSaveAs = button("btnSaveAs", QT_TR_NOOP("Save as ..."), nullptr, ":/icons/save_as.svg");
+    btnSavePicture = button("btnSavePicture", QT_TR_NOOP("Save picture"),
+                            QT_TR_NOOP("Save current graph to picture file"), ":/icons/picture.svg");
+    btnSettings = button("btnSettings", QT_TR_NOOP("Settings"), QT_TR_NOOP("Customize PC application"),
+                         ":/icons/settings.svg");
+    btnDeviceConfig = button("btnDeviceConfig", QT_TR_NOOP("VUMA config"),
+                             QT_TR_NOOP("Update VUMA device configuration"), ":/icons/config.svg");
+    btnFlash = button("btnFlash", QT_TR_NOOP("Flash"), nullptr, ":/icons/flash.svg");
+    btnVerify = button("btnVerify", QT_TR_NOOP("Verify"), nullptr, ":/icons/verify.svg");
     btnVerify->setProperty("tag", 1);
-    btnDeviceRestart =
-        button("btnDeviceRestart", "Restart device", "Reconnect VUMA device", ":/icons/restart.svg");
+    btnDeviceRestart = button("btnDeviceRestart", QT_TR_NOOP("Restart device"),
+                              QT_TR_NOOP("Reconnect VUMA device"), ":/icons/restart.svg");
     btnFlash->setVisible(false);
     btnVerify->setVisible(false);
     layout->addStretch(1);
 
     pmOpenFile = named(new QMenu(btnOpenFile), "pmOpenFile");
-    Openfile1 = addItem(pmOpenFile, "Openfile1", QStringLiteral("&Open file ..."));
-    Appendfile1 = addItem(pmOpenFile, "Appendfile1", QStringLiteral("&Append file ..."));
+    Openfile1 = addItem(pmOpenFile, "Openfile1", tr("&Open file ..."));
+    Appendfile1 = addItem(pmOpenFile, "Appendfile1", tr("&Append file ..."));
     pmOpenFile->addSeparator();
     btnOpenFile->setMenu(pmOpenFile);
     btnOpenFile->setPopupMode(QToolButton::MenuButtonPopup);
@@ -231,19 +244,19 @@ void TfrmMain::buildToolBar() {
     Image1 = named(new QLabel, "Image1");
     Image1->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(QSize(150, 56)));
     Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("Visit the VUMA web site"));
+    Image1->setToolTip(tr("Visit the VUMA web site"));
     Image1->installEventFilter(this);
 }
 
 void TfrmMain::buildMeasurementStrip() {
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Current measurements")), "GroupBox1");
+    GroupBox1 = named(new QGroupBox(tr("Current measurements")), "GroupBox1");
     GroupBox1->setFixedHeight(44 + 8);
     auto* layout = new QHBoxLayout(GroupBox1);
     layout->setContentsMargins(6, 2, 6, 2);
     Led1 = named(new TLed, "Led1");
     layout->addWidget(Led1);
     auto caption = [&](const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text));
+        auto* l = new QLabel(tr(text));
         layout->addSpacing(10);
         layout->addWidget(l);
         return l;
@@ -257,17 +270,17 @@ void TfrmMain::buildMeasurementStrip() {
         layout->addWidget(l);
         return l;
     };
-    caption("Temperature:");
+    caption(QT_TR_NOOP("Temperature:"));
     lbTemp = value("lbTemp", "0°C");
-    caption("Presure:");
+    caption(QT_TR_NOOP("Presure:"));
     lbPress = value("lbPress", "0 hPa");
-    caption("Altitude:");
+    caption(QT_TR_NOOP("Altitude:"));
     lbAlt = value("lbAlt", "0 m");
-    Label8 = named(caption("Total up time:"), "Label8");
+    Label8 = named(caption(QT_TR_NOOP("Total up time:")), "Label8");
     Label8->installEventFilter(this);
     lbUptime = value("lbUptime", "0 s");
     layout->addSpacing(16);
-    cbShowAutoStops = named(new QCheckBox(QStringLiteral("Show auto stops")), "cbShowAutoStops");
+    cbShowAutoStops = named(new QCheckBox(tr("Show auto stops")), "cbShowAutoStops");
     layout->addWidget(cbShowAutoStops);
     tbChartZoom = named(new QSlider(Qt::Horizontal), "tbChartZoom");
     tbChartZoom->setRange(1, 30);
@@ -286,9 +299,9 @@ void TfrmMain::buildPages() {
     auto* charts = named(new QWidget, "tsCharts");
     auto* notes = named(new QWidget, "tsNotes");
     auto* terminal = named(new QWidget, "tsTerminal");
-    PageControl1->addTab(charts, QStringLiteral("Charts"));
-    PageControl1->addTab(notes, QStringLiteral("Notes"));
-    PageControl1->addTab(terminal, QStringLiteral("Terminal"));
+    PageControl1->addTab(charts, tr("Charts"));
+    PageControl1->addTab(notes, tr("Notes"));
+    PageControl1->addTab(terminal, tr("Terminal"));
     buildChartsPage(charts);
 
     auto* notesLayout = new QVBoxLayout(notes);
@@ -334,9 +347,7 @@ void TfrmMain::buildChartsPage(QWidget* page) {
             [this] { m_listWidth = splCharts->sizes().value(0) - listSideExtra(pbMemory); });
     paStart = named(new TStartPanel(paChartArea), "paStart");
     TabControl1 = named(new TTabControl(paChartArea), "TabControl1");
-    TabControl1->addTab(QStringLiteral("Relative altitude"));
-    TabControl1->addTab(QStringLiteral("Climb / dive rate"));
-    TabControl1->addTab(QStringLiteral("Altitude / cd rate"));
+    for (int tab = 0; tab < 3; ++tab) TabControl1->addTab(ChartTabCaption(tab));
     auto* chartLayout = new QVBoxLayout(TabControl1->page());
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
@@ -406,24 +417,24 @@ void TfrmMain::buildTerminalPage(QWidget* page) {
     auto* rl = new QVBoxLayout(right);
     auto combo = [&](QLabel*& label, const char* labelName, const char* caption, QComboBox*& box,
                      const char* boxName, const QStringList& items) {
-        label = named(new QLabel(QString::fromLatin1(caption)), labelName);
+        label = named(new QLabel(tr(caption)), labelName);
         box = named(new QComboBox, boxName);
         box->addItems(items);
         rl->addWidget(label);
         rl->addWidget(box);
     };
-    combo(lbPort, "lbPort", "Port", cbPort, "cbPort", {});
+    combo(lbPort, "lbPort", QT_TR_NOOP("Port"), cbPort, "cbPort", {});
     // A device path can be typed: an unusual adapter, /dev/serial/by-id/..., a pseudo-terminal.
     cbPort->setEditable(true);
     cbPort->setInsertPolicy(QComboBox::NoInsert);
-    cbPort->lineEdit()->setPlaceholderText(QStringLiteral("ttyUSB0 or /dev/..."));
-    cbPort->setToolTip(QStringLiteral("Choose a port or type a device path"));
-    combo(lbBaud, "lbBaud", "Baud", cbBaud, "cbBaud",
+    cbPort->lineEdit()->setPlaceholderText(tr("ttyUSB0 or /dev/..."));
+    cbPort->setToolTip(tr("Choose a port or type a device path"));
+    combo(lbBaud, "lbBaud", QT_TR_NOOP("Baud"), cbBaud, "cbBaud",
           {"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400", "56000", "57600",
            "115200", "128000", "256000"});
-    combo(lbParity, "lbParity", "Parity", cbParity, "cbParity",
+    combo(lbParity, "lbParity", QT_TR_NOOP("Parity"), cbParity, "cbParity",
           {"NOPARITY", "ODDPARITY", "EVENPARITY", "MARKPARITY", "SPACEPARITY"});
-    combo(lbStopBit, "lbStopBit", "Stop bit", cbStopBit, "cbStopBit",
+    combo(lbStopBit, "lbStopBit", QT_TR_NOOP("Stop bit"), cbStopBit, "cbStopBit",
           {"ONESTOPBIT", "ONE5STOPBITS", "TWOSTOPBITS"});
     for (QWidget* w : {static_cast<QWidget*>(lbBaud), static_cast<QWidget*>(cbBaud),
                        static_cast<QWidget*>(lbParity), static_cast<QWidget*>(cbParity),
@@ -431,8 +442,8 @@ void TfrmMain::buildTerminalPage(QWidget* page) {
         w->setEnabled(false);
     }
     cbBaud->setCurrentText(QStringLiteral("38400"));
-    btnOpen = named(new QPushButton(QStringLiteral("Open")), "btnOpen");
-    btnClear = named(new QPushButton(QStringLiteral("Clear")), "btnClear");
+    btnOpen = named(new QPushButton(tr("Open")), "btnOpen");
+    btnClear = named(new QPushButton(tr("Clear")), "btnClear");
     btnClear->setEnabled(false);
     rl->addSpacing(8);
     rl->addWidget(btnOpen);
@@ -449,7 +460,7 @@ void TfrmMain::buildTerminalPage(QWidget* page) {
     edCommand->setFrame(true);
     edCommand->setEnabled(false);
     // The way in is a hidden command: say it where the user looks for it.
-    edCommand->setPlaceholderText(QStringLiteral("Typing to the device is off: Ctrl+Alt+T turns it on"));
+    edCommand->setPlaceholderText(tr("Typing to the device is off: Ctrl+Alt+T turns it on"));
     edCommand->installEventFilter(this);
     edTerminal->installEventFilter(this);
     leftLayout->addWidget(edCommand);
@@ -458,9 +469,9 @@ void TfrmMain::buildTerminalPage(QWidget* page) {
     // The pop-up itself never opens; the actions stay "visible" because the toolkit switches
     // off the shortcuts of hidden actions.
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    Clearterminal1 = addItem(PopupMenu1, "Clearterminal1", QStringLiteral("Clear terminal"));
-    Copyall1 = addItem(PopupMenu1, "Copyall1", QStringLiteral("Copy all"));
-    Enableterminal1 = addItem(PopupMenu1, "Enableterminal1", QStringLiteral("Enable terminal"));
+    Clearterminal1 = addItem(PopupMenu1, "Clearterminal1", tr("Clear terminal"));
+    Copyall1 = addItem(PopupMenu1, "Copyall1", tr("Copy all"));
+    Enableterminal1 = addItem(PopupMenu1, "Enableterminal1", tr("Enable terminal"));
     Clearterminal1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     Copyall1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     Enableterminal1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
@@ -478,8 +489,14 @@ void TfrmMain::buildTerminalPage(QWidget* page) {
 
 void TfrmMain::buildStatusBar() {
     StatusBar1 = named(new TStatusBar, "StatusBar1");
-    StatusBar1->setPanelText(0, QStringLiteral("Time:"));
-    StatusBar1->setPanelText(1, QStringLiteral("Altitude:"));
+    StatusBar1->setPanelText(0, tr("Time:"));
+    StatusBar1->setPanelText(1, tr("Altitude:"));
+    // The read-out's longest texts keep the panels' places as they change: altitudes to a tenth,
+    // rates in whole feet per minute.
+    const QString altitude = QLocale().toString(-8888.8, 'f', 1);
+    StatusBar1->fitPanel(0, {tr("Time:"), ChartReadout::TimePanelText(TimeText(39599, 1))});
+    StatusBar1->fitPanel(1, {tr("Altitude:"), ChartReadout::AltitudePanelText(altitude, QStringLiteral("ft")),
+                             ChartReadout::RatePanelText(QStringLiteral("-8888"), QStringLiteral("ft/min"))});
     ProgressBar1 = named(new TBlockProgressBar(Qt::Horizontal, this), "ProgressBar1");
     ProgressBar1->setVisible(false);
 }

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/logbookwindow.h"
 #include "app/main_window.h"
@@ -18,10 +19,9 @@
 #include "widgets/tcolorlistbox.h"
 
 void TfrmMain::buildLogbookCommands() {
-    miAddToLogbook = new QAction(QStringLiteral("Add to lo&gbook"), this);
+    miAddToLogbook = new QAction(tr("Add to lo&gbook"), this);
     miAddToLogbook->setObjectName(QStringLiteral("miAddToLogbook"));
-    miLogbook =
-        new QAction(QIcon(QStringLiteral(":/icons/logbook.svg")), QStringLiteral("&Logbook ..."), this);
+    miLogbook = new QAction(QIcon(QStringLiteral(":/icons/logbook.svg")), tr("&Logbook ..."), this);
     miLogbook->setObjectName(QStringLiteral("miLogbook"));
     miLogbook->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // After "Save as ...", in a group of their own.
@@ -32,18 +32,19 @@ void TfrmMain::buildLogbookCommands() {
     miFile->insertAction(before, miLogbook);
     miFile->insertSeparator(miAddToLogbook);
 
-    AddToLogbook1 = pmList->addAction(QStringLiteral("Add to lo&gbook"));
+    AddToLogbook1 = pmList->addAction(tr("Add to lo&gbook"));
     AddToLogbook1->setObjectName(QStringLiteral("AddToLogbook1"));
 
     btnLogbook = new QToolButton(ToolBar1);
     btnLogbook->setObjectName(QStringLiteral("btnLogbook"));
-    btnLogbook->setText(QStringLiteral("Logbook"));
-    btnLogbook->setToolTip(QStringLiteral("Every log ever downloaded, with totals (Ctrl+L)"));
+    btnLogbook->setText(tr("Logbook"));
+    btnLogbook->setToolTip(tr("Every log ever downloaded, with totals (Ctrl+L)"));
     btnLogbook->setIcon(QIcon(QStringLiteral(":/icons/logbook.svg")));
     btnLogbook->setIconSize(btnSavePicture->iconSize());
     btnLogbook->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     btnLogbook->setAutoRaise(true);
-    btnLogbook->setMinimumWidth(btnSavePicture->minimumWidth());
+    // As the tool bar's other buttons: at least 52 pixels, and as wide as the caption.
+    btnLogbook->setMinimumWidth(std::max(52, btnLogbook->sizeHint().width()));
     btnLogbook->setFixedHeight(btnSavePicture->height());
     auto* layout = static_cast<QBoxLayout*>(ToolBar1->layout());
     layout->insertWidget(layout->indexOf(btnSavePicture) + 1, btnLogbook);
@@ -64,15 +65,14 @@ Logbook* TfrmMain::OpenedLogbook(bool quiet) {
     QString notice = opening.notice;
     if (!opening.problems.isEmpty()) {
         if (!notice.isEmpty()) notice += QStringLiteral("\r\n");
-        notice += QStringLiteral(
-                      "These downloads could not be read into the logbook (they stay in the archive):\r\n") +
-                  opening.problems.join(QStringLiteral("\r\n"));
+        notice += tr("These downloads could not be read into the logbook (they stay in the archive):\r\n%1")
+                      .arg(opening.problems.join(QStringLiteral("\r\n")));
     }
     if (!notice.isEmpty()) m_prompts.showMessage(notice);
     if (!opening.book) {
         // Told once; the program goes on without it.
         m_logbookOffReason =
-            QStringLiteral("The logbook is off for this run; everything else works.\r\n") + opening.error;
+            tr("The logbook is off for this run; everything else works.\r\n%1").arg(opening.error);
         m_prompts.showError(m_logbookOffReason);
         return nullptr;
     }
@@ -132,17 +132,16 @@ void TfrmMain::addListLogsToLogbook(const QList<int>& rows) {
         }
     }
     if (wanted.isEmpty()) {
-        m_prompts.showMessage(known > 0
-                                  ? QStringLiteral("Already in the logbook.")
-                                  : QStringLiteral("There is no log to add: logs of fewer than 6 samples "
-                                                   "are not kept in the logbook."));
+        m_prompts.showMessage(known > 0 ? tr("Already in the logbook.")
+                                        : tr("There is no log to add: logs of fewer than 6 samples "
+                                             "are not kept in the logbook."));
         return;
     }
     // The logbook keeps where each log is: the file as it is on disk.
     if (FileName.isEmpty()) {
         m_prompts.showMessage(
-            QStringLiteral("Save the logs to a file first: the logbook keeps the file each log "
-                           "is in."));
+            tr("Save the logs to a file first: the logbook keeps the file each log "
+               "is in."));
         return;
     }
     SourceLogs read = ReadFileSource(FileName);
@@ -167,11 +166,13 @@ void TfrmMain::addListLogsToLogbook(const QList<int>& rows) {
     total.known += known;
     QString text = LogbookChangeText(total);
     if (!wanted.isEmpty()) {
-        text +=
-            QStringLiteral("\r\n%1 of the logs %2 not in %3 as it is saved: save the file, then add again.")
-                .arg(wanted.size())
-                .arg(wanted.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                .arg(FileName);
+        // "1 of the logs is", "2 of the logs are": two texts, the English has no translation.
+        text += (wanted.size() == 1
+                     ? tr("\r\n%n of the logs is not in %1 as it is saved: save the file, then add again.",
+                          nullptr, int(wanted.size()))
+                     : tr("\r\n%n of the logs are not in %1 as it is saved: save the file, then add again.",
+                          nullptr, int(wanted.size())))
+                    .arg(FileName);
     }
     m_prompts.showMessage(text);
     if (m_logbookWindow) m_logbookWindow->Reload();
@@ -187,7 +188,7 @@ bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
     for (const qint64 id : ids) {
         const std::optional<LogbookEntry> entry = book->entry(id);
         if (!entry) {
-            problems << QStringLiteral("The logbook has no entry %1 any more.").arg(id);
+            problems << tr("The logbook has no entry %1 any more.").arg(id);
             continue;
         }
         LogbookLog read = LoadLogbookLog(*entry);
@@ -210,7 +211,7 @@ bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
     lbMessurement->clear();
     for (qsizetype i = 0; i < logs.size(); ++i) AddLog(logs[i], names[i]);
     FileName.clear();
-    m_listOrigin = QStringLiteral("the logs from the logbook");
+    m_listOrigin = tr("Save changes to the logs from the logbook?");
     MarkLogsSaved();
     UpdateCaption();
     m_chart->ShownLog = -1;
@@ -221,9 +222,10 @@ bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
     }
     m_chart->DrawLog(false);
     if (!problems.isEmpty()) {
-        m_prompts.showError(
-            QStringLiteral("%1 of %2 logs could not be opened:\r\n").arg(problems.size()).arg(ids.size()) +
-            problems.join(QStringLiteral("\r\n")));
+        m_prompts.showError(tr("%1 of %2 logs could not be opened:\r\n%3")
+                                .arg(problems.size())
+                                .arg(ids.size())
+                                .arg(problems.join(QStringLiteral("\r\n"))));
     }
     return true;
 }

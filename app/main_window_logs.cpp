@@ -50,7 +50,7 @@ void TfrmMain::btnReadLogClick() {
     FileName.clear();
     UpdateCaption();
     if (!result.decoded.hasLogs) {
-        m_prompts.showMessage(kNoLogText);
+        m_prompts.showMessage(NoLogText());
         resumeMeasurement(link);
         return;
     }
@@ -64,7 +64,7 @@ void TfrmMain::btnReadLogClick() {
     for (qsizetype i = 0; i < result.decoded.logs.size(); ++i) {
         AddLog(result.decoded.logs[i], result.decoded.names[i]);
     }
-    m_listOrigin = QStringLiteral("the downloaded logs");
+    m_listOrigin = tr("Save changes to the downloaded logs?");
     MarkLogsSaved();  // what the device holds; the notes stay and are saved with them
     m_chart->ShownLog = -1;
     if (lbMessurement->count() > 0) {
@@ -82,8 +82,7 @@ void TfrmMain::btnReadLogClick() {
 void TfrmMain::btnClearLogClick() {
     if (!PortOpenOrTell()) return;
     // Destructive: No is the default, so Enter alone never erases the device.
-    if (!DestructiveConfirmBox(m_prompts, kDeleteConfirmText, QStringLiteral("Yes"), QStringLiteral("No"),
-                               kDeleteConfirmTitle)) {
+    if (!DestructiveConfirmBox(m_prompts, DeleteConfirmText(), tr("Yes"), tr("No"), DeleteConfirmTitle())) {
         return;
     }
     DeviceLink& link = Link();
@@ -93,9 +92,9 @@ void TfrmMain::btnClearLogClick() {
         TfrmProgressDlg dialog(this);
         answered = DeleteLogs(link, dialog);
     }
-    if (!answered) m_prompts.showMessage(kLostConnectionText);
+    if (!answered) m_prompts.showMessage(LostConnectionText());
     link.MemUsedBytes = 0;
     pbMemory->setPosition(0);
     resumeMeasurement(link);
-    if (answered) showDone(QStringLiteral("Device memory cleared."));
+    if (answered) showDone(tr("Device memory cleared."));
 }

@@ -11,7 +11,7 @@
 
 TfrmMessage::TfrmMessage(const QString& text, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMessage"));
-    setWindowTitle(QStringLiteral("Warning"));
+    setWindowTitle(tr("Warning"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* icon = new QLabel;
@@ -30,9 +30,9 @@ TfrmMessage::TfrmMessage(const QString& text, QWidget* parent) : QDialog(parent)
         longest = qMax(longest, Label1->fontMetrics().horizontalAdvance(line));
     Label1->setMinimumWidth(qBound(240, longest + 8, 520));
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Do not show this message in future"));
+    CheckBox1 = new QCheckBox(tr("Do not show this message in future"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Button1 = new QPushButton(QStringLiteral("Ok"));
+    Button1 = new QPushButton(tr("Ok"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

@@ -43,7 +43,7 @@ TfrmProgressDlg::TfrmProgressDlg(QWidget* parent) : QDialog(parent, Qt::Dialog |
     pbInfo = named(new TBlockProgressBar(Qt::Horizontal, paMain), "pbInfo");
     lbUsedMemoryPer = named(new QLabel(paMain), "lbUsedMemoryPer");
     lbUsedMemoryPer->setAlignment(Qt::AlignCenter);
-    btnCancel = named(new QPushButton(QStringLiteral("Cancel"), paMain), "btnCancel");
+    btnCancel = named(new QPushButton(tr("Cancel"), paMain), "btnCancel");
     btnCancel->hide();
     layout->addWidget(lbInfo);
     layout->addWidget(lbUsedMemory);
@@ -106,7 +106,7 @@ void TfrmProgressDlg::deletionShown() { showCentred(); }
 
 void TfrmProgressDlg::deletionStarted(int ticks) {
     paMain->show();
-    lbInfo->setText(QStringLiteral("Delete in progress."));
+    lbInfo->setText(tr("Delete in progress."));
     lbUsedMemory->hide();
     lbUsedMemoryPer->show();
     pbInfo->setRange(0, ticks);

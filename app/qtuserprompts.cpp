@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -14,6 +15,11 @@
 #include "support/paths.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(QtUserPrompts)
+};
+
 constexpr int kConfirmBoxMinWidthPx = 300;
 }  // namespace
 
@@ -42,14 +48,14 @@ void QtUserPrompts::closeAll() {
 
 void QtUserPrompts::showMessage(const QString& text) {
     if (m_closing) return;
-    QMessageBox box(QMessageBox::Information, kApplicationTitle, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, m_parent);
     WidenForTitle(box);
     box.exec();
 }
 
 void QtUserPrompts::showError(const QString& text) {
     if (m_closing) return;
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, m_parent);
     WidenForTitle(box);
     box.exec();
 }
@@ -86,13 +92,13 @@ bool QtUserPrompts::confirmBox(const QString& message, const QString& acceptCapt
 
 SaveChangesAnswer QtUserPrompts::askSaveChanges(const QString& question) {
     if (m_closing) return SaveChangesAnswer::Cancel;
-    QMessageBox box(QMessageBox::Warning, kApplicationTitle, question, QMessageBox::NoButton, m_parent);
-    box.setInformativeText(QStringLiteral("Your changes are lost if you discard them."));
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), question, QMessageBox::NoButton, m_parent);
+    box.setInformativeText(Texts::tr("Your changes are lost if you discard them."));
     // Standard buttons, so the platform puts them in its order; the texts are the same everywhere.
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box.button(QMessageBox::Save)->setText(Texts::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(Texts::tr("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(Texts::tr("Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     WidenForTitle(box);

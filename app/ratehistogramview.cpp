@@ -78,13 +78,13 @@ void RateHistogramView::paintEvent(QPaintEvent*) {
     titleFont.setBold(true);
     p.setFont(titleFont);
     p.drawText(area.left(), area.top() + fm.ascent(),
-               QStringLiteral("Time at each climb rate [") + m_units.rateUnit() + QLatin1Char(']'));
+               tr("Time at each climb rate [%1]").arg(m_units.rateUnit()));
     p.setFont(font());
     const int top = area.top() + fm.height() + 6;
     if (m_bins.empty() || m_total <= 0) {
         p.setPen(palette().color(QPalette::PlaceholderText));
         p.drawText(QRect(area.left(), top, area.width(), area.bottom() - top), Qt::AlignCenter,
-                   QStringLiteral("Too short for a climb rate"));
+                   tr("Too short for a climb rate"));
         return;
     }
 

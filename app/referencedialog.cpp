@@ -36,10 +36,10 @@ TfrmAltitudeReference::TfrmAltitudeReference(const QString& title, const QString
     lbInfo->setMinimumHeight(lbInfo->fontMetrics().height() * 3);
     lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnOk = new QPushButton(QStringLiteral("OK"));
+    btnOk = new QPushButton(tr("OK"));
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"));
+    btnCancel = new QPushButton(tr("Cancel"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include <QCoreApplication>
+
 #include "support/inifile.h"
 #include "support/paths.h"
 
@@ -14,9 +16,9 @@ QString DefaultPortName() {
 QString SettingsFilePath() { return SettingsFolder() + QStringLiteral("vu.ini"); }
 
 QString SettingsNotReadText(const QString& path, const QString& reason) {
-    return QStringLiteral(
-               "The settings file %1 was not read: %2\nThe program starts with its default settings "
-               "and leaves the file as it is.")
+    return QCoreApplication::translate("MainSettings",
+                                       "The settings file %1 was not read: %2\nThe program starts with its "
+                                       "default settings and leaves the file as it is.")
         .arg(path, reason);
 }
 
@@ -41,5 +43,6 @@ MainSettings MainSettings::read(const IniFile& ini) {
     s.parity = ini.readString(main, QStringLiteral("parity"), s.parity);
     s.stopbit = ini.readString(main, QStringLiteral("stopbit"), s.stopbit);
     ParseUnitSystem(ini.readString(main, kUnitsKey, QString()), &s.units);
+    s.language = ParseLanguageChoice(ini.readString(main, kLanguageKey, QString()));
     return s;
 }

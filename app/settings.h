@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "support/language.h"
 #include "support/units.h"
 
 class IniFile;
@@ -28,6 +29,8 @@ struct MainSettings {
     QString stopbit = QStringLiteral("ONESTOPBIT");
     /// "Units": "metric" (m, m/s) or "imperial" (ft, ft/min); anything else reads as metric.
     UnitSystem units = UnitSystem::Metric;
+    /// "Language": "auto" (the system's), "en" or "cs"; read once at start.
+    LanguageChoice language = LanguageChoice::Automatic;
 
     /// Missing, malformed or unusable values read as their defaults.
     static MainSettings read(const IniFile& ini);

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -12,12 +13,13 @@
 #include "app/settings.h"
 #include "app/titlewidth.h"
 #include "support/inifile.h"
+#include "support/language.h"
 #include "support/paths.h"
 #include "support/textfiles.h"
 #include "support/userprompts.h"
 
 namespace {
-const QString kRegisterCaption = QStringLiteral("Register \".vul, .vuc\" extension into the system");
+QString registerCaption() { return TfrmSettings::tr("Register \".vul, .vuc\" extension into the system"); }
 }  // namespace
 
 TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& prompts, Actions actions,
@@ -28,49 +30,65 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
       m_scanPorts(scanPorts),
       m_portAutoOpen(portAutoOpen) {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Application settings"));
+    setWindowTitle(tr("Application settings"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Integration in system"));
+    GroupBox1 = new QGroupBox(tr("Integration in system"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     // Registering is per user here: no administrator rights, so no shield on the button.
-    Button1 = new QPushButton(kRegisterCaption);
+    Button1 = new QPushButton(registerCaption());
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Open ini file location ..."));
+    Button2 = new QPushButton(tr("Open ini file location ..."));
     Button2->setObjectName(QStringLiteral("Button2"));
-    btnConnectionCheck = new QPushButton(QStringLiteral("Connection check"));
+    btnConnectionCheck = new QPushButton(tr("Connection check"));
     btnConnectionCheck->setObjectName(QStringLiteral("btnConnectionCheck"));
-    btnConnectionCheck->setToolTip(QStringLiteral("Check whether this user can open the serial ports"));
+    btnConnectionCheck->setToolTip(tr("Check whether this user can open the serial ports"));
     auto* integration = new QVBoxLayout(GroupBox1);
     integration->addWidget(Button1);
     integration->addWidget(Button2);
     integration->addWidget(btnConnectionCheck);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Port scan settings"));
+    GroupBox2 = new QGroupBox(tr("Port scan settings"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    cbScanPorts = new QCheckBox(QStringLiteral("Scan serial ports on program start"));
+    cbScanPorts = new QCheckBox(tr("Scan serial ports on program start"));
     cbScanPorts->setObjectName(QStringLiteral("cbScanPorts"));
-    cbPortAutoOpen = new QCheckBox(QStringLiteral("Try to auto open last known serial port"));
+    cbPortAutoOpen = new QCheckBox(tr("Try to auto open last known serial port"));
     cbPortAutoOpen->setObjectName(QStringLiteral("cbPortAutoOpen"));
     auto* scan = new QVBoxLayout(GroupBox2);
     scan->addWidget(cbScanPorts);
     scan->addWidget(cbPortAutoOpen);
 
     // Files and exports keep metres whatever is chosen here.
-    gbUnits = new QGroupBox(QStringLiteral("Units"));
+    gbUnits = new QGroupBox(tr("Units"));
     gbUnits->setObjectName(QStringLiteral("gbUnits"));
     cbUnits = new QComboBox;
     cbUnits->setObjectName(QStringLiteral("cbUnits"));
-    cbUnits->addItem(QStringLiteral("Metric (m, m/s)"), int(UnitSystem::Metric));
-    cbUnits->addItem(QStringLiteral("Imperial (ft, ft/min)"), int(UnitSystem::Imperial));
-    cbUnits->setToolTip(QStringLiteral("Altitudes and climb rates on the screen; files stay in metres"));
+    cbUnits->addItem(tr("Metric (m, m/s)"), int(UnitSystem::Metric));
+    cbUnits->addItem(tr("Imperial (ft, ft/min)"), int(UnitSystem::Imperial));
+    cbUnits->setToolTip(tr("Altitudes and climb rates on the screen; files stay in metres"));
     auto* units = new QVBoxLayout(gbUnits);
     units->addWidget(cbUnits);
 
-    Button3 = new QPushButton(QStringLiteral("Save"));
+    // Each language is named in its own words, so a user who cannot read the current one still
+    // finds theirs. The texts are loaded once at start: the choice applies from the next start.
+    gbLanguage = new QGroupBox(tr("Language"));
+    gbLanguage->setObjectName(QStringLiteral("gbLanguage"));
+    cbLanguage = new QComboBox;
+    cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage->addItem(tr("Automatic (the system's language)"), int(LanguageChoice::Automatic));
+    cbLanguage->addItem(QStringLiteral("English"), int(LanguageChoice::English));
+    cbLanguage->addItem(QStringLiteral("Čeština"), int(LanguageChoice::Czech));
+    lbLanguageNote = new QLabel(tr("A new language shows at the next start of the program."));
+    lbLanguageNote->setObjectName(QStringLiteral("lbLanguageNote"));
+    lbLanguageNote->setWordWrap(true);
+    auto* language = new QVBoxLayout(gbLanguage);
+    language->addWidget(cbLanguage);
+    language->addWidget(lbLanguageNote);
+
+    Button3 = new QPushButton(tr("Save"));
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setDefault(true);
-    Button4 = new QPushButton(QStringLiteral("Cancel"));
+    Button4 = new QPushButton(tr("Cancel"));
     Button4->setObjectName(QStringLiteral("Button4"));
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -81,6 +99,7 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2);
     layout->addWidget(gbUnits);
+    layout->addWidget(gbLanguage);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
     WidenForTitle(*this);
@@ -94,11 +113,17 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     cbScanPorts->setChecked(m_scanPorts);
     cbPortAutoOpen->setChecked(m_portAutoOpen);
     SetUnits(m_units);
+    SetLanguage(m_language);
 }
 
 void TfrmSettings::SetUnits(UnitSystem units) {
     m_units = units;
     cbUnits->setCurrentIndex(cbUnits->findData(int(units)));
+}
+
+void TfrmSettings::SetLanguage(LanguageChoice language) {
+    m_language = language;
+    cbLanguage->setCurrentIndex(cbLanguage->findData(int(language)));
 }
 
 void TfrmSettings::Button1Click() {
@@ -113,9 +138,9 @@ void TfrmSettings::Button1Click() {
 void TfrmSettings::setRegistering(bool registering) {
     m_registering = registering;
     for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, btnConnectionCheck, cbScanPorts,
-                                                      cbPortAutoOpen, cbUnits, Button3})
+                                                      cbPortAutoOpen, cbUnits, cbLanguage, Button3})
         w->setEnabled(!registering);
-    Button1->setText(registering ? QStringLiteral("Registering ...") : kRegisterCaption);
+    Button1->setText(registering ? tr("Registering ...") : registerCaption());
     if (registering)
         setCursor(Qt::BusyCursor);
     else
@@ -125,15 +150,13 @@ void TfrmSettings::setRegistering(bool registering) {
 void TfrmSettings::registrationFinished(const RegistrationReport& report) {
     setRegistering(false);
     if (report.ok) {
-        QString text = kRegisteredText;
+        QString text = RegisteredText();
         if (!report.warnings.isEmpty())
-            text += QStringLiteral("\n\nLeft out: ") + report.warnings.join(QStringLiteral("; ")) +
-                    QLatin1Char('.');
+            text += tr("\n\nLeft out: %1.").arg(report.warnings.join(QStringLiteral("; ")));
         m_prompts.showMessage(text);
     } else {
-        m_prompts.showError(
-            QStringLiteral("File extensions *.vul, *.vuc could not be registered.\nFailed step: ") +
-            report.failedStep);
+        m_prompts.showError(tr("File extensions *.vul, *.vuc could not be registered.\nFailed step: %1")
+                                .arg(report.failedStep));
     }
     // The dialog closes either way; the check boxes are not stored.
     reject();
@@ -145,24 +168,25 @@ void TfrmSettings::Button2Click() {
     ForceFolder(folder);
     // Without a file manager nothing would happen at all: then the path is told instead.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        m_prompts.showMessage(
-            QStringLiteral("The settings are kept in %1").arg(folder + QStringLiteral("vu.ini")));
+        m_prompts.showMessage(tr("The settings are kept in %1").arg(folder + QStringLiteral("vu.ini")));
 }
 
 void TfrmSettings::Button3Click() {
     m_scanPorts = cbScanPorts->isChecked();
     m_portAutoOpen = cbPortAutoOpen->isChecked();
     m_units = UnitSystem(cbUnits->currentData().toInt());
+    m_language = LanguageChoice(cbLanguage->currentData().toInt());
     const QString path = SettingsFilePath();
     ForceFolder(SettingsFolder());
     IniFile ini = IniFile::load(path);
     ini.writeBool(QStringLiteral("main"), QStringLiteral("ScanPorts"), m_scanPorts);
     ini.writeBool(QStringLiteral("main"), QStringLiteral("PortAutoOpen"), m_portAutoOpen);
     ini.writeString(QStringLiteral("main"), kUnitsKey, UnitSystemName(m_units));
+    ini.writeString(QStringLiteral("main"), kLanguageKey, LanguageChoiceName(m_language));
     QString error;
     if (!ini.save(path, &error)) {
         // Nothing was stored: the dialog stays, so the user can try again or cancel.
-        m_prompts.showError(QStringLiteral("The settings could not be saved to %1.\n%2").arg(path, error));
+        m_prompts.showError(tr("The settings could not be saved to %1.\n%2").arg(path, error));
         return;
     }
     m_saved = true;

@@ -4,16 +4,18 @@
 #include <functional>
 
 #include "app/filetypes.h"
+#include "support/language.h"
 #include "support/units.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class UserPrompts;
 
-/// The preferences dialog: file-type registration, the settings folder, the connection check
-/// and the two port-scan flags.
+/// The preferences dialog: file-type registration, the settings folder, the connection check,
+/// the two port-scan flags, the units and the language.
 class TfrmSettings : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +39,10 @@ public:
     /// The unit preference: shown as given here (metric by default), stored by Save.
     void SetUnits(UnitSystem units);
     UnitSystem Units() const { return m_units; }
+    /// The language choice: shown as given here (Automatic by default), stored by Save; the
+    /// program speaks it from its next start.
+    void SetLanguage(LanguageChoice language);
+    LanguageChoice Language() const { return m_language; }
 
     QGroupBox* GroupBox1 = nullptr;  // "Integration in system"
     QPushButton* Button1 = nullptr;
@@ -45,8 +51,11 @@ public:
     QGroupBox* GroupBox2 = nullptr;  // "Port scan settings"
     QCheckBox* cbScanPorts = nullptr;
     QCheckBox* cbPortAutoOpen = nullptr;
-    QGroupBox* gbUnits = nullptr;  // "Units"
-    QComboBox* cbUnits = nullptr;  // metric, imperial
+    QGroupBox* gbUnits = nullptr;      // "Units"
+    QComboBox* cbUnits = nullptr;      // metric, imperial
+    QGroupBox* gbLanguage = nullptr;   // "Language"
+    QComboBox* cbLanguage = nullptr;   // automatic, English, Czech
+    QLabel* lbLanguageNote = nullptr;  // applied at the next start
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
 
@@ -65,10 +74,7 @@ private:
     bool m_scanPorts;
     bool m_portAutoOpen;
     UnitSystem m_units = UnitSystem::Metric;
+    LanguageChoice m_language = LanguageChoice::Automatic;
     bool m_saved = false;
     bool m_registering = false;
 };
-
-/// The success text of the registration.
-inline const QString kRegisteredText =
-    QStringLiteral("File extensions *.vul, *.vuc successfully registered into the system.");

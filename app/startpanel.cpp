@@ -21,14 +21,14 @@ struct StartAction {
 };
 
 constexpr StartAction kActions[TStartPanel::kActionCount] = {
-    {"btnReadLogStart", "Read log", ":/icons/read_logs.svg", "lbReadLog", "lbReadLogSh",
-     "Read all logs from device"},
-    {"btnOpenFileStart", "Open file ...", ":/icons/open.svg", "lbLoadLog", "lbLoadLogSh",
-     "Open a recently stored file"},
-    {"btnDeviceConfigStart", "VUMA config", ":/icons/config.svg", "lbConfig", "lbConfigSh",
-     "Configure your VUMA"},
-    {"btnClearLogStart", "Clear logs", ":/icons/clear_logs.svg", "lbReset", "lbResetSh",
-     "Clear all logs from VUMA"},
+    {"btnReadLogStart", QT_TRANSLATE_NOOP("TStartPanel", "Read log"), ":/icons/read_logs.svg", "lbReadLog",
+     "lbReadLogSh", QT_TRANSLATE_NOOP("TStartPanel", "Read all logs from device")},
+    {"btnOpenFileStart", QT_TRANSLATE_NOOP("TStartPanel", "Open file ..."), ":/icons/open.svg", "lbLoadLog",
+     "lbLoadLogSh", QT_TRANSLATE_NOOP("TStartPanel", "Open a recently stored file")},
+    {"btnDeviceConfigStart", QT_TRANSLATE_NOOP("TStartPanel", "VUMA config"), ":/icons/config.svg",
+     "lbConfig", "lbConfigSh", QT_TRANSLATE_NOOP("TStartPanel", "Configure your VUMA")},
+    {"btnClearLogStart", QT_TRANSLATE_NOOP("TStartPanel", "Clear logs"), ":/icons/clear_logs.svg", "lbReset",
+     "lbResetSh", QT_TRANSLATE_NOOP("TStartPanel", "Clear all logs from VUMA")},
 };
 
 void setTextColor(QLabel* label, QRgb rgb) {
@@ -37,7 +37,7 @@ void setTextColor(QLabel* label, QRgb rgb) {
 }
 
 QLabel* makeCaption(QWidget* parent, const char* name, const char* text) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(TStartPanel::tr(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(19);
@@ -57,7 +57,7 @@ TStartPanel::TStartPanel(QWidget* parent) : QWidget(parent) {
     pal.setColor(QPalette::Window, QColor(0x2b, 0x2f, 0x36));
     setPalette(pal);
 
-    auto* title = new QLabel(QStringLiteral("Welcome to VUMA PC program"), this);
+    auto* title = new QLabel(tr("Welcome to VUMA PC program"), this);
     title->setObjectName(QStringLiteral("lbWelcome"));
     QFont titleFont(QStringLiteral("Segoe UI"));
     titleFont.setPixelSize(28);
@@ -67,7 +67,7 @@ TStartPanel::TStartPanel(QWidget* parent) : QWidget(parent) {
     title->move(40, 30);
     title->adjustSize();
 
-    auto* choose = new QLabel(QStringLiteral("Choose your action:"), this);
+    auto* choose = new QLabel(tr("Choose your action:"), this);
     choose->setObjectName(QStringLiteral("lbChoose"));
     QFont chooseFont(QStringLiteral("Segoe UI"));
     chooseFont.setPixelSize(16);
@@ -82,8 +82,8 @@ TStartPanel::TStartPanel(QWidget* parent) : QWidget(parent) {
         Action& a = m_actions[i];
         a.button = new QToolButton(this);
         a.button->setObjectName(QString::fromLatin1(item.buttonName));
-        a.button->setText(QString::fromLatin1(item.buttonCaption));
-        a.button->setToolTip(QString::fromLatin1(item.buttonCaption));
+        a.button->setText(tr(item.buttonCaption));
+        a.button->setToolTip(tr(item.buttonCaption));
         a.button->setIcon(QIcon(QString::fromLatin1(item.icon)));
         a.button->setIconSize(QSize(40, 40));
         a.button->setAutoRaise(true);

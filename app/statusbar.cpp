@@ -10,17 +10,35 @@ constexpr int kHeight = 22;
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kHeight);
-    int left = 0;
     for (int i = 0; i < kPanelCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(3);
         label->setTextFormat(Qt::PlainText);  // file names and device texts are never markup
-        label->setGeometry(left, 1, kPanelWidths[i] - 2, kHeight - 2);
         m_panels << label;
-        left += kPanelWidths[i];
+        m_widths << kPanelWidths[i];
     }
+    placePanels();
+}
+
+void TStatusBar::placePanels() {
+    int left = 0;
+    for (int i = 0; i < kPanelCount; ++i) {
+        m_panels[i]->setGeometry(left, 1, m_widths[i] - 2, kHeight - 2);
+        left += m_widths[i];
+    }
+}
+
+void TStatusBar::fitPanel(int panel, const QStringList& texts) {
+    if (panel < 0 || panel >= kPanelCount) return;
+    QLabel* label = m_panels[panel];
+    // The label's frame and indent, beside the room its text gets.
+    const int extra = label->width() - label->contentsRect().width() + label->indent() + 2;
+    int needed = 0;
+    for (const QString& text : texts) needed = qMax(needed, label->fontMetrics().horizontalAdvance(text));
+    m_widths[panel] = qMax(m_widths[panel], needed + extra);
+    placePanels();
 }
 
 QString TStatusBar::panelText(int panel) const {
@@ -31,7 +49,7 @@ void TStatusBar::setPanelText(int panel, const QString& text) {
     if (panel >= 0 && panel < kPanelCount) m_panels[panel]->setText(text);
 }
 
-int TStatusBar::panelWidth(int panel) const { return kPanelWidths[panel]; }
+int TStatusBar::panelWidth(int panel) const { return m_widths[panel]; }
 
 void TStatusBar::showMessage(int panel, const QString& text, int durationMs) {
     if (panel < 0 || panel >= kPanelCount) return;

@@ -5,7 +5,8 @@
 
 class QLabel;
 
-/// The status bar: five fixed panels of 150, 150, 400, 70 and 50 pixels.
+/// The status bar: five panels of 150, 150, 400, 70 and 50 pixels; a panel grows where the texts
+/// it shows need more in the user's language.
 class TStatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -21,9 +22,15 @@ public:
     /// in the panel meanwhile.
     void showMessage(int panel, const QString& text, int durationMs = kMessageMs);
     int panelWidth(int panel) const;
+    /// Widens the panel (never narrows it) so that each of texts shows whole; the panels to its
+    /// right move along.
+    void fitPanel(int panel, const QStringList& texts);
     QLabel* panel(int index) const { return m_panels[index]; }
 
 private:
+    void placePanels();
+
     QList<QLabel*> m_panels;
+    QList<int> m_widths;
     int m_messageSerial[kPanelCount] = {};  // the newest message of each panel
 };

@@ -31,7 +31,7 @@ QLabel* valueLabel(const char* name) {
 }
 
 QPushButton* visitButton(const char* name) {
-    auto* button = new QPushButton(QStringLiteral("Visit page ..."));
+    auto* button = new QPushButton(TfrmCheckForUpdate::tr("Visit page ..."));
     button->setObjectName(QString::fromLatin1(name));
     button->setEnabled(false);
     QObject::connect(button, &QPushButton::clicked,
@@ -50,7 +50,7 @@ QString shownText(QString text) {
 TfrmCheckForUpdate::TfrmCheckForUpdate(QWidget* parent, int timeoutMs)
     : QDialog(parent), m_timeoutMs(timeoutMs) {
     setObjectName(QStringLiteral("frmCheckForUpdate"));
-    setWindowTitle(QStringLiteral("Check for updates"));
+    setWindowTitle(tr("Check for updates"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     lbVersion = valueLabel("lbVersion");
@@ -59,7 +59,7 @@ TfrmCheckForUpdate::TfrmCheckForUpdate(QWidget* parent, int timeoutMs)
     lbDevelop = valueLabel("lbDevelop");
     btVisitPage = visitButton("btVisitPage");
     btVisitPage2 = visitButton("btVisitPage2");
-    btCancel = new QPushButton(QStringLiteral("Cancel"));
+    btCancel = new QPushButton(tr("Cancel"));
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setDefault(true);  // Enter and Escape both close it; Tab reaches the page buttons
     lbStatus = new QLabel;
@@ -71,12 +71,12 @@ TfrmCheckForUpdate::TfrmCheckForUpdate(QWidget* parent, int timeoutMs)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
-    grid->addWidget(new QLabel(QStringLiteral("Your VUMA software version:")), 0, 0);
+    grid->addWidget(new QLabel(tr("Your VUMA software version:")), 0, 0);
     grid->addWidget(lbVersion, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Current Full release:")), 1, 0);
+    grid->addWidget(new QLabel(tr("Current Full release:")), 1, 0);
     grid->addWidget(lbFull, 1, 1);
     grid->addWidget(btVisitPage, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Current Developer build:")), 2, 0);
+    grid->addWidget(new QLabel(tr("Current Developer build:")), 2, 0);
     grid->addWidget(lbDevelop, 2, 1);
     grid->addWidget(btVisitPage2, 2, 2);
     auto* bottom = new QHBoxLayout;
@@ -104,7 +104,7 @@ void TfrmCheckForUpdate::showEvent(QShowEvent* event) {
 }
 
 void TfrmCheckForUpdate::QueryBuilds() {
-    lbStatus->setText(QStringLiteral("Asking %1 ...").arg(siteName()));
+    lbStatus->setText(tr("Asking %1 ...").arg(siteName()));
     m_web->start(QUrl(BuildQueryAddress()), WebGetText::Limits{m_timeoutMs, 4096});
 }
 
@@ -118,10 +118,9 @@ void TfrmCheckForUpdate::showReply(const QString& reply) {
     const std::optional<PublishedBuilds> builds = ParseBuildsReply(reply);
     if (!builds) {
         // The dashes alone would not tell a missing network from a site without the page.
-        const QString why = reply.isEmpty() && !m_web->errorText().isEmpty()
-                                ? m_web->errorText()
-                                : QStringLiteral("the answer was empty");
-        lbStatus->setText(QStringLiteral("Could not reach %1: %2").arg(siteName(), why));
+        const QString why = reply.isEmpty() && !m_web->errorText().isEmpty() ? m_web->errorText()
+                                                                             : tr("the answer was empty");
+        lbStatus->setText(tr("Could not reach %1: %2").arg(siteName(), why));
         Q_EMIT queryFinished(false);
         return;
     }

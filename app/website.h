@@ -11,7 +11,8 @@ inline constexpr const char* kMakerWebSite = "https://vuma.example.org";
 inline constexpr const char* kMakerName = "VUMA altitude loggers";
 
 /// The device's long product name in the about box's title line.
-inline constexpr const char* kDeviceProductName = "Variometer and altitude logger";
+inline constexpr const char* kDeviceProductName =
+    QT_TRANSLATE_NOOP("TfrmAbout", "Variometer and altitude logger");
 
 /// The site in use: the environment variable VUMA_SITE replaces the built-in address (tests
 /// point it at a local server). Never ends in "/".

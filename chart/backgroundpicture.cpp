@@ -1,6 +1,7 @@
 #include "chart/backgroundpicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <algorithm>
 #include <array>
@@ -8,6 +9,10 @@
 #include "support/textfiles.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BackgroundPicture)
+};
 
 QByteArray decoderFor(const QString& path) {
     const QString lower = path.toLower();
@@ -22,7 +27,7 @@ bool tooLarge(const QSize& size) {
     return qint64(size.width()) * qint64(size.height()) * 4 > kMaxPictureBytes;
 }
 
-QString tooLargeText() { return QStringLiteral("The picture is too large (more than 256 MB decoded)."); }
+QString tooLargeText() { return Texts::tr("The picture is too large (more than 256 MB decoded)."); }
 
 /// Applies a per-byte table to the three colour bytes of every pixel.
 void mapColourBytes(QImage& image, const std::array<quint8, 256>& table) {
@@ -41,11 +46,13 @@ void mapColourBytes(QImage& image, const std::array<quint8, 256>& table) {
 
 }  // namespace
 
+QString UnknownPictureFormatText() { return Texts::tr("Unknon file format."); }
+
 PictureResult DecodePicture(const QByteArray& bytes, const QString& path) {
     PictureResult result;
     const QByteArray format = decoderFor(path);
     if (format.isEmpty()) {
-        result.error = kUnknownPictureFormatText;
+        result.error = UnknownPictureFormatText();
         return result;
     }
     QBuffer buffer;
@@ -61,7 +68,7 @@ PictureResult DecodePicture(const QByteArray& bytes, const QString& path) {
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        result.error = QStringLiteral("The picture cannot be read: ") + reader.errorString();
+        result.error = Texts::tr("The picture cannot be read: %1").arg(reader.errorString());
         return result;
     }
     if (tooLarge(image.size())) {
@@ -74,12 +81,13 @@ PictureResult DecodePicture(const QByteArray& bytes, const QString& path) {
 }
 
 PictureResult LoadPictureFile(const QString& path) {
-    if (decoderFor(path).isEmpty()) return {QImage(), kUnknownPictureFormatText};
+    if (decoderFor(path).isEmpty()) return {QImage(), UnknownPictureFormatText()};
     // A compressed picture is far smaller than its pixels; anything larger is not a picture we take.
-    constexpr FileSizeLimit kPictureFileLimit{kMaxPictureBytes, "picture"};
+    constexpr FileSizeLimit kPictureFileLimit{kMaxPictureBytes,
+                                              QT_TRANSLATE_NOOP("FileSizeLimit", "picture")};
     QString error;
     const std::optional<QByteArray> bytes = LoadStringFromFile(path, kPictureFileLimit, &error);
-    if (!bytes) return {QImage(), QStringLiteral("The picture cannot be opened: ") + error};
+    if (!bytes) return {QImage(), Texts::tr("The picture cannot be opened: %1").arg(error)};
     return DecodePicture(*bytes, path);
 }
 

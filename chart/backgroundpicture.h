@@ -18,7 +18,8 @@ constexpr int kImageLevelAsLoaded = 256;
 
 /// The text for an extension other than .jpg, .gif, .png and .bmp, as the program has always
 /// written it.
-inline const QString kUnknownPictureFormatText = QStringLiteral("Unknon file format.");
+/// "Unknon file format.": a picture whose extension names no decoder.
+QString UnknownPictureFormatText();
 
 struct PictureResult {
     QImage image;   // Format_RGB32; null on failure

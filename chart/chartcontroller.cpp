@@ -71,7 +71,7 @@ void ChartController::setScrollSteps(int maximum, int large, int small) {
 
 void ChartController::InitChart() {
     TChartAxis& bottom = m_chart.bottomAxis();
-    bottom.setTitle(QStringLiteral("Time [h:m:s]"));
+    bottom.setTitle(tr("Time [h:m:s]"));
     bottom.setGridStyle(Qt::DotLine);
     TChartAxis& left = m_chart.leftAxis();
     left.setTitle(m_units.altitudeAxisTitle());

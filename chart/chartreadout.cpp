@@ -76,12 +76,22 @@ double ChartReadout::splitLineReach() const { return m_controller.Units().altitu
 void ChartReadout::showReadout(double x, double altitude, double rate, int tabIndex) {
     const DisplayUnits& units = m_controller.Units();
     // Without a log the times read at one sample a second (TimeText's fallback).
-    setPanel(0, QStringLiteral("Time: ") + TimeText(x, samplesPerSecond()));
+    setPanel(0, TimePanelText(TimeText(x, samplesPerSecond())));
     if (tabIndex == 1) {
-        setPanel(1, QStringLiteral("Climb/dive rate: ") + RateNumberText(rate, units) + units.rateUnit());
+        setPanel(1, RatePanelText(RateNumberText(rate, units), units.rateUnit()));
     } else {
-        setPanel(1, QStringLiteral("Altitude: ") + NumberText(RoundTo1(altitude)) + units.altitudeUnit());
+        setPanel(1, AltitudePanelText(NumberText(RoundTo1(altitude)), units.altitudeUnit()));
     }
+}
+
+QString ChartReadout::TimePanelText(const QString& time) { return tr("Time: %1").arg(time); }
+
+QString ChartReadout::AltitudePanelText(const QString& number, const QString& unit) {
+    return tr("Altitude: %1%2").arg(number, unit);
+}
+
+QString ChartReadout::RatePanelText(const QString& number, const QString& unit) {
+    return tr("Climb/dive rate: %1%2").arg(number, unit);
 }
 
 void ChartReadout::SetAnchorColor(const QColor& color) {

@@ -45,6 +45,12 @@ public:
     /// Split lines run from -10000 to 10000 m (the same in feet), beyond any altitude.
     static constexpr double kSplitLineReach = 10000;
 
+    /// The read-out's texts of status panel 0 ("Time: 1h 2m 3s") and 1 ("Altitude: 263.4m",
+    /// "Climb/dive rate: -1.5m/s"), from their numbers as shown.
+    static QString TimePanelText(const QString& time);
+    static QString AltitudePanelText(const QString& number, const QString& unit);
+    static QString RatePanelText(const QString& number, const QString& unit);
+
     ChartReadout(TLogChart& chart, ChartController& controller, TTabControl& tabs, TData& logs, Hooks hooks,
                  QObject* parent = nullptr);
 

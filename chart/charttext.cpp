@@ -1,9 +1,15 @@
 #include "chart/charttext.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdint>
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChartText)
+};
+
 // Far beyond any log, yet safely inside the range of a 64-bit integer.
 constexpr double kMaxSeconds = 1e15;
 }  // namespace
@@ -61,11 +67,11 @@ double TimeLabelStep(double spanSamples, double samplesPerSecond) {
 QString ChartTabCaption(int tab) {
     switch (tab) {
         case 0:
-            return QStringLiteral("Relative altitude");
+            return Texts::tr("Relative altitude");
         case 1:
-            return QStringLiteral("Climb / dive rate");
+            return Texts::tr("Climb / dive rate");
         case 2:
-            return QStringLiteral("Altitude / cd rate");
+            return Texts::tr("Altitude / cd rate");
         default:
             return QString();
     }
@@ -76,8 +82,7 @@ QString ChartTabTitle(int tab, const DisplayUnits& units, bool referenced) {
     const QString rate = QLatin1Char('[') + units.rateUnit() + QLatin1Char(']');
     switch (tab) {
         case 0:
-            return (referenced ? QStringLiteral("Altitude") : ChartTabCaption(0)) + QLatin1Char(' ') +
-                   altitude;
+            return (referenced ? Texts::tr("Altitude") : ChartTabCaption(0)) + QLatin1Char(' ') + altitude;
         case 1:
             return ChartTabCaption(1) + QLatin1Char(' ') + rate;
         case 2:

@@ -1,5 +1,6 @@
 #include "chart/emfwriter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QtEndian>
@@ -11,6 +12,10 @@
 #include "chart/metafilecommon.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
 
 // Record types of the enhanced metafile format.
 constexpr quint32 kEmrHeader = 1;
@@ -183,7 +188,7 @@ Record pointsRecord(quint32 type, const QPolygonF& points, int first, int count)
 QByteArray EncodeEmf(const VectorRecording& recording, QString* error) {
     const QSize size = recording.size;
     if (size.width() > 32767 || size.height() > 32767) {
-        if (error) *error = QStringLiteral("The picture is too large for a metafile.");
+        if (error) *error = Texts::tr("The picture is too large for a metafile.");
         return {};
     }
     EmfBuilder b;

@@ -2,11 +2,16 @@
 
 #include <gif_lib.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <array>
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
 
 constexpr int kMaxColors = 256;
 
@@ -147,7 +152,7 @@ QByteArray EncodeGif(const QImage& source, const std::vector<QColor>& keep, QStr
     };
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     if (image.isNull() || image.width() > 65535 || image.height() > 65535)
-        return fail(QStringLiteral("The picture is too large for a GIF file."));
+        return fail(Texts::tr("The picture is too large for a GIF file."));
     const std::vector<QRgb> palette = ReducePalette(image, keep);
 
     // giflib wants a power of two entries; the unused ones stay black.
@@ -160,7 +165,7 @@ QByteArray EncodeGif(const QImage& source, const std::vector<QColor>& keep, QStr
         colors[i].Blue = GifByteType(qBlue(palette[i]));
     }
     ColorMapObject* map = GifMakeMapObject(1 << bits, colors.data());
-    if (!map) return fail(QStringLiteral("No memory for the picture."));
+    if (!map) return fail(Texts::tr("No memory for the picture."));
 
     QHash<QRgb, int> index;  // each colour of the picture looked up once
     index.reserve(int(palette.size()) * 2);
@@ -183,7 +188,7 @@ QByteArray EncodeGif(const QImage& source, const std::vector<QColor>& keep, QStr
     if (gif && EGifCloseFile(gif, &code) != GIF_OK) ok = false;
     GifFreeMapObject(map);
     if (!ok)
-        return fail(QStringLiteral("The GIF picture could not be made: ") +
-                    QString::fromLatin1(GifErrorString(code)));
+        return fail(Texts::tr("The GIF picture could not be made: %1")
+                        .arg(QString::fromLatin1(GifErrorString(code))));
     return out;
 }

@@ -1,14 +1,21 @@
 #include "chart/logseries.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 #include "chart/charttext.h"
 #include "chart/tlogchart.h"
 
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChartText)
+};
+}  // namespace
+
 QString AutoStopLabel(qint32 autoStopTime) {
-    if (autoStopTime == -1) return QStringLiteral("Final auto stop");
-    return QStringLiteral("Auto stop %1 s").arg(autoStopTime);
+    if (autoStopTime == -1) return Texts::tr("Final auto stop");
+    return Texts::tr("Auto stop %1 s").arg(autoStopTime);
 }
 
 LogSeries BuildLogSeries(const TMeas& log, bool showAutoStops, const DisplayUnits& units) {

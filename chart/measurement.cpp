@@ -1,10 +1,17 @@
 #include "chart/measurement.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 #include "chart/charttext.h"
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChartText)
+};
+}  // namespace
 
 double RoundTo1(double v) {
     if (!std::isfinite(v)) return v;
@@ -13,7 +20,8 @@ double RoundTo1(double v) {
 }
 
 QString NumberText(double v) {
-    QLocale locale = QLocale::system();
+    // The language the program speaks (QLocale()), which need not be the system's.
+    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(v + 0.0, 'g', 15);  // + 0.0 turns -0 into 0
 }
@@ -59,10 +67,9 @@ int FindLevelSample(const std::vector<double>& ys, int start, double level) {
 }
 
 QString DragReadoutText(const QString& time, double height, double rate, const DisplayUnits& units) {
-    return QStringLiteral("Time: ") + time + QStringLiteral(" - Altitude: ") + NumberText(RoundTo1(height)) +
-           QLatin1Char(' ') + units.altitudeUnit() + QLatin1Char(' ') +
-           QStringLiteral(" - Climb/dive rate: ") + RateNumberText(rate, units) + QLatin1Char(' ') +
-           units.rateUnit();
+    return Texts::tr("Time: %1 - Altitude: %2 %3  - Climb/dive rate: %4 %5")
+        .arg(time, NumberText(RoundTo1(height)), units.altitudeUnit(), RateNumberText(rate, units),
+             units.rateUnit());
 }
 
 MeasurementText MeasureBetween(const MeasurementInput& in) {

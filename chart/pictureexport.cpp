@@ -1,6 +1,7 @@
 #include "chart/pictureexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -16,6 +17,10 @@
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
+
 struct FormatEntry {
     PictureFormat format;
     const char* extension;
@@ -23,14 +28,18 @@ struct FormatEntry {
 };
 
 constexpr FormatEntry kFormats[] = {
-    {PictureFormat::Png, ".png", "Portable Network Graphics (*.png)|*.png"},
-    {PictureFormat::Gif, ".gif", "Graphics Interchange Format (*.gif)|*.gif"},
-    {PictureFormat::Jpeg, ".jpg", "JPEG (*.jpg)|*.jpg"},
-    {PictureFormat::Bmp, ".bmp", "Bitmap Image File (*.bmp)|*.bmp"},
-    {PictureFormat::Wmf, ".wmf", "Windows Metafile (*.wmf)|*.wmf"},
-    {PictureFormat::Emf, ".emf", "Enhanced Metafile (*.emf)|*.emf"},
-    {PictureFormat::Svg, ".svg", "Scalable Vector Graphics (*.svg)|*.svg"},
-    {PictureFormat::Pdf, ".pdf", "Portable Document Format (*.pdf)|*.pdf"},
+    {PictureFormat::Png, ".png",
+     QT_TRANSLATE_NOOP("PictureExport", "Portable Network Graphics (*.png)|*.png")},
+    {PictureFormat::Gif, ".gif",
+     QT_TRANSLATE_NOOP("PictureExport", "Graphics Interchange Format (*.gif)|*.gif")},
+    {PictureFormat::Jpeg, ".jpg", QT_TRANSLATE_NOOP("PictureExport", "JPEG (*.jpg)|*.jpg")},
+    {PictureFormat::Bmp, ".bmp", QT_TRANSLATE_NOOP("PictureExport", "Bitmap Image File (*.bmp)|*.bmp")},
+    {PictureFormat::Wmf, ".wmf", QT_TRANSLATE_NOOP("PictureExport", "Windows Metafile (*.wmf)|*.wmf")},
+    {PictureFormat::Emf, ".emf", QT_TRANSLATE_NOOP("PictureExport", "Enhanced Metafile (*.emf)|*.emf")},
+    {PictureFormat::Svg, ".svg",
+     QT_TRANSLATE_NOOP("PictureExport", "Scalable Vector Graphics (*.svg)|*.svg")},
+    {PictureFormat::Pdf, ".pdf",
+     QT_TRANSLATE_NOOP("PictureExport", "Portable Document Format (*.pdf)|*.pdf")},
 };
 
 /// Pictures are drawn as on a screen of this resolution.
@@ -61,7 +70,7 @@ PictureFormat PictureFormatForPath(const QString& path) {
 
 QString PictureDialogFilter() {
     QStringList parts;
-    for (const FormatEntry& f : kFormats) parts << QString::fromLatin1(f.filter);
+    for (const FormatEntry& f : kFormats) parts << Texts::tr(f.filter);
     return parts.join(QLatin1Char('|'));
 }
 
@@ -71,7 +80,7 @@ QString PictureExtensionForFilter(int filterIndex) {
 }
 
 QString UnknownPictureExtensionText() {
-    return QStringLiteral(
+    return Texts::tr(
         "The picture was not saved: choose a name ending in .png, .gif, .jpg, .bmp, .wmf, .emf, .svg or "
         ".pdf.");
 }
@@ -88,7 +97,7 @@ QByteArray EncodeChartPicture(const TLogChart& chart, PictureFormat format, QSiz
         case PictureFormat::Bmp: {
             QImage image(size, QImage::Format_RGB32);
             if (image.isNull()) {
-                why = QStringLiteral("No memory for a picture of this size.");
+                why = Texts::tr("No memory for a picture of this size.");
                 break;
             }
             {
@@ -104,7 +113,7 @@ QByteArray EncodeChartPicture(const TLogChart& chart, PictureFormat format, QSiz
         case PictureFormat::Wmf:
         case PictureFormat::Emf: {
             if (size.width() > 32767 || size.height() > 32767) {
-                why = QStringLiteral("The picture is too large for a metafile.");
+                why = Texts::tr("The picture is too large for a metafile.");
                 break;
             }
             VectorRecorder recorder(size);
@@ -128,7 +137,7 @@ QByteArray EncodeChartPicture(const TLogChart& chart, PictureFormat format, QSiz
             svg.setTitle(chart.title());
             QPainter p;
             if (!p.begin(&svg)) {
-                why = QStringLiteral("The SVG picture could not be started.");
+                why = Texts::tr("The SVG picture could not be started.");
                 break;
             }
             p.setFont(chart.font());
@@ -148,7 +157,7 @@ QByteArray EncodeChartPicture(const TLogChart& chart, PictureFormat format, QSiz
             pdf.setCreator(QStringLiteral("Altitude meter"));
             QPainter p;
             if (!p.begin(&pdf)) {
-                why = QStringLiteral("The PDF picture could not be started.");
+                why = Texts::tr("The PDF picture could not be started.");
                 break;
             }
             p.setFont(chart.font());
@@ -160,7 +169,7 @@ QByteArray EncodeChartPicture(const TLogChart& chart, PictureFormat format, QSiz
             why = UnknownPictureExtensionText();
             break;
     }
-    if (bytes.isEmpty() && why.isEmpty()) why = QStringLiteral("The picture could not be made.");
+    if (bytes.isEmpty() && why.isEmpty()) why = Texts::tr("The picture could not be made.");
     if (!why.isEmpty()) {
         if (error) *error = why;
         return {};
@@ -173,7 +182,7 @@ QString SaveChartPicture(const TLogChart& chart, const QString& path, QSize size
     if (format == PictureFormat::Unknown) return UnknownPictureExtensionText();
     QString error;
     const QByteArray bytes = EncodeChartPicture(chart, format, size, &error);
-    if (bytes.isEmpty()) return QStringLiteral("The picture was not saved: ") + error;
-    if (!SaveStringToFile(path, bytes, &error)) return QStringLiteral("The picture was not saved: ") + error;
+    if (bytes.isEmpty()) return Texts::tr("The picture was not saved: %1").arg(error);
+    if (!SaveStringToFile(path, bytes, &error)) return Texts::tr("The picture was not saved: %1").arg(error);
     return {};
 }

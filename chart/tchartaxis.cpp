@@ -1,5 +1,6 @@
 #include "chart/tchartaxis.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -134,7 +135,8 @@ QString TChartAxis::formatValue(double value) {
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     if (text == QLatin1String("-0")) text = QStringLiteral("0");
-    return text;
+    // Read by people: the decimal point of the language the program speaks ("0,5" in Czech).
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 void TChartAxis::changed() {

@@ -72,5 +72,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vuma.example.org")
 # icons, the logbook's SQLite driver) are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info, desktop-file-utils")
+# Qt's own translations give the standard dialogs and buttons in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info, desktop-file-utils, qt6-translations-l10n")
 include(CPack)

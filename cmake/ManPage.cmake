@@ -2,6 +2,9 @@
 # wants it.
 #   cmake -DPROGRAM=path/to/vuma-cli -DNAME=vuma-cli -DSUMMARY="..." -DVERSION=x.y -DOUT=vuma-cli.1
 #         -P ManPage.cmake
+# The man page is English, whatever language the build runs in.
+set(ENV{LC_ALL} C.UTF-8)
+unset(ENV{LANGUAGE})
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${NAME} --help failed: ${status}")

@@ -1,9 +1,15 @@
 #include "config/configcycle.h"
 
+#include <QCoreApplication>
+
 #include "config/configreply.h"
 #include "link/devicelink.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ConfigCycle)
+};
 
 constexpr quint32 kWriteTimeoutMs = 1000;
 
@@ -36,6 +42,18 @@ private:
 };
 
 }  // namespace
+
+QString ConfigReadFailedText() {
+    return Texts::tr("Configuration could not be read.\r\nTry to read the configuration again.");
+}
+
+QString ConfigVerifyFailedText() {
+    return Texts::tr("Configuration couldn not be verified.\r\nTry to change the configuration again.");
+}
+
+QString ConfigSaveFailedText() {
+    return Texts::tr("Configuration couldn not be saved.\r\nTry to save the configuration again.");
+}
 
 bool ReadDeviceConfig(DeviceLink& link, DeviceConfig& config) {
     const std::optional<QByteArray> body = link.ReadDeviceConfigBody();
@@ -90,11 +108,11 @@ ConfigCycleResult ConfigureDevice(DeviceLink& link, DeviceConfig& config, QStrin
 QString ConfigOutcomeText(ConfigOutcome outcome) {
     switch (outcome) {
         case ConfigOutcome::ReadFailed:
-            return kConfigReadFailedText;
+            return ConfigReadFailedText();
         case ConfigOutcome::VerifyReadFailed:
-            return kConfigVerifyFailedText;
+            return ConfigVerifyFailedText();
         case ConfigOutcome::VerifyMismatch:
-            return kConfigSaveFailedText;
+            return ConfigSaveFailedText();
         case ConfigOutcome::Cancelled:
         case ConfigOutcome::Verified:
             break;

@@ -16,12 +16,10 @@ class DeviceLink;
 //   });
 //   if (const QString text = ConfigOutcomeText(r.outcome); !text.isEmpty()) prompts.showMessage(text);
 
-inline const QString kConfigReadFailedText =
-    QStringLiteral("Configuration could not be read.\r\nTry to read the configuration again.");
-inline const QString kConfigVerifyFailedText =
-    QStringLiteral("Configuration couldn not be verified.\r\nTry to change the configuration again.");
-inline const QString kConfigSaveFailedText =
-    QStringLiteral("Configuration couldn not be saved.\r\nTry to save the configuration again.");
+/// What the user is told when the configuration could not be read, verified or saved.
+QString ConfigReadFailedText();
+QString ConfigVerifyFailedText();
+QString ConfigSaveFailedText();
 
 /// Reads the configuration ("cfg") into the record: MAFL, SD, LR, LASS, CE and Valid. False,
 /// with the record unchanged, when no reply came within a second or the reply was refused

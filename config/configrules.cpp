@@ -1,22 +1,39 @@
 #include "config/configrules.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
 #include "support/cp1250.h"
 
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ConfigRules)
+};
+}  // namespace
+
 // Name, SD (ms), LR, MAFL, LASS (s), hint. "Even " keeps its trailing space, as the device's
-// users know it; the hints are shown as they stand.
+// users know it; the dialog shows names and hints translated (context "ConfigRules"), vuma-cli
+// takes and prints the English names.
 const std::array<TFrequency, 9> kFrequencies = {{
-    {"Raw", 100, 1, 0, -1, "fast sampling with no postprocessing"},
-    {"Responsive", 100, 1, 5, -1, "fast sampling with basic postroprocessing"},
-    {"Fast", 100, 2, 9, 30, "fast sampling with standard postprocessing"},
-    {"Medium", 100, 3, 9, 30, "medium sampling with higher postprocessing"},
-    {"Even ", 100, 3, 14, 60, "slower sampling with higher postprocessing"},
-    {"One second", 100, 10, 10, 120, "one sample per second with postprocessing"},
-    {"Biking", 200, 10, 20, 300, "long term logging"},
-    {"Trekking", 500, 20, 13, 480, "super long term logging"},
-    {"Custom ...", -1, -1, -1, 0, "custom values"},
+    {QT_TRANSLATE_NOOP("ConfigRules", "Raw"), 100, 1, 0, -1,
+     QT_TRANSLATE_NOOP("ConfigRules", "fast sampling with no postprocessing")},
+    {QT_TRANSLATE_NOOP("ConfigRules", "Responsive"), 100, 1, 5, -1,
+     QT_TRANSLATE_NOOP("ConfigRules", "fast sampling with basic postroprocessing")},
+    {QT_TRANSLATE_NOOP("ConfigRules", "Fast"), 100, 2, 9, 30,
+     QT_TRANSLATE_NOOP("ConfigRules", "fast sampling with standard postprocessing")},
+    {QT_TRANSLATE_NOOP("ConfigRules", "Medium"), 100, 3, 9, 30,
+     QT_TRANSLATE_NOOP("ConfigRules", "medium sampling with higher postprocessing")},
+    {QT_TRANSLATE_NOOP("ConfigRules", "Even "), 100, 3, 14, 60,
+     QT_TRANSLATE_NOOP("ConfigRules", "slower sampling with higher postprocessing")},
+    {QT_TRANSLATE_NOOP("ConfigRules", "One second"), 100, 10, 10, 120,
+     QT_TRANSLATE_NOOP("ConfigRules", "one sample per second with postprocessing")},
+    {QT_TRANSLATE_NOOP("ConfigRules", "Biking"), 200, 10, 20, 300,
+     QT_TRANSLATE_NOOP("ConfigRules", "long term logging")},
+    {QT_TRANSLATE_NOOP("ConfigRules", "Trekking"), 500, 20, 13, 480,
+     QT_TRANSLATE_NOOP("ConfigRules", "super long term logging")},
+    {QT_TRANSLATE_NOOP("ConfigRules", "Custom ..."), -1, -1, -1, 0,
+     QT_TRANSLATE_NOOP("ConfigRules", "custom values")},
 }};
 
 namespace {
@@ -69,6 +86,7 @@ std::optional<DerivedDisplays> DeriveDisplays(qint32 sd, qint32 lr, QChar decima
     if (!(seconds < 9.0e15)) return std::nullopt;
     const qint64 total = qint64(seconds);
     DerivedDisplays d;
+    d.maxLogSeconds = total;
     d.maxLogTime = QStringLiteral("%1h %2min %3s").arg(total / 3600).arg(total % 3600 / 60).arg(total % 60);
     d.rate = rate >= 1 ? QString::asprintf("%2.2f", rate) + QStringLiteral("/s")
                        : QString::asprintf("%2.2f", rate * 60) + QStringLiteral("/min");
@@ -79,13 +97,13 @@ std::optional<DerivedDisplays> DeriveDisplays(qint32 sd, qint32 lr, QChar decima
 QString DeviceNameProblem(const QString& name) {
     for (const QChar c : name) {
         if (c.unicode() < 32 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-            return QStringLiteral("The name cannot hold control characters.");
+            return Texts::tr("The name cannot hold control characters.");
         if (c == QLatin1Char('>'))
-            return QStringLiteral("The name cannot hold \">\": the device ends its answers with it.");
+            return Texts::tr("The name cannot hold \">\": the device ends its answers with it.");
     }
     if (const auto c = FirstCharOutsideCp1250(name))
-        return QStringLiteral("The device cannot show the character \"%1\" in its name.").arg(*c);
+        return Texts::tr("The device cannot show the character \"%1\" in its name.").arg(*c);
     if (ToCp1250(name).size() > kDeviceNameMaxChars)
-        return QStringLiteral("The name can hold at most %1 characters.").arg(kDeviceNameMaxChars);
+        return Texts::tr("The name can hold at most %1 characters.").arg(kDeviceNameMaxChars);
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "files/cabinet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QStringDecoder>
@@ -17,7 +18,11 @@
 
 namespace {
 
-QString damagedCabinetText() { return QStringLiteral("The compressed data is damaged or incomplete."); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Cabinet)
+};
+
+QString damagedCabinetText() { return Texts::tr("The compressed data is damaged or incomplete."); }
 
 constexpr qsizetype kHeaderSize = 36;
 constexpr qsizetype kFolderEntrySize = 8;
@@ -139,7 +144,7 @@ std::optional<QByteArray> MakeCabinet(const QList<CabinetMember>& members, QStri
     qint64 total = 0;
     for (const CabinetMember& m : members) total += m.data.size();
     if (total > kCabinetMaxUnpackedBytes) {
-        setError(error, QStringLiteral("The data is too large for a compressed file (%1 MB; at most %2 MB).")
+        setError(error, Texts::tr("The data is too large for a compressed file (%1 MB; at most %2 MB).")
                             .arg((total + 999999) / 1000000)
                             .arg(kCabinetMaxUnpackedBytes / 1000000));
         return std::nullopt;
@@ -165,7 +170,7 @@ std::optional<QByteArray> MakeCabinet(const QList<CabinetMember>& members, QStri
     if (ok) ok = gcab_cabinet_write_simple(cabinet.p, out.p, nullptr, nullptr, nullptr, &err.e);
     if (ok) ok = g_output_stream_close(out.p, nullptr, &err.e);
     if (!ok) {
-        setError(error, QStringLiteral("Could not make the compressed file: ") + err.text());
+        setError(error, Texts::tr("Could not make the compressed file: %1").arg(err.text()));
         return std::nullopt;
     }
     auto* memory = G_MEMORY_OUTPUT_STREAM(out.p);

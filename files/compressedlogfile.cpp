@@ -1,17 +1,25 @@
 #include "files/compressedlogfile.h"
 
+#include <QCoreApplication>
+
 #include "files/cabinet.h"
 #include "files/logbodyreader.h"
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LogFile)
+};
+}  // namespace
 
 std::optional<QByteArray> CompressLogBody(const QByteArray& body, QString* error) {
     return MakeCabinet({CabinetMember{CompressedLogMemberName(), body}}, error);
 }
 
 namespace {
-QString noLogDataText() { return QStringLiteral("The compressed file holds no log data."); }
+QString noLogDataText() { return Texts::tr("The compressed file holds no log data."); }
 
 QString unpacksTooLargeText() {
-    return QStringLiteral("The compressed file unpacks to more than any log file can be (limit %1).")
+    return Texts::tr("The compressed file unpacks to more than any log file can be (limit %1).")
         .arg(ByteSizeText(kLogFileLimit.maxBytes));
 }
 

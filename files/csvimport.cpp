@@ -1,6 +1,7 @@
 #include "files/csvimport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <limits>
@@ -15,15 +16,19 @@
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CsvImport)
+};
+
 constexpr int kFieldCount = 4;
 constexpr qint64 kReadPieceBytes = 64 * 1024;
 // An exported line is under 60 bytes; a line beyond this is no line of a log.
 constexpr qint64 kCsvMaxLineBytes = 64 * 1024;
 
-QString changedWhileReadText() { return QStringLiteral("The file changed while it was read."); }
+QString changedWhileReadText() { return Texts::tr("The file changed while it was read."); }
 
 QString lineTooLongText(qint64 line) {
-    return QStringLiteral("Line %1 of the file is longer than %2, longer than any line of a log.")
+    return Texts::tr("Line %1 of the file is longer than %2, longer than any line of a log.")
         .arg(line)
         .arg(ByteSizeText(kCsvMaxLineBytes));
 }
@@ -109,9 +114,8 @@ CsvShape measure(QIODevice& in, qint64 size) {
         }
         // A final LF opens no further line.
         if (shape.lines + (lineBytes > 0 ? 1 : 0) > kLogMaxSamples) {
-            shape.error =
-                QStringLiteral("The file has more than %1 lines, more samples than any log can have.")
-                    .arg(GroupedCountText(kLogMaxSamples));
+            shape.error = Texts::tr("The file has more than %1 lines, more samples than any log can have.")
+                              .arg(GroupedCountText(kLogMaxSamples));
             return shape;
         }
     }

@@ -9,7 +9,7 @@
 #include "support/fileopen.h"
 
 /// A log's most samples (kLogMaxSamples) as exported lines of at most about 60 bytes.
-constexpr FileSizeLimit kCsvFileLimit{qint64(1) << 30, "CSV log"};
+constexpr FileSizeLimit kCsvFileLimit{qint64(1) << 30, QT_TRANSLATE_NOOP("FileSizeLimit", "CSV log")};
 
 /// One log read from CSV text, with its list name; or the reason nothing was read.
 struct CsvImportResult {

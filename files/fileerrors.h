@@ -1,32 +1,51 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
 #include "files/logfile.h"
 
-// The texts the file layer reports; the window shows them as they stand.
+// The texts the file layer reports, in the user's language; the window shows them as they stand.
 
-inline QString WrongFileFormatText() { return QStringLiteral("Wrong file format."); }
-inline QString VersionNotImplementedText() {
-    return QStringLiteral("This version of log file is not implemented.");
+inline QString WrongFileFormatText() {
+    return QCoreApplication::translate("FileErrors", "Wrong file format.");
 }
-inline QString UnsupportedFormatText() { return QStringLiteral("This file format is not supported."); }
-inline QString DamagedFileText() { return QStringLiteral("The file is damaged or incomplete."); }
-inline QString NoSamplesText() { return QStringLiteral("The file holds no samples."); }
-/// A count as "16,777,216", whatever the user's locale.
-inline QString GroupedCountText(qint64 count) { return QLocale(QLocale::English).toString(count); }
+inline QString VersionNotImplementedText() {
+    return QCoreApplication::translate("FileErrors", "This version of log file is not implemented.");
+}
+inline QString UnsupportedFormatText() {
+    return QCoreApplication::translate("FileErrors", "This file format is not supported.");
+}
+inline QString DamagedFileText() {
+    return QCoreApplication::translate("FileErrors", "The file is damaged or incomplete.");
+}
+inline QString NoSamplesText() {
+    return QCoreApplication::translate("FileErrors", "The file holds no samples.");
+}
+/// A count with the digits grouped as the user's language groups them: "16,777,216" in English,
+/// "16 777 216" in Czech.
+inline QString GroupedCountText(qint64 count) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(count);
+}
 inline QString TooManySamplesText() {
-    return QStringLiteral("The file holds a log of more than %1 samples, more than any log can have.")
+    return QCoreApplication::translate(
+               "FileErrors", "The file holds a log of more than %1 samples, more than any log can have.")
         .arg(GroupedCountText(kLogMaxSamples));
 }
 inline QString TooManyLogsText() {
-    return QStringLiteral("The file holds more than %1 logs, more than any log list can have.")
+    return QCoreApplication::translate("FileErrors",
+                                       "The file holds more than %1 logs, more than any log list can have.")
         .arg(GroupedCountText(kLogFileMaxLogs));
 }
-inline QString NoLogSelectedText() { return QStringLiteral("A log has to be selected."); }
+inline QString NoLogSelectedText() {
+    return QCoreApplication::translate("FileErrors", "A log has to be selected.");
+}
 inline QString BackgroundImageNoticeText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "FileErrors",
         "The file you are about to save contains\r\nan external reference to the background image file.\r\n"
         "This link may become invalid either in the future\r\nor on another computer.");
 }

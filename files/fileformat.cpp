@@ -1,9 +1,15 @@
 #include "files/fileformat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstring>
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileFormat)
+};
+
 QString lowerSuffix(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -27,12 +33,12 @@ SaveFormat SaveFormatForPath(const QString& path, int filterIndex) {
 }
 
 QString OpenDialogFilter() {
-    return QStringLiteral(
-        "Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|Text files|*.txt|All files|*.*");
+    // The patterns and their order stay in every language: the filter index chooses the format.
+    return Texts::tr("Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|Text files|*.txt|All files|*.*");
 }
 
 QString SaveDialogFilter() {
-    return QStringLiteral(
+    return Texts::tr(
         "Altitude log (*.vul)|*.vul|Altitude log compressed (*.vuc)|*.vuc|CSV files|*.csv|"
         "CSV files (MS Excel style)|*.csv|Text files|*.txt|XML file|*.xml|All files|*.*");
 }

@@ -1,5 +1,6 @@
 #include "files/logfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -13,6 +14,10 @@
 #include "support/textfiles.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LogFile)
+};
 
 constexpr int kNameBytes = 30;
 constexpr int kImageBytes = kImageFileMaxChars + 1;
@@ -160,15 +165,15 @@ std::optional<QByteArray> LogFileBytes(const LogFileContent& content, bool compr
         return std::nullopt;
     };
     if (content.logs.size() > kLogFileMaxLogs)
-        return refuse(QStringLiteral("The list has more than %1 logs, more than one file can hold.")
+        return refuse(Texts::tr("The list has more than %1 logs, more than one file can hold.")
                           .arg(GroupedCountText(kLogFileMaxLogs)));
     for (const TMeas& log : content.logs) {
         if (qint64(log.Samples.size()) > kLogMaxSamples)
-            return refuse(QStringLiteral("A log has more than %1 samples, more than a file can hold.")
+            return refuse(Texts::tr("A log has more than %1 samples, more than a file can hold.")
                               .arg(GroupedCountText(kLogMaxSamples)));
     }
     if (kLogFileHeaderSize + bodySize(content, notesToFile(content.notes).size()) > kLogFileLimit.maxBytes) {
-        return refuse(QStringLiteral("The logs are too large to be saved in one file (limit %1).")
+        return refuse(Texts::tr("The logs are too large to be saved in one file (limit %1).")
                           .arg(ByteSizeText(kLogFileLimit.maxBytes)));
     }
     const QByteArray header = LogFileHeaderBytes(qint32(content.logs.size()), compressed);

@@ -26,7 +26,7 @@ constexpr int kLogRecordSize = 293;              // per-log record of versions 5
 
 /// A file's longest log (kLogMaxSamples samples of 24 bytes, 384 MiB) with room for many more
 /// logs and notes; a larger file cannot be a log file.
-constexpr FileSizeLimit kLogFileLimit{qint64(512) << 20, "log file"};
+constexpr FileSizeLimit kLogFileLimit{qint64(512) << 20, QT_TRANSLATE_NOOP("FileSizeLimit", "log file")};
 /// A device holds a few hundred logs at most; a list of more than this is no list to show.
 constexpr qint32 kLogFileMaxLogs = 65536;
 

@@ -1,11 +1,26 @@
 #include "firmware/bootloader.h"
 
+#include <QCoreApplication>
+
 #include "firmware/parttable.h"
 #include "firmware/valueframe.h"
 #include "link/serialport.h"
 #include "support/clock.h"
 #include "support/delay.h"
 #include "support/textfiles.h"
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Bootloader)
+};
+}  // namespace
+
+QString BootLostConnectionText() { return Texts::tr("Lost connection with VUMA device."); }
+QString RevisionUnreadableText() { return Texts::tr("Revision could not be read."); }
+QString SignatureUnreadableText() { return Texts::tr("Signature could not be read."); }
+QString BufferSizeUnreadableText() { return Texts::tr("Buffer size could not be read."); }
+QString FlashSizeUnreadableText() { return Texts::tr("Flash Size available could not be read."); }
+QString VerifyNotAvailableText() { return Texts::tr("Verify is not available."); }
 
 using namespace Boot;
 
@@ -53,7 +68,7 @@ bool TBootLoader::ReadByte(int timeoutMs, quint8* byte) {
         const qint64 n = m_port.read(&c, 1);
         if (n < 0) {
             m_portLost = true;
-            raise(kBootLostConnectionText);
+            raise(BootLostConnectionText());
             return false;
         }
         if (n == 1) {
@@ -74,7 +89,7 @@ bool TBootLoader::SendByte(quint8 byte) {
     }
     if (m_port.write(QByteArray(1, char(byte))) != 1) {
         m_portLost = true;
-        raise(kBootLostConnectionText);
+        raise(BootLostConnectionText());
         return false;
     }
     noteWritten(1);
@@ -174,28 +189,28 @@ std::optional<quint32> TBootLoader::askValue(quint8 command, const QString& fail
 
 std::optional<QString> TBootLoader::ReadInfo() {
     PendingEchoes = 0;
-    const auto revision = askValue(kCmdRevision, kRevisionUnreadableText);
+    const auto revision = askValue(kCmdRevision, RevisionUnreadableText());
     if (!revision) return std::nullopt;
-    QString text = QStringLiteral("Bootloader V%1.%2")
+    QString text = Texts::tr("Bootloader V%1.%2")
                        .arg(QString::number(*revision >> 8, 16).toUpper(),
                             QString::number(*revision & 0xFF, 16).toUpper());
 
-    const auto signature = askValue(kCmdSignature, kSignatureUnreadableText);
+    const auto signature = askValue(kCmdSignature, SignatureUnreadableText());
     if (!signature) return std::nullopt;
     Signature = *signature;
     ApplicationSpace = ::ApplicationSpace(Signature);
-    text += QStringLiteral("\r\nSignature: 0x%1 - %2")
+    text += Texts::tr("\r\nSignature: 0x%1 - %2")
                 .arg(QString::number(Signature, 16).toUpper(), PartName(Signature));
 
-    const auto buffer = askValue(kCmdBufferSize, kBufferSizeUnreadableText);
+    const auto buffer = askValue(kCmdBufferSize, BufferSizeUnreadableText());
     if (!buffer) return std::nullopt;
     BufferSize = *buffer;
-    text += QStringLiteral("\r\nBuffer size: %1").arg(BufferSize);
+    text += Texts::tr("\r\nBuffer size: %1").arg(BufferSize);
 
-    const auto flash = askValue(kCmdFlashSize, kFlashSizeUnreadableText);
+    const auto flash = askValue(kCmdFlashSize, FlashSizeUnreadableText());
     if (!flash) return std::nullopt;
     AvailableFlash = *flash;
-    text += QStringLiteral("\r\nSize available: %1\r\n\r\n").arg(AvailableFlash);
+    text += Texts::tr("\r\nSize available: %1\r\n\r\n").arg(AvailableFlash);
     return text;
 }
 
@@ -204,7 +219,7 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
     if (!m_error.isEmpty()) return false;
     ApplicationSpace = ::ApplicationSpace(Signature);
     if (ApplicationSpace < image.size()) {
-        raise(kNotEnoughSpaceText);
+        raise(NotEnoughSpaceText());
         return false;
     }
     Drain();
@@ -219,7 +234,7 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
         quint8 answer = 0;
         if (ReadByte(kByteWaitMs, &answer) && answer == kNoVerify) {
             m_logging = false;
-            raise(kVerifyNotAvailableText);
+            raise(VerifyNotAvailableText());
             return false;
         }
     } else {
@@ -235,7 +250,7 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
         if (m_missingEchoAt != 0) {
             // The device has stopped listening: waiting 300 ms for every further byte would take
             // hours, and nothing sent now can succeed.
-            m_problem = QStringLiteral("no echo for byte %1").arg(m_missingEchoAt);
+            m_problem = Texts::tr("no echo for byte %1").arg(m_missingEchoAt);
             break;
         }
         // Each image byte counts once, escaped or not. A buffer size of 0 awaits nothing.
@@ -244,7 +259,7 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
                 quint8 ack = 0;
                 if (!ReadByte(kBlockWaitMs, &ack) || ack != kBlockWritten) {
                     acknowledged = false;
-                    m_problem = QStringLiteral("no acknowledgement after byte %1").arg(i + 1);
+                    m_problem = Texts::tr("no acknowledgement after byte %1").arg(i + 1);
                     break;
                 }
             }
@@ -268,10 +283,10 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
 
     if (!m_error.isEmpty()) return false;
     if (m_problem.isEmpty() && m_echoMismatches > 0)
-        m_problem = QStringLiteral("%1 echoes did not match").arg(m_echoMismatches);
-    if (m_problem.isEmpty() && !answered) m_problem = QStringLiteral("no final answer");
+        m_problem = Texts::tr("%1 echoes did not match").arg(m_echoMismatches);
+    if (m_problem.isEmpty() && !answered) m_problem = Texts::tr("no final answer");
     if (m_problem.isEmpty() && final != kSuccess)
-        m_problem = QStringLiteral("final answer 0x%1").arg(QString::number(final, 16).toUpper());
+        m_problem = Texts::tr("final answer 0x%1").arg(QString::number(final, 16).toUpper());
     return acknowledged && m_missingEchoAt == 0 && m_echoMismatches == 0 && answered && final == kSuccess;
 }
 

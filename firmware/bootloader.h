@@ -30,12 +30,13 @@
 class Clock;
 class SerialPort;
 
-inline const QString kBootLostConnectionText = QStringLiteral("Lost connection with VUMA device.");
-inline const QString kRevisionUnreadableText = QStringLiteral("Revision could not be read.");
-inline const QString kSignatureUnreadableText = QStringLiteral("Signature could not be read.");
-inline const QString kBufferSizeUnreadableText = QStringLiteral("Buffer size could not be read.");
-inline const QString kFlashSizeUnreadableText = QStringLiteral("Flash Size available could not be read.");
-inline const QString kVerifyNotAvailableText = QStringLiteral("Verify is not available.");
+// The bootloader's failures as the user is told them.
+QString BootLostConnectionText();
+QString RevisionUnreadableText();
+QString SignatureUnreadableText();
+QString BufferSizeUnreadableText();
+QString FlashSizeUnreadableText();
+QString VerifyNotAvailableText();
 
 namespace Boot {
 constexpr quint8 kEscape = 0xA5;

@@ -17,7 +17,7 @@ constexpr qint64 kPackageMaxEntryBytes = kHexFileLimit.maxBytes;
 /// Sixteen entries of the largest size, stored uncompressed, with the cabinet's tables and
 /// block headers (under 1 percent).
 constexpr FileSizeLimit kPackageFileLimit{(kPackageMaxEntries + 1) * kPackageMaxEntryBytes,
-                                          "firmware package"};
+                                          QT_TRANSLATE_NOOP("FileSizeLimit", "firmware package")};
 
 /// Whether the name is a plain file name: not empty, not "." or "..", and without "/", "\",
 /// "..", ":" or NUL, so it can only name a file inside the folder it is written to.

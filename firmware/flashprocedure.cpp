@@ -1,5 +1,6 @@
 #include "firmware/flashprocedure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -15,6 +16,12 @@
 #include "support/paths.h"
 #include "support/textfiles.h"
 
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FlashProcedure)
+};
+}  // namespace
+
 FirmwareKind FirmwareKindOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("hex")) return FirmwareKind::Hex;
@@ -22,11 +29,19 @@ FirmwareKind FirmwareKindOf(const QString& path) {
     return FirmwareKind::Other;
 }
 
+QString FlashingFileText(const QString& path) { return Texts::tr("Flashing file %1").arg(path); }
+QString NotConnectedText() { return Texts::tr("Bootloader wasn't connected."); }
+QString ConnectedText() { return Texts::tr("Bootloader was connected"); }
+QString FlashedText() { return Texts::tr("Flashed"); }
+QString FlashFailedText() { return Texts::tr("Flash failed"); }
+QString VerifiedText() { return Texts::tr("Verified"); }
+QString VerificationFailedText() { return Texts::tr("Verification failed"); }
+
 QString FlashSummaryText(int done, int total, bool verifyOnly) {
-    return QStringLiteral("%1 of %2 images %3")
+    return (verifyOnly ? Texts::tr("%1 of %2 images verified")
+                       : Texts::tr("%1 of %2 images flashed and verified"))
         .arg(done)
-        .arg(total)
-        .arg(verifyOnly ? QStringLiteral("verified") : QStringLiteral("flashed and verified"));
+        .arg(total);
 }
 
 namespace {
@@ -113,13 +128,13 @@ Step talkToBootloader(TBootLoader& boot, const Image& image, bool verifyOnly, Fl
         observer.transferStarted(false);
         const bool written = boot.Transfer(image.bytes, false);
         if (!boot.error().isEmpty()) return Step::Raised;
-        observer.appendLine(written ? kFlashedText : kFlashFailedText);
+        observer.appendLine(written ? FlashedText() : FlashFailedText());
         if (!written) return failed(FlashResult::FlashFailed);
     }
     observer.transferStarted(true);
     const bool verified = boot.Transfer(image.bytes, true);
     if (!boot.error().isEmpty()) return Step::Raised;
-    observer.appendLine(verified ? kVerifiedText : kVerificationFailedText);
+    observer.appendLine(verified ? VerifiedText() : VerificationFailedText());
     return verified ? Step::Done : failed(FlashResult::VerifyFailed);
 }
 
@@ -129,10 +144,10 @@ Step flashImage(DeviceLink& link, const Image& image, bool verifyOnly, FlashObse
     TBootLoader boot(*link.ComHandle, link.clock());
     boot.OnProgress = [&observer](qint64 position, qint64 total) { observer.progress(position, total); };
     auto raised = [&]() {
-        outcome->result = boot.error() == kBootLostConnectionText   ? FlashResult::LostConnection
-                          : boot.error() == kVerifyNotAvailableText ? FlashResult::VerifyFailed
-                          : boot.error() == kNotEnoughSpaceText     ? FlashResult::DoesNotFit
-                                                                    : FlashResult::DeviceError;
+        outcome->result = boot.error() == BootLostConnectionText()   ? FlashResult::LostConnection
+                          : boot.error() == VerifyNotAvailableText() ? FlashResult::VerifyFailed
+                          : boot.error() == NotEnoughSpaceText()     ? FlashResult::DoesNotFit
+                                                                     : FlashResult::DeviceError;
         outcome->error = boot.error();
         outcome->file = image.path;
         return Step::Raised;
@@ -140,12 +155,12 @@ Step flashImage(DeviceLink& link, const Image& image, bool verifyOnly, FlashObse
 
     if (!boot.Connect()) {
         if (!boot.error().isEmpty()) return raised();
-        observer.appendLine(kNotConnectedText);
+        observer.appendLine(NotConnectedText());
         outcome->result = FlashResult::NotConnected;
         outcome->file = image.path;
         return Step::Failed;
     }
-    observer.appendLine(kConnectedText);
+    observer.appendLine(ConnectedText());
     // The device now runs its bootloader: it is left on every way out, also when nothing was
     // written (an unreadable answer, an image too large for the part, verify not available).
     const Step step = talkToBootloader(boot, image, verifyOnly, observer, outcome);
@@ -179,10 +194,10 @@ FlashOutcome RunFirmwareUpdate(DeviceLink& link, const QString& path, bool verif
     outcome.imagesTotal = int(images.size());
 
     for (const Image& image : images) {
-        observer.appendLine(kFlashingFileText + image.path);
+        observer.appendLine(FlashingFileText(image.path));
         if (!link.ComHandle || !link.ComHandle->isOpen()) {
             outcome.result = FlashResult::LostConnection;
-            outcome.error = kBootLostConnectionText;
+            outcome.error = BootLostConnectionText();
             outcome.file = image.path;
             break;
         }

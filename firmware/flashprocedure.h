@@ -53,13 +53,15 @@ struct FlashOutcome {
     QString problem;
 };
 
-inline const QString kFlashingFileText = QStringLiteral("Flashing file ");
-inline const QString kNotConnectedText = QStringLiteral("Bootloader wasn't connected.");
-inline const QString kConnectedText = QStringLiteral("Bootloader was connected");
-inline const QString kFlashedText = QStringLiteral("Flashed");
-inline const QString kFlashFailedText = QStringLiteral("Flash failed");
-inline const QString kVerifiedText = QStringLiteral("Verified");
-inline const QString kVerificationFailedText = QStringLiteral("Verification failed");
+// The lines of the firmware window, as the user reads them.
+/// "Flashing file <path>"
+QString FlashingFileText(const QString& path);
+QString NotConnectedText();
+QString ConnectedText();
+QString FlashedText();
+QString FlashFailedText();
+QString VerifiedText();
+QString VerificationFailedText();
 /// "N of M images flashed and verified" (verify only: "N of M images verified").
 QString FlashSummaryText(int done, int total, bool verifyOnly);
 

@@ -1,8 +1,13 @@
 #include "firmware/hexfile.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(HexFile)
+};
 
 enum RecordType : int {
     kData = 0,
@@ -47,9 +52,13 @@ QByteArrayView withoutTrailingBlanks(QByteArrayView line) {
 
 }  // namespace
 
+QString WrongHexFileText() { return Texts::tr("Wrong HEX file."); }
+
+QString NotEnoughSpaceText() { return Texts::tr("There is not enought space."); }
+
 std::optional<QByteArray> ParseHexImage(QByteArrayView text, qint64 maxImageBytes, QString* error) {
     auto wrong = [error]() -> std::optional<QByteArray> {
-        if (error) *error = kWrongHexFileText;
+        if (error) *error = WrongHexFileText();
         return std::nullopt;
     };
     QByteArray image;
@@ -104,7 +113,7 @@ std::optional<QByteArray> ParseHexImage(QByteArrayView text, qint64 maxImageByte
                 if (count != 0) return wrong();
                 if (!anyData) return wrong();
                 if (beyondSpace) {
-                    if (error) *error = kNotEnoughSpaceText;
+                    if (error) *error = NotEnoughSpaceText();
                     return std::nullopt;
                 }
                 return image;

@@ -11,11 +11,12 @@
 
 /// The text of the largest image (32254 bytes, about 90 KB in 16-byte records) leaves ample
 /// room for comments and long records within this.
-constexpr FileSizeLimit kHexFileLimit{1 << 20, "HEX image"};
+constexpr FileSizeLimit kHexFileLimit{1 << 20, QT_TRANSLATE_NOOP("FileSizeLimit", "HEX image")};
 
-inline const QString kWrongHexFileText = QStringLiteral("Wrong HEX file.");
+/// "Wrong HEX file."
+QString WrongHexFileText();
 /// A well-formed image that does not fit: beyond the largest part's space, or the connected part's.
-inline const QString kNotEnoughSpaceText = QStringLiteral("There is not enought space.");
+QString NotEnoughSpaceText();
 
 /// Reads an Intel HEX file into a flat image that starts at address 0, gaps filled with 0xFF.
 ///

@@ -1,5 +1,6 @@
 #include "link/devicelink.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <limits>
@@ -13,6 +14,11 @@
 #include "support/tokens.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DeviceLink)
+};
+
 // The device speaks Windows-1250: a name like "Šárka" comes back as the user typed it.
 QString deviceText(const QByteArray& bytes) { return FromCp1250(bytes); }
 }  // namespace
@@ -57,7 +63,7 @@ QString PortOpenErrorText(const SerialPort& port, const QString& portName) {
     // check finds for it, with the command that fixes it. A name without a device file (a
     // simulated port) has nothing to examine.
     const QString path = PortPath(portName);
-    QString text = kPortOpenError + QLatin1Char('\n') + path;
+    QString text = PortOpenFailedText() + QLatin1Char('\n') + path;
     const QString reason = port.errorText().trimmed();
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
     if (QFile::exists(path)) {
@@ -132,8 +138,10 @@ bool DeviceLink::writeRaw(const QByteArray& bytes) {
     return n == bytes.size();
 }
 
+QString PortOpenFailedText() { return Texts::tr("Com port couldn't be open."); }
+
 QString ConnectionLostText(const QString& portName) {
-    return QStringLiteral("The connection to %1 was lost.").arg(portName);
+    return Texts::tr("The connection to %1 was lost.").arg(portName);
 }
 
 void DeviceLink::dropFailedPort() {
@@ -360,7 +368,7 @@ void DeviceLink::runStatusScan() {
     if (const auto& v = found.value(StatusKey::Name)) SetDeviceName(after(*v, 4));
     if (const auto& v = found.value(StatusKey::Uptime)) {
         UptimeText = after(*v, 8);
-        m_observer.showUptime(FormatUptime(UptimeText));
+        m_observer.showUptime(UptimeDisplayText(UptimeText));
     }
     bool texts = false;
     if (const auto& v = found.value(StatusKey::Hw)) HwText = deviceText(*v), texts = true;
@@ -374,7 +382,7 @@ void DeviceLink::runStatusScan() {
         MemUsedBytes = static_cast<qint32>(qBound(qint64(std::numeric_limits<qint32>::min()), bytes,
                                                   qint64(std::numeric_limits<qint32>::max())));
         m_observer.showMemory(MemoryPercent(MemUsedBytes),
-                              QStringLiteral("Free device memory %1kB").arg(FreeMemoryKb(MemUsedBytes)));
+                              Texts::tr("Free device memory %1kB").arg(FreeMemoryKb(MemUsedBytes)));
     }
 }
 
@@ -390,6 +398,6 @@ void DeviceLink::SetDeviceName(const QString& name) {
 
 void DeviceLink::miResetTimerClick() {
     SendAndWait(QStringLiteral("csv r"), 1000);
-    m_observer.showUptime(QStringLiteral("0 min"));
+    m_observer.showUptime(Texts::tr("0 min"));
     RestartDevice();
 }

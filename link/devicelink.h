@@ -56,7 +56,8 @@ constexpr int kReceiveChunkBytes = 10;
 /// pseudo-terminal) cannot keep the program inside one tick.
 constexpr int kReceiveTickMaxBytes = 64 * 1024;
 constexpr int kWatchdogLimit = 10;  // empty ticks counted before the device is declared absent
-inline const QString kPortOpenError = QStringLiteral("Com port couldn't be open.");
+/// "Com port couldn't be open.": the first line of every refusal to open a port.
+QString PortOpenFailedText();
 /// "The connection to <port> was lost."
 QString ConnectionLostText(const QString& portName);
 

@@ -1,5 +1,6 @@
 #include "link/portdoctor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +24,12 @@
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortDoctor)
+};
+
 // A lock file holds a process number and a line end.
-constexpr FileSizeLimit kLockFileLimit{4096, "lock file"};
+constexpr FileSizeLimit kLockFileLimit{4096, QT_TRANSLATE_NOOP("FileSizeLimit", "lock file")};
 
 // Services that open every new serial port to see what it is.
 const char* const kProbeServices[] = {"ModemManager", "brltty"};
@@ -62,7 +67,7 @@ QString fixFor(const QString& holder) {
     const QString name = holder.section(QLatin1Char(' '), 1);
     if (name == QLatin1String("ModemManager")) return QStringLiteral("sudo systemctl stop ModemManager");
     if (name == QLatin1String("brltty")) return QStringLiteral("sudo systemctl stop brltty");
-    return QStringLiteral("kill ") + pid + QStringLiteral("   (or close ") + name + QStringLiteral(")");
+    return Texts::tr("kill %1   (or close %2)").arg(pid, name);
 }
 
 #ifdef Q_OS_UNIX
@@ -185,64 +190,60 @@ PortFinding DiagnosePort(const PortFacts& port, const SystemFacts& system) {
     PortFinding finding;
     finding.path = port.path;
     auto add = [&finding](const QString& text, const QString& fix) { finding.problems.append({text, fix}); };
-    const QString user = system.userName.isEmpty() ? QStringLiteral("this user") : system.userName;
+    const QString user = system.userName.isEmpty() ? Texts::tr("this user") : system.userName;
 
     if (!port.exists) {
-        add(port.path +
-                QStringLiteral(" does not exist: the device is not plugged in, or its port has another name"),
-            QStringLiteral("vuma-cli ports   (lists the serial ports there are)"));
+        add(Texts::tr("%1 does not exist: the device is not plugged in, or its port has another name")
+                .arg(port.path),
+            Texts::tr("vuma-cli ports   (lists the serial ports there are)"));
         return finding;
     }
     if (!port.isCharDevice) {
-        add(port.path + QStringLiteral(" is not a device"),
-            QStringLiteral("vuma-cli ports   (choose one of these)"));
+        add(Texts::tr("%1 is not a device").arg(port.path),
+            Texts::tr("vuma-cli ports   (choose one of these)"));
         return finding;
     }
     const bool groupMayUse = (port.mode & 060) == 060 && port.ownerGroup != QLatin1String("root");
     if (!port.mayReadWrite) {
         if (groupMayUse && port.userListedInGroup && !port.processInGroup) {
-            add(user + QStringLiteral(" was added to the group \"") + port.ownerGroup +
-                    QStringLiteral("\" after this session started"),
-                QStringLiteral("newgrp ") + port.ownerGroup + QStringLiteral("   (or log out and in again)"));
+            add(Texts::tr("%1 was added to the group \"%2\" after this session started")
+                    .arg(user, port.ownerGroup),
+                Texts::tr("newgrp %1   (or log out and in again)").arg(port.ownerGroup));
         } else if (groupMayUse && !port.processInGroup) {
-            add(port.path + QStringLiteral(" belongs to the group \"") + port.ownerGroup +
-                    QStringLiteral("\", and ") + user + QStringLiteral(" is not in it"),
-                QStringLiteral("sudo usermod -aG ") + port.ownerGroup +
-                    QStringLiteral(" $USER   (then log in again)"));
+            add(Texts::tr("%1 belongs to the group \"%2\", and %3 is not in it")
+                    .arg(port.path, port.ownerGroup, user),
+                Texts::tr("sudo usermod -aG %1 $USER   (then log in again)").arg(port.ownerGroup));
         } else {
-            add(QStringLiteral("only ") + port.ownerUser + QStringLiteral(" may open ") + port.path +
-                    QStringLiteral(" (") + modeText(port.mode) + QStringLiteral(")"),
-                QStringLiteral("sudo chmod a+rw ") + port.path +
-                    QStringLiteral("   (until it is plugged in again)"));
+            add(Texts::tr("only %1 may open %2 (%3)").arg(port.ownerUser, port.path, modeText(port.mode)),
+                Texts::tr("sudo chmod a+rw %1   (until it is plugged in again)").arg(port.path));
         }
     }
     for (const QString& holder : port.holders) {
-        add(port.path + QStringLiteral(" is held by ") + holder.section(QLatin1Char(' '), 1) +
-                QStringLiteral(" (pid ") + holder.section(QLatin1Char(' '), 0, 0) + QStringLiteral(")"),
+        add(Texts::tr("%1 is held by %2 (pid %3)")
+                .arg(port.path, holder.section(QLatin1Char(' '), 1), holder.section(QLatin1Char(' '), 0, 0)),
             fixFor(holder));
     }
 #ifdef Q_OS_UNIX
     if (port.openTried && !port.opened) {
         const QString reason = QString::fromLocal8Bit(std::strerror(port.openErrno));
         if (port.openErrno == EBUSY && port.holders.isEmpty()) {
-            add(port.path + QStringLiteral(" is busy: another program holds it"),
-                QStringLiteral("sudo fuser -v ") + port.path +
-                    QStringLiteral("   (shows which one; close it)"));
+            add(Texts::tr("%1 is busy: another program holds it").arg(port.path),
+                Texts::tr("sudo fuser -v %1   (shows which one; close it)").arg(port.path));
         } else if ((port.openErrno == EACCES || port.openErrno == EPERM) && port.mayReadWrite) {
-            add(QStringLiteral("the system refuses to open ") + port.path + QStringLiteral(": ") + reason,
-                QStringLiteral("sudo dmesg | tail   (shows why)"));
+            add(Texts::tr("the system refuses to open %1: %2").arg(port.path, reason),
+                Texts::tr("sudo dmesg | tail   (shows why)"));
         } else if (port.openErrno == ENXIO || port.openErrno == ENODEV || port.openErrno == EIO) {
-            add(port.path + QStringLiteral(" has no device behind it: ") + reason,
-                QStringLiteral("plug the device in again"));
+            add(Texts::tr("%1 has no device behind it: %2").arg(port.path, reason),
+                Texts::tr("plug the device in again"));
         } else if (port.openErrno != EACCES && port.openErrno != EPERM && port.openErrno != EBUSY) {
-            add(port.path + QStringLiteral(" cannot be opened: ") + reason,
-                QStringLiteral("sudo dmesg | tail   (shows why)"));
+            add(Texts::tr("%1 cannot be opened: %2").arg(port.path, reason),
+                Texts::tr("sudo dmesg | tail   (shows why)"));
         }
     }
 #endif
     if (port.opened && !port.isTerminal) {
-        add(port.path + QStringLiteral(" is not a serial port (not a terminal device)"),
-            QStringLiteral("vuma-cli ports   (choose one of these)"));
+        add(Texts::tr("%1 is not a serial port (not a terminal device)").arg(port.path),
+            Texts::tr("vuma-cli ports   (choose one of these)"));
     }
     finding.usable =
         port.mayReadWrite && port.holders.isEmpty() && (!port.openTried || (port.opened && port.isTerminal));
@@ -252,16 +253,14 @@ PortFinding DiagnosePort(const PortFacts& port, const SystemFacts& system) {
 QList<PortProblem> DiagnoseSystem(const SystemFacts& system) {
     QList<PortProblem> problems;
     if (system.probeServices.contains(QLatin1String("ModemManager"))) {
-        problems.append(
-            {QStringLiteral("ModemManager is running: it probes every new serial port and can hold it "
-                            "for several seconds after it appears"),
-             QStringLiteral("sudo systemctl disable --now ModemManager")});
+        problems.append({Texts::tr("ModemManager is running: it probes every new serial port and can hold it "
+                                   "for several seconds after it appears"),
+                         QStringLiteral("sudo systemctl disable --now ModemManager")});
     }
     if (system.probeServices.contains(QLatin1String("brltty"))) {
-        problems.append(
-            {QStringLiteral("brltty is running: it claims USB serial adapters that look like braille "
-                            "displays"),
-             QStringLiteral("sudo apt-get remove brltty")});
+        problems.append({Texts::tr("brltty is running: it claims USB serial adapters that look like braille "
+                                   "displays"),
+                         QStringLiteral("sudo apt-get remove brltty")});
     }
     return problems;
 }
@@ -296,10 +295,13 @@ QString DoctorReportText(const DoctorReport& report) {
     // Names come from outside (USB descriptors, /proc, the user database): their control
     // characters are shown escaped, never sent to the terminal the report is printed on.
     const auto shown = [](const QString& text) { return EscapeControlChars(text); };
+    const auto problemLines = [&](const PortProblem& problem) {
+        return Texts::tr("  problem: %1\n  fix: %2\n").arg(shown(problem.text), shown(problem.fix));
+    };
     QString text =
-        QStringLiteral("Serial ports as the user %1 sees them (groups: %2)\n")
+        Texts::tr("Serial ports as the user %1 sees them (groups: %2)\n")
             .arg(shown(report.system.userName), shown(report.system.groups.join(QStringLiteral(", "))));
-    if (report.ports.isEmpty()) text += QStringLiteral("\nNo serial port found. Is the device plugged in?\n");
+    if (report.ports.isEmpty()) text += Texts::tr("\nNo serial port found. Is the device plugged in?\n");
     int usable = 0;
     for (int i = 0; i < report.ports.size(); ++i) {
         const PortFacts& p = report.ports[i];
@@ -315,31 +317,25 @@ QString DoctorReportText(const DoctorReport& report) {
             text += QStringLiteral("  ") + shown(p.description);
         }
         text += QLatin1Char('\n');
-        text += QStringLiteral("  this user may open it: %1\n")
-                    .arg(f.usable ? QStringLiteral("yes") : QStringLiteral("no"));
+        text += f.usable ? Texts::tr("  this user may open it: yes\n")
+                         : Texts::tr("  this user may open it: no\n");
         if (p.exists) {
-            text += QStringLiteral("  owner %1:%2, %3\n")
+            text += Texts::tr("  owner %1:%2, %3\n")
                         .arg(shown(p.ownerUser), shown(p.ownerGroup), modeText(p.mode));
             QString busy = p.holders.isEmpty()
-                               ? QStringLiteral("no")
-                               : QStringLiteral("yes, ") + shown(p.holders.join(QStringLiteral(", ")));
-            if (p.heldByThisProcess) busy += QStringLiteral(" (open in this program)");
-            text += QStringLiteral("  busy: ") + busy + QLatin1Char('\n');
+                               ? Texts::tr("no")
+                               : Texts::tr("yes, %1").arg(shown(p.holders.join(QStringLiteral(", "))));
+            if (p.heldByThisProcess) busy = Texts::tr("%1 (open in this program)").arg(busy);
+            text += Texts::tr("  busy: %1\n").arg(busy);
         }
-        for (const PortProblem& problem : f.problems)
-            text += QStringLiteral("  problem: ") + shown(problem.text) + QStringLiteral("\n  fix: ") +
-                    shown(problem.fix) + QLatin1Char('\n');
+        for (const PortProblem& problem : f.problems) text += problemLines(problem);
     }
-    text += QStringLiteral("\nServices that probe new serial ports: ") +
-            (report.system.probeServices.isEmpty()
-                 ? QStringLiteral("none running")
-                 : shown(report.system.probeServices.join(QStringLiteral(", ")))) +
-            QLatin1Char('\n');
-    for (const PortProblem& problem : report.systemProblems)
-        text += QStringLiteral("  problem: ") + shown(problem.text) + QStringLiteral("\n  fix: ") +
-                shown(problem.fix) + QLatin1Char('\n');
-    text +=
-        QStringLiteral("\n%1 of %2 ports can be opened by this user.\n").arg(usable).arg(report.ports.size());
+    text += Texts::tr("\nServices that probe new serial ports: %1\n")
+                .arg(report.system.probeServices.isEmpty()
+                         ? Texts::tr("none running")
+                         : shown(report.system.probeServices.join(QStringLiteral(", "))));
+    for (const PortProblem& problem : report.systemProblems) text += problemLines(problem);
+    text += Texts::tr("\n%1 of %2 ports can be opened by this user.\n").arg(usable).arg(report.ports.size());
     return text;
 }
 
@@ -352,7 +348,7 @@ QString PortDoctorFindingText(const QString& portPath) {
     if (!facts.usbVendorId.isEmpty()) problems += DiagnoseSystem(system);
     QStringList lines;
     for (const PortProblem& problem : problems)
-        lines << EscapeControlChars(problem.text) + QStringLiteral(".\nFix: ") +
-                     EscapeControlChars(problem.fix);
+        lines << Texts::tr("%1.\nFix: %2")
+                     .arg(EscapeControlChars(problem.text), EscapeControlChars(problem.fix));
     return lines.join(QLatin1Char('\n'));
 }

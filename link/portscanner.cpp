@@ -1,5 +1,7 @@
 #include "link/portscanner.h"
 
+#include <QCoreApplication>
+
 #include "link/devicelink.h"
 #include "support/clock.h"
 #include "support/cp1250.h"
@@ -8,6 +10,10 @@
 #include "support/textfiles.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortScanner)
+};
 
 constexpr int kScanReadTimeoutMs = 10;
 constexpr int kSettleMs = 100;
@@ -54,7 +60,7 @@ std::unique_ptr<SerialPort> ScanForDevice(Clock& clock, SerialPortProvider& port
     int handles = 0;
     for (const QString& name : list) {
         const QString path = PortPath(name);
-        ui.setText(QStringLiteral("Connecting to port ") + path);
+        ui.setText(Texts::tr("Connecting to port %1").arg(path));
         ui.advance();
         clock.pumpEvents(0);
         log(QStringLiteral("Open port ") + path);
@@ -107,7 +113,7 @@ std::unique_ptr<SerialPort> ScanForDevice(Clock& clock, SerialPortProvider& port
     if (!result && !lastKnown.isEmpty()) {
         const QString path = PortPath(lastKnown);
         portName = lastKnown;
-        ui.setText(QStringLiteral("Connecting to last known port ") + path);
+        ui.setText(Texts::tr("Connecting to last known port %1").arg(path));
         ui.advance();
         clock.pumpEvents(0);
         auto port = ports.createPort();

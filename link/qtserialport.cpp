@@ -1,5 +1,6 @@
 #include "link/qtserialport.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSerialPortInfo>
 
@@ -8,6 +9,11 @@
 #endif
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SerialPort)
+};
+
 constexpr qint64 kPortReadBufferBytes = 256 * 1024;
 
 // A terminal whose other end is gone (a USB adapter pulled out, a pseudo-terminal's master
@@ -87,7 +93,7 @@ qint64 QtSerialPort::read(char* data, qint64 maxSize) {
     if (!m_failed && m_port.bytesAvailable() < maxSize) m_port.waitForReadyRead(0);
     if (!m_failed && lineHungUp(m_port)) {
         m_failed = true;
-        m_failure = QStringLiteral("The device hung up.");
+        m_failure = Texts::tr("The device hung up.");
     }
     // What arrived before a hang-up is still delivered; the failure shows on the next read.
     if (m_failed && m_port.bytesAvailable() == 0) return -1;

@@ -1,8 +1,15 @@
 #include "link/simulatedport.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "support/clock.h"
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SerialPort)
+};
+}  // namespace
 
 SimulatedPort::SimulatedPort(Clock& clock, QMap<QString, std::shared_ptr<SimulatedPeerSlot>> peers)
     : m_clock(clock), m_peers(std::move(peers)) {}
@@ -16,12 +23,12 @@ bool SimulatedPort::open(const QString& name) {
     const auto it = m_peers.find(name);
     if (it == m_peers.end() || !(*it)->peer) {
         m_openError = PortOpenError::NotFound;
-        m_errorText = QStringLiteral("No such port.");
+        m_errorText = Texts::tr("No such port.");
         return false;
     }
     if ((*it)->openPort) {
         m_openError = PortOpenError::Busy;
-        m_errorText = QStringLiteral("The port is in use.");
+        m_errorText = Texts::tr("The port is in use.");
         return false;
     }
     m_openError = PortOpenError::None;

@@ -1,10 +1,17 @@
 #include "link/statusscanner.h"
 
+#include <QCoreApplication>
 #include <cmath>
+#include <functional>
 
 #include "support/lenientparse.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StatusScanner)
+};
+
 const char* const kKeys[kStatusKeyCount] = {"UN:", "Uptime:", "HW:", "FW:", "SN:", "EE:", "Mem used:"};
 constexpr qint32 kDeviceMemoryBytes = 131072;
 }  // namespace
@@ -59,16 +66,40 @@ int MemoryPercent(qint32 memUsedBytes) {
 
 int FreeMemoryKb(qint32 memUsedBytes) { return (kDeviceMemoryBytes - memUsedBytes) / 1024; }
 
-QString FormatUptime(const QString& text) {
+namespace {
+struct UptimeWords {
+    std::function<QString(qint32)> days, hours, minutes;
+};
+
+QString uptimeText(const QString& text, const UptimeWords& words) {
     const qint32 m = ParseIntLenient(text);
     const qint32 d = m / 1440;
     const qint32 h = (m % 1440) / 60;
     const qint32 r = m % 60;
     QString out;
-    if (d > 0) out += QString::number(d) + (d == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+    if (d > 0) out += words.days(d);
     out += QLatin1Char(' ');
-    if (d > 0 || h > 0) out += QString::number(h) + QStringLiteral("h");
+    if (d > 0 || h > 0) out += words.hours(h);
     out += QLatin1Char(' ');
-    out += QString::number(r) + QStringLiteral("min");
+    out += words.minutes(r);
     return out;
+}
+}  // namespace
+
+QString FormatUptime(const QString& text) {
+    return uptimeText(text, {[](qint32 d) {
+                                 return QString::number(d) +
+                                        (d == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+                             },
+                             [](qint32 h) { return QString::number(h) + QStringLiteral("h"); },
+                             [](qint32 r) { return QString::number(r) + QStringLiteral("min"); }});
+}
+
+QString UptimeDisplayText(const QString& text) {
+    // Two texts for the days: the English ones are "1day" and "2days" without a translation.
+    return uptimeText(
+        text,
+        {[](qint32 d) { return d == 1 ? Texts::tr("%nday", nullptr, d) : Texts::tr("%ndays", nullptr, d); },
+         [](qint32 h) { return Texts::tr("%1h").arg(h); },
+         [](qint32 r) { return Texts::tr("%1min").arg(r); }});
 }

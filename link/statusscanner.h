@@ -51,5 +51,8 @@ private:
 int MemoryPercent(qint32 memUsedBytes);
 /// Free device memory in whole kB.
 int FreeMemoryKb(qint32 memUsedBytes);
-/// The total up time in minutes as "1day 1h 0min", "  0min", " 1h 15min".
+/// The total up time in minutes as "1day 1h 0min", "  0min", " 1h 15min": the value vuma-cli
+/// prints, the same in every language.
 QString FormatUptime(const QString& text);
+/// The same for the window, in the user's language ("1 den 1 h 0 min" in Czech).
+QString UptimeDisplayText(const QString& text);

@@ -1,7 +1,15 @@
 #include "link/terminal.h"
 
+#include <QCoreApplication>
+
 #include "link/devicelink.h"
 #include "support/cp1250.h"
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Terminal)
+};
+}  // namespace
 
 QString FormatTerminalChunk(const QByteArray& chunk) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -67,7 +75,7 @@ QString CommandHistory::down() {
 
 QString TerminalLineProblem(const QString& text) {
     if (const auto c = FirstCharOutsideCp1250(text)) {
-        return QStringLiteral(
+        return Texts::tr(
                    "The device cannot take the character \"%1\": it understands only "
                    "Windows-1250 text. Nothing was sent.")
             .arg(*c);

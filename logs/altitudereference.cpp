@@ -1,5 +1,7 @@
 #include "logs/altitudereference.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,10 @@
 #include "logs/altituderange.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AltitudeReference)
+};
 
 constexpr long double kStandardHpa = 1013.25L;
 constexpr long double kExponent = 0.19L;
@@ -19,9 +25,9 @@ bool refuse(QString* whyNot, const QString& text) {
 }
 
 bool elevationUsable(double elevationM, QString* whyNot) {
-    if (!std::isfinite(elevationM)) return refuse(whyNot, QStringLiteral("The elevation is not a number."));
+    if (!std::isfinite(elevationM)) return refuse(whyNot, Texts::tr("The elevation is not a number."));
     if (elevationM < kLowestElevationM || elevationM > kHighestElevationM)
-        return refuse(whyNot, QStringLiteral("An elevation lies between %1 and %2 m.")
+        return refuse(whyNot, Texts::tr("An elevation lies between %1 and %2 m.")
                                   .arg(kLowestElevationM)
                                   .arg(kHighestElevationM));
     return true;
@@ -31,13 +37,13 @@ bool elevationUsable(double elevationM, QString* whyNot) {
 bool chartCanShow(const TMeas& log, double baseAlt, QString* whyNot) {
     const double highest = ComputeAltitudeRange(log).max;
     if (!std::isfinite(baseAlt))
-        return refuse(whyNot, QStringLiteral("The elevation gives no altitude reference."));
+        return refuse(whyNot, Texts::tr("The elevation gives no altitude reference."));
     if (baseAlt > highest)
         return refuse(whyNot,
-                      QStringLiteral("The elevation is too low: it would put the log's highest point below "
-                                     "sea level (%1 m), and a log keeps no reference above its highest "
-                                     "point.")
-                          .arg(QString::number(highest - baseAlt, 'f', 1)));
+                      Texts::tr("The elevation is too low: it would put the log's highest point below "
+                                "sea level (%1 m), and a log keeps no reference above its highest "
+                                "point.")
+                          .arg(QLocale().toString(highest - baseAlt, 'f', 1)));
     return true;
 }
 
@@ -50,7 +56,7 @@ bool HasAltitudeReference(const TMeas& log) {
 std::optional<double> ReferenceForElevation(const TMeas& log, qsizetype sample, double elevationM,
                                             QString* whyNot) {
     if (sample < 0 || sample >= qsizetype(log.Samples.size())) {
-        refuse(whyNot, QStringLiteral("The log has no sample %1.").arg(sample + 1));
+        refuse(whyNot, Texts::tr("The log has no sample %1.").arg(sample + 1));
         return std::nullopt;
     }
     if (!elevationUsable(elevationM, whyNot)) return std::nullopt;
@@ -72,18 +78,18 @@ double AltitudeAtQnh(double pressureHpa, double qnhHpa) {
 
 std::optional<QnhReference> ReferenceForQnh(const TMeas& log, double qnhHpa, QString* whyNot) {
     if (log.Samples.empty()) {
-        refuse(whyNot, QStringLiteral("The log has no samples."));
+        refuse(whyNot, Texts::tr("The log has no samples."));
         return std::nullopt;
     }
     // Sea-level pressures ever seen lie between about 870 and 1085 hPa.
     if (!(qnhHpa >= 800 && qnhHpa <= 1100)) {
-        refuse(whyNot, QStringLiteral("A QNH lies between 800 and 1100 hPa."));
+        refuse(whyNot, Texts::tr("A QNH lies between 800 and 1100 hPa."));
         return std::nullopt;
     }
     const double first = log.Samples.front().Altitude;
     const std::optional<double> firstPressure = PressureOfAltitude(first);
     if (!firstPressure) {
-        refuse(whyNot, QStringLiteral("The first sample's altitude gives no pressure."));
+        refuse(whyNot, Texts::tr("The first sample's altitude gives no pressure."));
         return std::nullopt;
     }
     QnhReference r;
@@ -103,13 +109,13 @@ std::optional<TMeas> CorrectDrift(const TMeas& log, KnownPoint first, KnownPoint
     const qsizetype n = qsizetype(log.Samples.size());
     for (const KnownPoint& p : {first, second}) {
         if (p.sample < 0 || p.sample >= n) {
-            refuse(whyNot, QStringLiteral("The log has no sample %1.").arg(p.sample + 1));
+            refuse(whyNot, Texts::tr("The log has no sample %1.").arg(p.sample + 1));
             return std::nullopt;
         }
         if (!elevationUsable(p.elevationM, whyNot)) return std::nullopt;
     }
     if (first.sample == second.sample) {
-        refuse(whyNot, QStringLiteral("The two points must be different samples."));
+        refuse(whyNot, Texts::tr("The two points must be different samples."));
         return std::nullopt;
     }
     if (first.sample > second.sample) std::swap(first, second);

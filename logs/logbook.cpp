@@ -1,5 +1,6 @@
 #include "logs/logbook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,10 @@
 #include "support/textfiles.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Logbook)
+};
 
 // "VUMA": tells our file from any other SQLite database.
 constexpr qint32 kApplicationId = 0x56554D41;
@@ -116,19 +121,19 @@ Logbook::Logbook(const QString& path) : m_path(path), m_connection(connectionNam
 Logbook::~Logbook() { closeConnection(); }
 
 bool Logbook::fail(const QString& what, const QString& reason) {
-    m_error = QStringLiteral("Logbook %1: %2: %3").arg(m_path, what, reason);
+    m_error = Texts::tr("Logbook %1: %2: %3").arg(m_path, what, reason);
     return false;
 }
 
 bool Logbook::openConnection() {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!db.isValid()) {
-        return fail(QStringLiteral("cannot be opened"),
-                    QStringLiteral("the SQLite driver of Qt is missing (package libqt6sql6-sqlite)"));
+        return fail(Texts::tr("cannot be opened"),
+                    Texts::tr("the SQLite driver of Qt is missing (package libqt6sql6-sqlite)"));
     }
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLogbookBusyTimeoutMs));
-    if (!db.open()) return fail(QStringLiteral("cannot be opened"), db.lastError().text());
+    if (!db.open()) return fail(Texts::tr("cannot be opened"), db.lastError().text());
     return true;
 }
 
@@ -145,7 +150,7 @@ void Logbook::closeConnection() {
 bool Logbook::exec(const QString& sql) {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (q.exec(sql)) return true;
-    return fail(QStringLiteral("cannot be written"), q.lastError().text());
+    return fail(Texts::tr("cannot be written"), q.lastError().text());
 }
 
 // A write transaction that takes the write lock at once: a deferred one could find, at its
@@ -169,7 +174,7 @@ bool Logbook::isLogbookFile() {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next()) {
         if (isDamage(q.lastError())) return false;
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(Texts::tr("cannot be read"), q.lastError().text());
         m_movedAside = QStringLiteral("-");  // not damage: leave the file alone
         return false;
     }
@@ -192,8 +197,8 @@ Logbook::OpenState Logbook::open() {
     m_movedAside.clear();
     const QFileInfo info(m_path);
     if (!ForceFolder(info.absolutePath())) {
-        fail(QStringLiteral("cannot be created"),
-             QStringLiteral("cannot create the folder ") + info.absolutePath());
+        fail(Texts::tr("cannot be created"),
+             Texts::tr("cannot create the folder %1").arg(info.absolutePath()));
         return OpenState::Failed;
     }
     const bool existed = info.exists() && info.size() > 0;
@@ -211,7 +216,7 @@ Logbook::OpenState Logbook::open() {
         const QString aside = m_path + QStringLiteral(".damaged-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (!QFile::rename(m_path, aside)) {
-            fail(QStringLiteral("is damaged and cannot be moved aside"), QStringLiteral("rename failed"));
+            fail(Texts::tr("is damaged and cannot be moved aside"), Texts::tr("rename failed"));
             return OpenState::Failed;
         }
         QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
@@ -229,8 +234,8 @@ Logbook::OpenState Logbook::open() {
                          q.value(0).toString().toLower() == QLatin1String("wal");
         q.finish();
         if (!wal) {
-            fail(QStringLiteral("cannot be written"),
-                 q.lastError().isValid() ? q.lastError().text() : QStringLiteral("no write-ahead journal"));
+            fail(Texts::tr("cannot be written"),
+                 q.lastError().isValid() ? q.lastError().text() : Texts::tr("no write-ahead journal"));
             closeConnection();
             return OpenState::Failed;
         }
@@ -255,9 +260,8 @@ bool Logbook::migrate() {
     const int version = schemaVersion();
     if (version > kLogbookSchemaVersion) {
         rollback();
-        return fail(
-            QStringLiteral("cannot be used"),
-            QStringLiteral("it was written by a newer version of the program (schema %1)").arg(version));
+        return fail(Texts::tr("cannot be used"),
+                    Texts::tr("it was written by a newer version of the program (schema %1)").arg(version));
     }
     const auto apply = [this](const auto& statements) {
         for (const char* sql : statements) {
@@ -282,7 +286,7 @@ std::optional<qint64> Logbook::insertSource(const LogbookSource& source) {
     find.addBindValue(int(source.kind));
     find.addBindValue(source.path);
     if (!find.exec()) {
-        fail(QStringLiteral("cannot be read"), find.lastError().text());
+        fail(Texts::tr("cannot be read"), find.lastError().text());
         return std::nullopt;
     }
     if (find.next()) return find.value(0).toLongLong();
@@ -293,7 +297,7 @@ std::optional<qint64> Logbook::insertSource(const LogbookSource& source) {
     insert.addBindValue(LogbookDateText(source.date));
     insert.addBindValue(text(source.serial));
     if (!insert.exec()) {
-        fail(QStringLiteral("cannot be written"), insert.lastError().text());
+        fail(Texts::tr("cannot be written"), insert.lastError().text());
         return std::nullopt;
     }
     return insert.lastInsertId().toLongLong();
@@ -421,7 +425,7 @@ std::optional<LogbookAddResult> Logbook::add(const LogbookSource& source, bool i
     const std::optional<qint64> sourceId = insertSource(source);
     LogInserter inserter(QSqlDatabase::database(m_connection, false));
     if (!sourceId || !inserter.insert(*sourceId, source, includeRemoved, nullptr, progress, &result)) {
-        if (!inserter.error.isEmpty()) fail(QStringLiteral("cannot be written"), inserter.error);
+        if (!inserter.error.isEmpty()) fail(Texts::tr("cannot be written"), inserter.error);
         rollback();
         return std::nullopt;
     }
@@ -435,7 +439,7 @@ std::optional<LogbookAddResult> Logbook::replaceAll(const QList<LogbookSource>& 
     if (!begin()) return std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     const auto failed = [this](const QSqlQuery& q) {
-        fail(QStringLiteral("cannot be rebuilt"), q.lastError().text());
+        fail(Texts::tr("cannot be rebuilt"), q.lastError().text());
         rollback();
         return std::nullopt;
     };
@@ -466,7 +470,7 @@ std::optional<LogbookAddResult> Logbook::replaceAll(const QList<LogbookSource>& 
     for (const LogbookSource& source : sources) {
         const std::optional<qint64> sourceId = insertSource(source);
         if (!sourceId || !inserter.insert(*sourceId, source, false, &kept, {}, &result)) {
-            if (!inserter.error.isEmpty()) fail(QStringLiteral("cannot be rebuilt"), inserter.error);
+            if (!inserter.error.isEmpty()) fail(Texts::tr("cannot be rebuilt"), inserter.error);
             rollback();
             return std::nullopt;
         }
@@ -542,7 +546,7 @@ QList<LogbookEntry> Logbook::entries(int year) {
         q.addBindValue(QStringLiteral("%1").arg(year + 1, 4, 10, QLatin1Char('0')));
     }
     if (!q.exec()) {
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(Texts::tr("cannot be read"), q.lastError().text());
         return out;
     }
     DateCache dates;
@@ -556,7 +560,7 @@ std::optional<LogbookEntry> Logbook::entry(qint64 id) {
     q.prepare(QStringLiteral("SELECT ") + kEntryColumns + QStringLiteral(" WHERE l.id = ?"));
     q.addBindValue(id);
     if (!q.exec()) {
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(Texts::tr("cannot be read"), q.lastError().text());
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;
@@ -587,10 +591,10 @@ bool Logbook::contains(const QByteArray& fingerprint) {
 bool Logbook::setUserFields(qint64 id, const LogbookUserFields& fields) {
     if (!m_open) return false;
     if (!fields.date.isValid())
-        return fail(QStringLiteral("entry not changed"), QStringLiteral("the date is not valid"));
+        return fail(Texts::tr("entry not changed"), Texts::tr("the date is not valid"));
     if (fields.site.size() > kSiteMaxChars || fields.notes.size() > kNotesMaxChars) {
-        return fail(QStringLiteral("entry not changed"),
-                    QStringLiteral("a site holds at most %1 characters, notes at most %2")
+        return fail(Texts::tr("entry not changed"),
+                    Texts::tr("a site holds at most %1 characters, notes at most %2")
                         .arg(kSiteMaxChars)
                         .arg(kNotesMaxChars));
     }
@@ -605,13 +609,13 @@ bool Logbook::setUserFields(qint64 id, const LogbookUserFields& fields) {
     q.bindValue(QStringLiteral(":notes"), text(fields.notes));
     q.bindValue(QStringLiteral(":id"), id);
     if (!q.exec()) {
-        fail(QStringLiteral("entry not changed"), q.lastError().text());
+        fail(Texts::tr("entry not changed"), q.lastError().text());
         rollback();
         return false;
     }
     if (q.numRowsAffected() != 1) {
         rollback();
-        return fail(QStringLiteral("entry not changed"), QStringLiteral("there is no entry %1").arg(id));
+        return fail(Texts::tr("entry not changed"), Texts::tr("there is no entry %1").arg(id));
     }
     return commit();
 }
@@ -629,7 +633,7 @@ bool Logbook::remove(const QList<qint64>& ids) {
         remember.addBindValue(id);
         drop.addBindValue(id);
         if (!remember.exec() || !drop.exec()) {
-            fail(QStringLiteral("entry not removed"),
+            fail(Texts::tr("entry not removed"),
                  (remember.lastError().isValid() ? remember.lastError() : drop.lastError()).text());
             rollback();
             return false;

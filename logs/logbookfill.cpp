@@ -1,5 +1,6 @@
 #include "logs/logbookfill.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,20 +9,18 @@
 
 namespace {
 
-QString count(int n, const char* one, const char* many) {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Logbook)
+};
 
 }  // namespace
 
 QString LogbookChangeText(const LogbookAddResult& counts) {
-    QString text = count(counts.added, "log added", "logs added");
-    if (counts.known > 0)
-        text +=
-            QStringLiteral(", ") + QString::number(counts.known) + QStringLiteral(" already in the logbook");
-    if (counts.removed > 0)
-        text += QStringLiteral(", ") + QString::number(counts.removed) +
-                QStringLiteral(" left out (removed before)");
+    // "1 log added" and "2 logs added" are two texts: the English has no translation to choose.
+    QString text = counts.added == 1 ? Texts::tr("%n log added", nullptr, counts.added)
+                                     : Texts::tr("%n logs added", nullptr, counts.added);
+    if (counts.known > 0) text += Texts::tr(", %n already in the logbook", nullptr, counts.known);
+    if (counts.removed > 0) text += Texts::tr(", %n left out (removed before)", nullptr, counts.removed);
     return text + QLatin1Char('.');
 }
 
@@ -37,7 +36,7 @@ LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder) {
         const LogbookRebuild built = RebuildLogbook(*book, archiveFolder);
         out.problems = built.problems;
         if (state == Logbook::OpenState::Recreated) {
-            out.notice = QStringLiteral(
+            out.notice = Texts::tr(
                              "The logbook %1 was damaged or not a logbook. It was moved to %2 and built "
                              "again from the download archive: %3 logs.")
                              .arg(path, book->movedAsidePath())
@@ -52,8 +51,7 @@ LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder) {
 LogbookChange AddDownloadToLogbook(Logbook& book, const DownloadResult& result, const QString& deviceName) {
     LogbookChange out;
     if (result.archivePath.isEmpty()) {
-        out.error =
-            QStringLiteral("The logs were not added to the logbook: the download could not be archived.");
+        out.error = Texts::tr("The logs were not added to the logbook: the download could not be archived.");
         return out;
     }
     QDateTime when;
@@ -73,7 +71,7 @@ QStringList AddDownloadToDefaultLogbook(const DownloadResult& result, const QStr
     if (!opening.notice.isEmpty()) lines << opening.notice;
     if (!opening.book) return lines << opening.error;
     const LogbookChange change = AddDownloadToLogbook(*opening.book, result, deviceName);
-    lines << (change.ok() ? QStringLiteral("logbook: ") + LogbookChangeText(*change.counts) : change.error);
+    lines << (change.ok() ? Texts::tr("logbook: %1").arg(LogbookChangeText(*change.counts)) : change.error);
     return lines;
 }
 
@@ -111,7 +109,7 @@ LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder) {
     // A download whose archive file is gone keeps its entry: the logbook is a record.
     for (const QString& path : book.sourcePaths(LogbookSourceKind::Download)) {
         if (!QFileInfo::exists(path)) {
-            out.problems << path + QStringLiteral(": the archive file is gone");
+            out.problems << Texts::tr("%1: the archive file is gone").arg(path);
             kept << path;
         }
     }

@@ -1,5 +1,6 @@
 #include "logs/logbooksource.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,6 +16,10 @@
 #include "support/textfiles.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Logbook)
+};
 
 constexpr int kFingerprintSampleBytes = 8 + 1 + 4;
 
@@ -102,7 +107,7 @@ SourceLogs ReadArchiveSource(const QString& path) {
     SourceLogs out;
     const QFileInfo info(path);
     if (info.size() > kArchiveFileMaxBytes) {
-        out.error = QStringLiteral("%1: larger than any download (%2 bytes)").arg(path).arg(info.size());
+        out.error = Texts::tr("%1: larger than any download (%2 bytes)").arg(path).arg(info.size());
         return out;
     }
     QString reason;
@@ -113,7 +118,7 @@ SourceLogs ReadArchiveSource(const QString& path) {
     }
     DownloadedLogs decoded = DecodeDownload(*bytes);
     if (!decoded.hasLogs) {
-        out.error = path + QStringLiteral(": holds no log stream");
+        out.error = Texts::tr("%1: holds no log stream").arg(path);
         return out;
     }
     QDateTime when;
@@ -177,7 +182,7 @@ LogbookLog LoadLogbookLog(const LogbookEntry& entry) {
         if (LogFingerprint(read.logs[i]) == entry.fingerprint) found = i;
     }
     if (found < 0) {
-        out.error = QStringLiteral("%1 no longer holds the log \"%2\".").arg(entry.sourcePath, entry.name);
+        out.error = Texts::tr("%1 no longer holds the log \"%2\".").arg(entry.sourcePath, entry.name);
         return out;
     }
     out.log = read.logs[found];

@@ -1,8 +1,28 @@
 #include "logs/logdeletion.h"
 
+#include <QCoreApplication>
+
 #include "link/devicelink.h"
 #include "logs/logdownload.h"
 #include "support/delay.h"
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LogDeletion)
+};
+}  // namespace
+
+QString DeleteConfirmTitle() { return Texts::tr("Delete logs"); }
+
+QString DeleteConfirmText() {
+    return Texts::tr("Do you really want to delete all the logs from the VUMA device?");
+}
+
+QString LostConnectionText() {
+    return Texts::tr(
+        "Lost connection with VUMA device. Please rerun\r\nthe delete command, otherwise the next\r\nsession "
+        "might not be logged properly.");
+}
 
 QString DeletionPercentText(int counter) {
     return QString::number(counter * 100 / kDeleteTicks) + QLatin1Char('%');

@@ -30,12 +30,11 @@ constexpr int kDeleteTicks = 130;
 constexpr quint32 kReconnectWindowMs = 9999;
 constexpr quint32 kReconnectAnswerMs = 1000;
 
-inline const QString kDeleteConfirmTitle = QStringLiteral("Delete logs");
-inline const QString kDeleteConfirmText =
-    QStringLiteral("Do you really want to delete all the logs from the VUMA device?");
-inline const QString kLostConnectionText = QStringLiteral(
-    "Lost connection with VUMA device. Please rerun\r\nthe delete command, otherwise the next\r\nsession "
-    "might not be logged properly.");
+/// The question before the logs are deleted: its title and text.
+QString DeleteConfirmTitle();
+QString DeleteConfirmText();
+/// Told when the device did not answer after the deletion.
+QString LostConnectionText();
 
 /// "p%" of the countdown, rounded down.
 QString DeletionPercentText(int counter);

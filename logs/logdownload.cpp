@@ -1,5 +1,6 @@
 #include "logs/logdownload.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "link/devicelink.h"
@@ -12,6 +13,10 @@
 #include "support/textfiles.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LogDownload)
+};
 
 const QByteArray kReadCommand = QByteArrayLiteral("lgr b\n");
 // The echo of "lgr b" and its line end come before the stream and are not log memory.
@@ -34,7 +39,7 @@ QString serialNumber(const QString& snText) {
 // fault; a second download within the same second gets its own file.
 QString archiveDownload(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
     if (!ForceFolder(folder)) {
-        *error = QStringLiteral("Cannot create the folder %1.").arg(folder);
+        *error = Texts::tr("Cannot create the folder %1.").arg(folder);
         return {};
     }
     const QString base = name.chopped(4);
@@ -52,31 +57,31 @@ QString archiveDownload(const QString& folder, const QString& name, const QByteA
 
 }  // namespace
 
+QString NoLogText() { return Texts::tr("There is no log."); }
+
 QString DownloadCutReason(DownloadEnd end) {
     switch (end) {
         case DownloadEnd::EndMarker:
             break;
         case DownloadEnd::IdleTimeout:
-            return QStringLiteral("the device fell silent");
+            return Texts::tr("the device fell silent");
         case DownloadEnd::PortLost:
-            return QStringLiteral("the connection was lost");
+            return Texts::tr("the connection was lost");
         case DownloadEnd::TooLarge:
-            return QStringLiteral("the device sent more than any device holds (%1 bytes) and was stopped")
+            return Texts::tr("the device sent more than any device holds (%1 bytes) and was stopped")
                 .arg(kDownloadMaxBytes);
         case DownloadEnd::Stopped:
-            return QStringLiteral("the program was asked to end");
+            return Texts::tr("the program was asked to end");
     }
     return QString();
 }
 
 QString IncompleteDownloadText(DownloadEnd end, const QString& archivePath) {
-    QString text =
-        QStringLiteral("The transfer ended before its end marker: the logs shown may be incomplete.");
+    QString text = Texts::tr("The transfer ended before its end marker: the logs shown may be incomplete.");
     if (const QString reason = DownloadCutReason(end); !reason.isEmpty()) {
-        text += QStringLiteral("\nWhy: ") + reason + QLatin1Char('.');
+        text += Texts::tr("\nWhy: %1.").arg(reason);
     }
-    if (!archivePath.isEmpty())
-        text += QStringLiteral("\nEverything received is kept in %1").arg(archivePath);
+    if (!archivePath.isEmpty()) text += Texts::tr("\nEverything received is kept in %1").arg(archivePath);
     return text;
 }
 
@@ -85,7 +90,7 @@ QString DownloadInfoLine(const QString& hwText, const QString& deviceName) {
 }
 
 QString DownloadStatusText(qint64 received, quint32 elapsedMs) {
-    return QStringLiteral("Reading log (%1 / %2s)").arg(received).arg(elapsedMs / 1000);
+    return Texts::tr("Reading log (%1 / %2s)").arg(received).arg(elapsedMs / 1000);
 }
 
 QString DownloadPercentText(qint64 received, qint32 memUsedBytes) {
@@ -198,7 +203,7 @@ DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const 
     // The documents folder may not exist yet in a fresh account.
     if (!files.dumpPath.isEmpty() && !(ForceFolder(QFileInfo(files.dumpPath).absolutePath()) &&
                                        SaveStringToFile(files.dumpPath, result.decoded.stream, &reason))) {
-        if (reason.isEmpty()) reason = QStringLiteral("Cannot create the folder.");
+        if (reason.isEmpty()) reason = Texts::tr("Cannot create the folder.");
         result.dumpError = files.dumpPath + QStringLiteral(": ") + reason;
     }
     return result;

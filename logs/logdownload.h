@@ -37,7 +37,8 @@ constexpr qint64 kDownloadMaxBytes = 8 * 131072;
 /// The progress window starts the reading this long after it is shown.
 constexpr quint32 kProgressStartDelayMs = 100;
 
-inline const QString kNoLogText = QStringLiteral("There is no log.");
+/// "There is no log.": the device answered but holds no log.
+QString NoLogText();
 
 /// How a download's reading ended.
 enum class DownloadEnd {
@@ -80,7 +81,7 @@ DownloadedLogs DecodeDownload(const QByteArray& received);
 
 /// A device holds 128 KiB of records; its whole reply with the echo and any status lines fits
 /// in this many times over.
-constexpr FileSizeLimit kLogStreamDumpLimit{1 << 20, "log stream dump"};
+constexpr FileSizeLimit kLogStreamDumpLimit{1 << 20, QT_TRANSLATE_NOOP("FileSizeLimit", "log stream dump")};
 
 /// Where a download keeps its raw bytes.
 struct DownloadFiles {

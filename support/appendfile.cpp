@@ -1,5 +1,6 @@
 #include "support/appendfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,6 +27,10 @@ bool AppendToRegularFile(const QString& path, const QByteArray& bytes, QString* 
 #include <cstring>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileOpen)
+};
+
 QString systemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 }  // namespace
 
@@ -41,7 +46,7 @@ bool AppendToRegularFile(const QString& path, const QByteArray& bytes, QString* 
                O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int code = errno;
-        return fail(code == ELOOP ? QStringLiteral("This is a symbolic link; it is not followed.")
+        return fail(code == ELOOP ? Texts::tr("This is a symbolic link; it is not followed.")
                                   : systemReason(code));
     }
     struct stat st;

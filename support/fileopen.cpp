@@ -4,11 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileOpen)
+};
 
 void setError(QString* errorText, const QString& text) {
     if (errorText) *errorText = text;
@@ -56,17 +61,18 @@ QString ByteSizeText(qint64 bytes) {
         if (bytes >= u.unit && bytes % u.unit == 0)
             return QStringLiteral("%1 %2").arg(bytes / u.unit).arg(QLatin1String(u.name));
     }
-    return QStringLiteral("%1 bytes").arg(bytes);
+    // Below a KiB: the number fits the plural forms' int.
+    return Texts::tr("%n bytes", nullptr, int(bytes));
 }
 
 QString FileTooLargeText(const FileSizeLimit& limit) {
-    return QStringLiteral("The file is larger than any %1 can be (limit %2).")
-        .arg(QLatin1String(limit.kind), ByteSizeText(limit.maxBytes));
+    return Texts::tr("The file is larger than any %1 can be (limit %2).")
+        .arg(QCoreApplication::translate("FileSizeLimit", limit.kind), ByteSizeText(limit.maxBytes));
 }
 
-QString NotARegularFileText() { return QStringLiteral("This is not a regular file."); }
+QString NotARegularFileText() { return Texts::tr("This is not a regular file."); }
 
-QString NoPipeReaderText() { return QStringLiteral("No program is reading from this pipe."); }
+QString NoPipeReaderText() { return Texts::tr("No program is reading from this pipe."); }
 
 bool OpenFileForReading(QFile& file, const QString& path, const FileSizeLimit& limit, QString* errorText,
                         qint64* size) {

@@ -8,6 +8,7 @@
 // reader states how large a file of its kind can be, so a file is refused before it is read.
 
 /// The largest file of one kind that its reader takes, and the name of that kind in the refusal.
+/// The kind is written QT_TRANSLATE_NOOP("FileSizeLimit", "log file"): the refusal translates it.
 struct FileSizeLimit {
     qint64 maxBytes;
     const char* kind;  // "log file": "The file is larger than any log file can be (limit 512 MiB)."

@@ -1,10 +1,15 @@
 #include "support/inifile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "support/textfiles.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+};
 
 QString sectionNameOf(const QByteArray& line) {
     const QByteArray t = line.trimmed();
@@ -167,7 +172,7 @@ bool IniFile::save(const QString& path, QString* errorText) const {
     if (!m_loadError.isEmpty()) {
         if (errorText)
             *errorText =
-                QStringLiteral("The settings file was not read, so it is left as it is: ") + m_loadError;
+                Texts::tr("The settings file was not read, so it is left as it is: %1").arg(m_loadError);
         return false;
     }
     return SaveStringToFile(path, toBytes(), errorText);

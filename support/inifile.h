@@ -7,7 +7,7 @@
 #include "support/fileopen.h"
 
 /// Settings are a few kilobytes; a larger file is no settings file (and would take gigabytes as lines).
-constexpr FileSizeLimit kIniFileLimit{1 << 20, "settings file"};
+constexpr FileSizeLimit kIniFileLimit{1 << 20, QT_TRANSLATE_NOOP("FileSizeLimit", "settings file")};
 
 /// A Windows-style profile file ("vu.ini"): [sections] and key=value lines.
 ///

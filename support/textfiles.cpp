@@ -56,7 +56,8 @@ bool SaveStringToFile(const QString& path, const QByteArray& bytes, QString* err
         reason = file.errorString();
     } else if (file.write(bytes) != bytes.size()) {
         const int code = errno;
-        reason = file.error() == QFileDevice::NoError || file.errorString() == QLatin1String("Unknown error")
+        // Qt's placeholder reason is compared in the language Qt speaks: a fresh file holds it.
+        reason = file.error() == QFileDevice::NoError || file.errorString() == QFile().errorString()
                      ? QString::fromLocal8Bit(std::strerror(code))
                      : file.errorString();
         file.cancelWriting();

@@ -26,5 +26,6 @@ std::optional<QByteArray> LoadStringFromFile(const QString& path, const FileSize
                                              QString* errorText = nullptr);
 
 /// The same for files the program keeps for itself (the simulator's flash, the tests' outputs).
-constexpr FileSizeLimit kOwnFileLimit{qint64(1) << 30, "file of this program"};
+constexpr FileSizeLimit kOwnFileLimit{qint64(1) << 30,
+                                      QT_TRANSLATE_NOOP("FileSizeLimit", "file of this program")};
 std::optional<QByteArray> LoadStringFromFile(const QString& path, QString* errorText = nullptr);

@@ -1,6 +1,14 @@
 #include "support/units.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DisplayUnits)
+};
+}  // namespace
 
 QString DisplayUnits::altitudeUnit() const { return imperial() ? QStringLiteral("ft") : QStringLiteral("m"); }
 QString DisplayUnits::rateUnit() const {
@@ -15,12 +23,8 @@ QString DisplayUnits::rateKeySuffix() const {
 int DisplayUnits::altitudeDecimals() const { return imperial() ? 1 : 2; }
 int DisplayUnits::rateDecimals() const { return imperial() ? 0 : 2; }
 double DisplayUnits::histogramBinMs() const { return imperial() ? 100.0 * kMetresPerFoot / 60.0 : 0.5; }
-QString DisplayUnits::altitudeAxisTitle() const {
-    return QStringLiteral("Altitude [") + altitudeUnit() + QLatin1Char(']');
-}
-QString DisplayUnits::rateAxisTitle() const {
-    return QStringLiteral("Climb / dive rate [") + rateUnit() + QLatin1Char(']');
-}
+QString DisplayUnits::altitudeAxisTitle() const { return Texts::tr("Altitude [%1]").arg(altitudeUnit()); }
+QString DisplayUnits::rateAxisTitle() const { return Texts::tr("Climb / dive rate [%1]").arg(rateUnit()); }
 
 QString UnitSystemName(UnitSystem system) {
     return system == UnitSystem::Imperial ? QStringLiteral("imperial") : QStringLiteral("metric");
@@ -40,9 +44,17 @@ bool ParseUnitSystem(const QString& text, UnitSystem* system) {
 }
 
 QString LiveAltitudeText(const QString& metresText, const DisplayUnits& units) {
-    if (!units.imperial()) return metresText + QStringLiteral("m");
     bool ok = false;
     const double metres = metresText.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(metres)) return metresText + QStringLiteral("m");
-    return QString::number(units.altitude(metres), 'f', units.altitudeDecimals()) + QStringLiteral("ft");
+    if (!units.imperial()) {
+        // The device's own digits, with the decimal point of the reader's language.
+        return LiveValueText(metresText) + QStringLiteral("m");
+    }
+    return QLocale().toString(units.altitude(metres), 'f', units.altitudeDecimals()) + QStringLiteral("ft");
+}
+
+QString LiveValueText(const QString& deviceText) {
+    QString text = deviceText;
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }

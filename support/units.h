@@ -53,5 +53,10 @@ bool ParseUnitSystem(const QString& text, UnitSystem* system);
 
 /// The device's live altitude (its text in metres, as received) in the display unit: metric
 /// shows the text as it came with "m"; imperial converts it to feet with one decimal ("864.2ft").
-/// A text that is no number cannot be converted and is shown as it came, in metres.
+/// A number takes the decimal point of QLocale() ("864,25m" in Czech). A text that is no number
+/// cannot be converted and is shown as it came, in metres.
 QString LiveAltitudeText(const QString& metresText, const DisplayUnits& units);
+
+/// A live value as the device sent it ("21.5°C", "1013.2hPa"), its digits kept as they came and
+/// its decimal point that of QLocale() ("21,5°C" in Czech).
+QString LiveValueText(const QString& deviceText);

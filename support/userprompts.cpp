@@ -1,5 +1,15 @@
 #include "support/userprompts.h"
 
+#include <QCoreApplication>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UserPrompts)
+};
+}  // namespace
+
+QString ApplicationTitle() { return Texts::tr("Altitude meter"); }
+
 bool ConfirmBox(UserPrompts& prompts, const QString& message, const QString& acceptCaption,
                 const QString& refuseCaption, const QString& title) {
     return prompts.confirm(message, acceptCaption, refuseCaption, title);
@@ -17,7 +27,7 @@ bool UserPrompts::confirmDestructive(const QString& message, const QString& acce
 
 // A prompt without a third button offers Save and Cancel: refusing never drops the changes.
 SaveChangesAnswer UserPrompts::askSaveChanges(const QString& question) {
-    return confirm(question, QStringLiteral("Save"), QStringLiteral("Cancel"), kApplicationTitle)
+    return confirm(question, Texts::tr("Save"), Texts::tr("Cancel"), ApplicationTitle())
                ? SaveChangesAnswer::Save
                : SaveChangesAnswer::Cancel;
 }

@@ -31,7 +31,7 @@ enum class SaveChangesAnswer { Save, Discard, Cancel };
 class UserPrompts {
 public:
     virtual ~UserPrompts() = default;
-    /// A plain message box with an OK button and the title "Altitude meter".
+    /// A plain message box with an OK button and the title "Altitude meter" (ApplicationTitle()).
     virtual void showMessage(const QString& text) = 0;
     /// The central error box for a failed command.
     virtual void showError(const QString& text) = 0;
@@ -60,5 +60,5 @@ bool ConfirmBox(UserPrompts& prompts, const QString& message, const QString& acc
 bool DestructiveConfirmBox(UserPrompts& prompts, const QString& message, const QString& acceptCaption,
                            const QString& refuseCaption, const QString& title);
 
-/// The application title shown on every message box.
-inline const QString kApplicationTitle = QStringLiteral("Altitude meter");
+/// The application title shown on every message box, in the program's language.
+QString ApplicationTitle();

@@ -9,7 +9,7 @@ constexpr qint64 kSocketBufferBytes = 64 * 1024;
 constexpr qsizetype kMaxChunkSizeLine = 1024;
 constexpr int kMaxRedirects = 5;
 
-QString damagedChunksText() { return QStringLiteral("the answer's chunks are damaged"); }
+QString damagedChunksText() { return WebGetText::tr("the answer's chunks are damaged"); }
 
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -31,9 +31,8 @@ qsizetype headEnd(const QByteArray& bytes, qsizetype* terminator) {
 
 WebGetText::WebGetText(QObject* parent) : QObject(parent) {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] {
-        finish(false, QStringLiteral("no answer within %1 s").arg((m_limits.timeoutMs + 999) / 1000));
-    });
+    connect(&m_deadline, &QTimer::timeout, this,
+            [this] { finish(false, tr("no answer within %1 s").arg((m_limits.timeoutMs + 999) / 1000)); });
 }
 
 WebGetText::~WebGetText() {
@@ -44,7 +43,7 @@ WebGetText::~WebGetText() {
 }
 
 void WebGetText::start(const QUrl& url, Limits limits) {
-    if (m_socket) finish(false, QStringLiteral("started again"));
+    if (m_socket) finish(false, tr("started again"));
     m_error.clear();
     m_limits = limits;
     m_redirects = 0;
@@ -70,10 +69,9 @@ void WebGetText::connectTo(const QUrl& url) {
         (secure && !QSslSocket::supportsSsl())) {
         // Told on the next turn of the event loop, as every other outcome.
         m_socket = new QTcpSocket(this);
-        const QString why =
-            secure && !QSslSocket::supportsSsl()
-                ? QStringLiteral("this system has no TLS library for https")
-                : QStringLiteral("\"%1\" is not an http or https address").arg(url.toString());
+        const QString why = secure && !QSslSocket::supportsSsl()
+                                ? tr("this system has no TLS library for https")
+                                : tr("\"%1\" is not an http or https address").arg(url.toString());
         QTimer::singleShot(0, this, [this, why] { finish(false, why); });
         return;
     }
@@ -124,8 +122,8 @@ bool WebGetText::process() {
                 if (end < 0 || end > kMaxHeadBytes) {
                     // A head that has not ended within its limit is not the build query answering.
                     if (end >= 0 || m_in.size() > kMaxHeadBytes)
-                        finish(false, QStringLiteral("the answer's header is longer than %1 KiB")
-                                          .arg(kMaxHeadBytes / 1024));
+                        finish(false,
+                               tr("the answer's header is longer than %1 KiB").arg(kMaxHeadBytes / 1024));
                     return m_socket != nullptr;
                 }
                 const QByteArray head = m_in.left(end);
@@ -185,7 +183,7 @@ bool WebGetText::takeHead(const QByteArray& head) {
     bool ok = false;
     const int status = statusLine.value(1).toInt(&ok);
     if (!ok || !statusLine.first().startsWith("HTTP/1.")) {
-        finish(false, QStringLiteral("the answer is not HTTP"));
+        finish(false, tr("the answer is not HTTP"));
         return false;
     }
     if (status >= 100 && status < 200) return true;  // an interim answer: the real head follows
@@ -201,7 +199,7 @@ bool WebGetText::takeHead(const QByteArray& head) {
         if (name == "content-length") {
             length = value.toLongLong(&ok);
             if (!ok || length < 0) {
-                finish(false, QStringLiteral("the answer's length is not a number"));
+                finish(false, tr("the answer's length is not a number"));
                 return false;
             }
         } else if (name == "transfer-encoding") {
@@ -214,11 +212,11 @@ bool WebGetText::takeHead(const QByteArray& head) {
         const QUrl next = m_url.resolved(QUrl::fromEncoded(location));
         // Never from https down to http, and no endless round of redirects.
         if (++m_redirects > kMaxRedirects) {
-            finish(false, QStringLiteral("more than %1 redirections").arg(kMaxRedirects));
+            finish(false, tr("more than %1 redirections").arg(kMaxRedirects));
             return false;
         }
         if (m_url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
-            finish(false, QStringLiteral("it redirects from https to %1").arg(next.toString()));
+            finish(false, tr("it redirects from https to %1").arg(next.toString()));
             return false;
         }
         connectTo(next);
@@ -229,7 +227,7 @@ bool WebGetText::takeHead(const QByteArray& head) {
         QString phrase = QString::fromLatin1(lines.first().trimmed().split(' ').mid(2).join(' ')).left(60);
         for (QChar& c : phrase)
             if (!c.isPrint()) c = QLatin1Char('?');
-        finish(false, QStringLiteral("the server answered %1 %2").arg(status).arg(phrase).trimmed());
+        finish(false, tr("the server answered %1 %2").arg(status).arg(phrase).trimmed());
         return false;
     }
     if (length > m_limits.maxBytes) {
@@ -250,7 +248,7 @@ bool WebGetText::takeBody() {
         return false;
     }
     if (m_contentLength >= 0 && m_body.size() > m_contentLength) {
-        finish(false, QStringLiteral("the answer is longer than it said"));
+        finish(false, tr("the answer is longer than it said"));
         return false;
     }
     if (m_contentLength >= 0 && m_body.size() == m_contentLength) {
@@ -266,16 +264,16 @@ void WebGetText::remoteClosed() {
     if (!m_socket) return;
     // Without a length the body ends with the connection; anything else ended too early.
     const bool whole = m_stage == Stage::Body && m_contentLength < 0;
-    finish(whole, whole ? QString() : QStringLiteral("the connection closed before the answer was complete"));
+    finish(whole, whole ? QString() : tr("the connection closed before the answer was complete"));
 }
 
 QString WebGetText::tooLong() const {
-    return QStringLiteral("the answer is longer than %1 bytes").arg(m_limits.maxBytes);
+    return tr("the answer is longer than %1 bytes").arg(m_limits.maxBytes);
 }
 
 void WebGetText::finish(bool ok, const QString& why) {
     if (!m_socket) return;
-    m_error = ok ? QString() : (why.isEmpty() ? QStringLiteral("the exchange failed") : why);
+    m_error = ok ? QString() : (why.isEmpty() ? tr("the exchange failed") : why);
     m_deadline.stop();
     QTcpSocket* socket = m_socket;
     m_socket = nullptr;

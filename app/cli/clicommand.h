@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
+
+/// The texts vuma-cli prints for people (messages, help, progress) are translated in this
+/// context, VumaCli::tr("..."); its keys, values and files stay as they are, for scripts.
+struct VumaCli {
+    Q_DECLARE_TR_FUNCTIONS(VumaCli)
+};
 
 /// Exit codes of vuma-cli.
 constexpr int kExitOk = 0;
@@ -14,12 +21,13 @@ constexpr int kExitWriteMismatch = 5;
 constexpr int kExitTransferCut = 6;
 
 /// Why a download ended with kExitTransferCut.
-inline constexpr char kTransferCutText[] = "the transfer ended before its end marker";
+inline constexpr char kTransferCutText[] =
+    QT_TRANSLATE_NOOP("VumaCli", "the transfer ended before its end marker");
 
 /// One vuma-cli command. Each command file registers its commands with VUMA_CLI_COMMAND.
 struct CliCommand {
     const char* name;
-    const char* usage;                    // one line, shown by --help
+    const char* usage;                    // QT_TRANSLATE_NOOP("VumaCli", ...): shown by --help
     int (*run)(const QStringList& args);  // arguments after the command name
     bool gui = false;                     // draws pictures: runs under a (never shown) QApplication
 };

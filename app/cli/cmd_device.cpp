@@ -27,7 +27,7 @@ QString afterKey(const QString& line, int keyLength) { return line.mid(keyLength
 int runPorts(const QStringList& args) {
     QTextStream out(stdout);
     if (!args.isEmpty()) {
-        QTextStream(stderr) << "usage: vuma-cli ports\n";
+        QTextStream(stderr) << VumaCli::tr("usage: vuma-cli ports\n");
         return kExitFileOrUsage;
     }
     CliSession session;
@@ -49,7 +49,7 @@ int runStatus(const QStringList& args) {
     QTextStream err(stderr);
     const QString portName = optionValue(args, QStringLiteral("--port"));
     if (portName.isEmpty()) {
-        err << "usage: vuma-cli status --port PORT\n";
+        err << VumaCli::tr("usage: vuma-cli status --port PORT\n");
         return kExitFileOrUsage;
     }
     CliSession session;
@@ -100,14 +100,17 @@ int runStatus(const QStringList& args) {
     }
     // A device that said nothing gives no table of empty values, only the reason.
     if (!answered) {
-        err << "vuma-cli: the device on " << portName << " did not answer\n";
+        err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer").arg(portName) << "\n";
         return kExitNoAnswer;
     }
     for (const Row& row : rows) out << row.key << "\t" << EscapeControlChars(row.value) << "\n";
     // An empty field is no value: a script must not take it for one.
     if (!unread.isEmpty()) {
-        err << "vuma-cli: the device on " << portName
-            << " answered, but these could not be read: " << unread.join(QStringLiteral(", ")) << "\n";
+        // The fields are named by their keys, as the output names them.
+        err << "vuma-cli: "
+            << VumaCli::tr("the device on %1 answered, but these could not be read: %2")
+                   .arg(portName, unread.join(QStringLiteral(", ")))
+            << "\n";
         return kExitNoAnswer;
     }
     return kExitOk;
@@ -121,7 +124,7 @@ int runSend(const QStringList& args) {
     const int at = rest.indexOf(QStringLiteral("--port"));
     if (at >= 0) rest.remove(at, qMin<qsizetype>(2, rest.size() - at));
     if (portName.isEmpty() || rest.size() != 1) {
-        err << "usage: vuma-cli send --port PORT \"COMMAND\"\n";
+        err << VumaCli::tr("usage: vuma-cli send --port PORT \"COMMAND\"\n");
         return kExitFileOrUsage;
     }
     if (const QString problem = TerminalLineProblem(rest.first()); !problem.isEmpty()) {
@@ -135,8 +138,10 @@ int runSend(const QStringList& args) {
     const QString reply = link.SendAndWait(rest.first(), kSendTimeoutMs);
     link.closePort();
     if (reply.isEmpty()) {
-        err << "vuma-cli: no answer to \"" << EscapeControlChars(rest.first()) << "\" within "
-            << kSendTimeoutMs << " ms\n";
+        err << "vuma-cli: "
+            << VumaCli::tr("no answer to \"%1\" within %2 ms")
+                   .arg(EscapeControlChars(rest.first()), QString::number(kSendTimeoutMs))
+            << "\n";
         return kExitNoAnswer;
     }
     // The reply starts with the echo line; the answer is what follows it.
@@ -154,12 +159,20 @@ int runSend(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("ports", "ports                          list the serial ports", runPorts);
-VUMA_CLI_COMMAND("status",
-                 "status --port PORT             restart the device and print its status (exit 3 names the\n"
-                 "                                 fields that could not be read)",
-                 runStatus);
-VUMA_CLI_COMMAND("send",
-                 "send --port PORT \"COMMAND\"     send one command line and print the answer (Windows-1250\n"
-                 "                                 text only; control characters are shown as \\x1B)",
-                 runSend);
+VUMA_CLI_COMMAND("ports",
+                 QT_TRANSLATE_NOOP("VumaCli", "ports                          list the serial ports"),
+                 runPorts);
+VUMA_CLI_COMMAND(
+    "status",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "status --port PORT             restart the device and print its status (exit 3 names the\n"
+        "                                 fields that could not be read)"),
+    runStatus);
+VUMA_CLI_COMMAND(
+    "send",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "send --port PORT \"COMMAND\"     send one command line and print the answer (Windows-1250\n"
+        "                                 text only; control characters are shown as \\x1B)"),
+    runSend);

@@ -13,13 +13,14 @@
 
 namespace {
 
-constexpr char kUsage[] =
+constexpr char kUsage[] = QT_TRANSLATE_NOOP(
+    "VumaCli",
     "usage: vuma-cli config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
     "  KEY is sd (100 to 1000, a multiple of 100), lr (1 to 60), mafl (0 to 20) or lass (0 to\n"
     "  900, a multiple of 30); --set applies after --preset. PRESET is one of Raw, Responsive,\n"
     "  Fast, Medium, Even, \"One second\", Biking, Trekking. After --name the device is restarted\n"
     "  to read its name back: a different name exits with 5; without a status report the name\n"
-    "  is printed as \"NAME (written, not read back)\".\n";
+    "  is printed as \"NAME (written, not read back)\".\n");
 
 // What the user asked to change; a value of -1 is left as the device has it.
 struct Changes {
@@ -68,7 +69,7 @@ bool parseOptions(const QStringList& args, Options* o, QString* error) {
                     o->changes.preset = p;
             }
             if (o->changes.preset < 0) {
-                *error = QStringLiteral("unknown preset \"%1\"").arg(wanted);
+                *error = VumaCli::tr("unknown preset \"%1\"").arg(wanted);
                 return false;
             }
         } else if (a == QLatin1String("--set") && hasValue) {
@@ -81,20 +82,20 @@ bool parseOptions(const QStringList& args, Options* o, QString* error) {
             }
             if (!found) {
                 *error = key == QLatin1String("ce")
-                             ? QStringLiteral("ce cannot be set: the program always switches compression on")
-                             : QStringLiteral("unknown setting \"%1\"").arg(setting);
+                             ? VumaCli::tr("ce cannot be set: the program always switches compression on")
+                             : VumaCli::tr("unknown setting \"%1\"").arg(setting);
                 return false;
             }
             bool ok = false;
             const int value = text.trimmed().toInt(&ok);
             const ConfigRange& r = found->range;
             if (!ok || value < r.min || value > r.max || value % r.step != 0) {
-                *error = r.step > 1 ? QStringLiteral("%1 must be a multiple of %2 from %3 to %4")
+                *error = r.step > 1 ? VumaCli::tr("%1 must be a multiple of %2 from %3 to %4")
                                           .arg(QLatin1String(found->name))
                                           .arg(r.step)
                                           .arg(r.min)
                                           .arg(r.max)
-                                    : QStringLiteral("%1 must be a whole number from %2 to %3")
+                                    : VumaCli::tr("%1 must be a whole number from %2 to %3")
                                           .arg(QLatin1String(found->name))
                                           .arg(r.min)
                                           .arg(r.max);
@@ -102,12 +103,12 @@ bool parseOptions(const QStringList& args, Options* o, QString* error) {
             }
             o->changes.*(found->field) = value;
         } else {
-            *error = QStringLiteral("bad argument \"%1\"").arg(a);
+            *error = VumaCli::tr("bad argument \"%1\"").arg(a);
             return false;
         }
     }
     if (o->port.isEmpty()) {
-        *error = QStringLiteral("--port is missing");
+        *error = VumaCli::tr("--port is missing");
         return false;
     }
     return true;
@@ -156,7 +157,7 @@ int runConfig(const QStringList& args) {
     Options o;
     QString error;
     if (!parseOptions(args, &o, &error)) {
-        err << "vuma-cli: " << error << "\n" << kUsage;
+        err << "vuma-cli: " << error << "\n" << VumaCli::tr(kUsage);
         return kExitFileOrUsage;
     }
     CliSession session;
@@ -173,7 +174,7 @@ int runConfig(const QStringList& args) {
         const bool read = ReadDeviceConfig(link, config);
         link.closePort();
         if (!read) {
-            err << "vuma-cli: the device on " << o.port << " did not answer \"cfg\"\n";
+            err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer \"cfg\"").arg(o.port) << "\n";
             return kExitNoAnswer;
         }
         printRecord(out, name, config);
@@ -190,7 +191,8 @@ int runConfig(const QStringList& args) {
                    : field == QLatin1String("LR") ? c.LR
                                                   : c.LASS;
         };
-        differences << QStringLiteral("%1 %2 (written %3)")
+        //: %1 a setting's key (sd, lr, mafl, lass), %2 the value the device kept, %3 the value written
+        differences << VumaCli::tr("%1 %2 (written %3)")
                            .arg(field.toLower())
                            .arg(value(config))
                            .arg(value(result.written));
@@ -214,10 +216,12 @@ int runConfig(const QStringList& args) {
 
     switch (result.outcome) {
         case ConfigOutcome::ReadFailed:
-            err << "vuma-cli: the device on " << o.port << " did not answer \"cfg\"\n";
+            err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer \"cfg\"").arg(o.port) << "\n";
             return kExitNoAnswer;
         case ConfigOutcome::VerifyReadFailed:
-            err << "vuma-cli: the device on " << o.port << " did not answer the read after the write\n";
+            err << "vuma-cli: "
+                << VumaCli::tr("the device on %1 did not answer the read after the write").arg(o.port)
+                << "\n";
             return kExitNoAnswer;
         case ConfigOutcome::Cancelled:  // the command line always saves
         case ConfigOutcome::Verified:
@@ -230,18 +234,23 @@ int runConfig(const QStringList& args) {
             printRecord(out, name, config);
             break;
         case NameCheck::NotReadBack:
+            // The record's value, as scripts read it: the same in every language.
             printRecord(out, name + QStringLiteral(" (written, not read back)"), config);
-            err << "vuma-cli: the device sent no status report after the rename: its name could not be "
-                   "read back\n";
+            err << "vuma-cli: "
+                << VumaCli::tr(
+                       "the device sent no status report after the rename: its name could not be read back")
+                << "\n";
             break;
         case NameCheck::Differs:
             printRecord(out, reportedName, config);
-            differences.prepend(QStringLiteral("name \"%1\" (written \"%2\")").arg(reportedName, name));
+            differences.prepend(VumaCli::tr("name \"%1\" (written \"%2\")").arg(reportedName, name));
             break;
     }
     if (!differences.isEmpty()) {
-        err << "vuma-cli: the device did not keep what was written: "
-            << EscapeControlChars(differences.join(QStringLiteral(", "))) << "\n";
+        err << "vuma-cli: "
+            << VumaCli::tr("the device did not keep what was written: %1")
+                   .arg(EscapeControlChars(differences.join(QStringLiteral(", "))))
+            << "\n";
         return kExitWriteMismatch;
     }
     return kExitOk;
@@ -249,9 +258,12 @@ int runConfig(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("config",
-                 "config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
-                 "                                 print the device configuration, or change and verify it\n"
-                 "                                 (a new name is read back after a restart: exit 5 when it\n"
-                 "                                 differs, \"NAME (written, not read back)\" without a report)",
-                 runConfig);
+VUMA_CLI_COMMAND(
+    "config",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "config --port PORT [--preset NAME] [--set KEY=VALUE]... [--name NAME]\n"
+        "                                 print the device configuration, or change and verify it\n"
+        "                                 (a new name is read back after a restart: exit 5 when it\n"
+        "                                 differs, \"NAME (written, not read back)\" without a report)"),
+    runConfig);

@@ -23,7 +23,7 @@ int runInfo(const QStringList& args) {
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
     if (args.isEmpty()) {
-        err << "usage: vuma-cli info FILE...\n";
+        err << VumaCli::tr("usage: vuma-cli info FILE...\n");
         return kExitFileOrUsage;
     }
     const bool withFile = args.size() > 1;
@@ -80,7 +80,7 @@ int runConvert(const QStringList& arguments) {
     if (arguments.contains(QStringLiteral("--stream"))) return RunConvertStream(arguments);
     QTextStream err(stderr);
     err.setEncoding(QStringConverter::Utf8);
-    const QString usage = QStringLiteral("usage: vuma-cli convert IN OUT [--log N] [--excel]\n");
+    const QString usage = VumaCli::tr("usage: vuma-cli convert IN OUT [--log N] [--excel]\n");
     QStringList paths;
     int logNumber = 1;
     bool excel = false;
@@ -131,7 +131,7 @@ int runConvert(const QStringList& arguments) {
         SaveStringToFile(outPath, ExportXml(content.logs, content.names, separators), &error);
     } else {
         if (logNumber < 1 || logNumber > content.logs.size()) {
-            return fail(inPath, QStringLiteral("There is no log %1 in the file.").arg(logNumber));
+            return fail(inPath, VumaCli::tr("There is no log %1 in the file.").arg(logNumber));
         }
         const QByteArray csv =
             ExportCsv(content.logs[logNumber - 1], excel ? CsvStyle::Excel : CsvStyle::Plain, separators);
@@ -143,13 +143,18 @@ int runConvert(const QStringList& arguments) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("info",
-                 "info FILE...                   list the logs of log files (tab-separated); reference_m\n"
-                 "                                 is the altitude shown as 0 m when a log has a reference",
-                 runInfo);
-VUMA_CLI_COMMAND("convert",
-                 "convert IN OUT [--log N] [--excel]\n"
-                 "                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml\n"
-                 "  convert --stream RAW OUT [--log N] [--excel]\n"
-                 "                                 decode a received log stream (dump or archive)",
-                 runConvert);
+VUMA_CLI_COMMAND(
+    "info",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "info FILE...                   list the logs of log files (tab-separated); reference_m\n"
+        "                                 is the altitude shown as 0 m when a log has a reference"),
+    runInfo);
+VUMA_CLI_COMMAND(
+    "convert",
+    QT_TRANSLATE_NOOP("VumaCli",
+                      "convert IN OUT [--log N] [--excel]\n"
+                      "                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml\n"
+                      "  convert --stream RAW OUT [--log N] [--excel]\n"
+                      "                                 decode a received log stream (dump or archive)"),
+    runConvert);

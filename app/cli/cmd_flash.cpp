@@ -25,22 +25,19 @@ public:
     }
     void transferStarted(bool verify) override {
         m_line.end();
-        m_verb = verify ? "verifying" : "writing";
+        m_verifying = verify;
     }
     void progress(qint64 position, qint64 total) override {
         const int percent = total > 0 ? int(position * 100 / total) : 100;
-        m_line.show(QStringLiteral("%1 %2 of %3 bytes (%4%)")
-                        .arg(QLatin1String(m_verb))
-                        .arg(position)
-                        .arg(total)
-                        .arg(percent),
-                    percent);
+        const QString text = m_verifying ? VumaCli::tr("verifying %1 of %2 bytes (%3%)")
+                                         : VumaCli::tr("writing %1 of %2 bytes (%3%)");
+        m_line.show(text.arg(position).arg(total).arg(percent), percent);
     }
 
 private:
     QTextStream& m_out;
     ProgressLine m_line;
-    const char* m_verb = "writing";
+    bool m_verifying = false;
 };
 
 int exitCodeFor(FlashResult result) {
@@ -74,16 +71,17 @@ int runFlash(const QStringList& args) {
         rest.remove(at, 2);
     }
     if (portName.isEmpty() || rest.size() != 1 || rest.first().startsWith(QLatin1String("--"))) {
-        err << "usage: vuma-cli flash --port PORT FILE [--verify-only]\n";
+        err << VumaCli::tr("usage: vuma-cli flash --port PORT FILE [--verify-only]\n");
         return kExitFileOrUsage;
     }
     const QString file = rest.first();
     if (!QFileInfo(file).isFile()) {
-        err << "vuma-cli: " << EscapeControlChars(file) << ": no such file\n";
+        err << "vuma-cli: " << EscapeControlChars(file) << ": " << VumaCli::tr("no such file") << "\n";
         return kExitFileOrUsage;
     }
     if (FirmwareKindOf(file) == FirmwareKind::Other) {
-        err << "vuma-cli: " << EscapeControlChars(file) << ": not a firmware file (.hex or .vuf)\n";
+        err << "vuma-cli: " << EscapeControlChars(file) << ": "
+            << VumaCli::tr("not a firmware file (.hex or .vuf)") << "\n";
         return kExitFileOrUsage;
     }
 
@@ -105,7 +103,9 @@ int runFlash(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("flash",
-                 "flash --port PORT FILE [--verify-only]\n"
-                 "                                 write and verify a firmware file (.hex, .vuf)",
-                 runFlash);
+VUMA_CLI_COMMAND(
+    "flash",
+    QT_TRANSLATE_NOOP("VumaCli",
+                      "flash --port PORT FILE [--verify-only]\n"
+                      "                                 write and verify a firmware file (.hex, .vuf)"),
+    runFlash);

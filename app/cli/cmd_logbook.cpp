@@ -21,17 +21,19 @@
 namespace {
 
 const char kUsage[] =
-    "usage: vuma-cli logbook list [--year Y] [--csv] [--units metric|imperial]\n"
-    "       vuma-cli logbook totals [--by year|month] [--units metric|imperial]\n"
-    "       vuma-cli logbook add FILE...\n"
-    "       vuma-cli logbook rebuild\n"
-    "       vuma-cli logbook open ID OUT\n";
+    QT_TRANSLATE_NOOP("VumaCli",
+                      "usage: vuma-cli logbook list [--year Y] [--csv] [--units metric|imperial]\n"
+                      "       vuma-cli logbook totals [--by year|month] [--units metric|imperial]\n"
+                      "       vuma-cli logbook add FILE...\n"
+                      "       vuma-cli logbook rebuild\n"
+                      "       vuma-cli logbook open ID OUT\n");
 
 // The logbook, built from the archive when it is new; null after telling why it is off.
 std::unique_ptr<Logbook> openLogbook(QTextStream& err) {
     LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder());
     if (!opening.notice.isEmpty()) err << "vuma-cli: " << opening.notice << "\n";
-    for (const QString& problem : opening.problems) err << "vuma-cli: warning: " << problem << "\n";
+    for (const QString& problem : opening.problems)
+        err << "vuma-cli: " << VumaCli::tr("warning: %1").arg(problem) << "\n";
     if (!opening.book) err << "vuma-cli: " << opening.error << "\n";
     return std::move(opening.book);
 }
@@ -71,7 +73,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
             ok = false;
         }
         if (!ok) {
-            err << kUsage;
+            err << VumaCli::tr(kUsage);
             return kExitFileOrUsage;
         }
     }
@@ -87,20 +89,19 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
         out << QString::fromUtf8(LogbookCsv(entries)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return kExitOk;
     }
-    QList<QStringList> rows = {{QStringLiteral("ID"), QStringLiteral("Date"), QStringLiteral("Device"),
-                                QStringLiteral("Name"), QStringLiteral("Duration"), QStringLiteral("Highest"),
-                                QStringLiteral("Climb"), QStringLiteral("Best climb"),
-                                QStringLiteral("Site")}};
+    // A table for people (scripts take --csv): its headings are in the user's language.
+    QList<QStringList> rows = {{VumaCli::tr("ID"), VumaCli::tr("Date"), VumaCli::tr("Device"),
+                                VumaCli::tr("Name"), VumaCli::tr("Duration"), VumaCli::tr("Highest"),
+                                VumaCli::tr("Climb"), VumaCli::tr("Best climb"), VumaCli::tr("Site")}};
     const DisplayUnits units(system);
     for (const LogbookEntry& e : entries) {
         const LogbookFigures& f = e.figures;
-        rows.append(
-            {QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-             EscapeControlChars(e.deviceName.isEmpty() ? e.serial : e.deviceName),
-             EscapeControlChars(e.name) + (e.incomplete ? QStringLiteral(" (incomplete)") : QString()),
-             LogbookDurationText(f.duration_s), LogbookHeightText(f.highest_m, units),
-             LogbookHeightText(f.climb_m, units), LogbookRateText(f.best_climb_ms, units),
-             EscapeControlChars(e.user.site)});
+        rows.append({QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                     EscapeControlChars(e.deviceName.isEmpty() ? e.serial : e.deviceName),
+                     EscapeControlChars(e.name) + (e.incomplete ? VumaCli::tr(" (incomplete)") : QString()),
+                     LogbookDurationText(f.duration_s), LogbookHeightText(f.highest_m, units),
+                     LogbookHeightText(f.climb_m, units), LogbookRateText(f.best_climb_ms, units),
+                     EscapeControlChars(e.user.site)});
     }
     writeTable(out, rows);
     return kExitOk;
@@ -120,7 +121,7 @@ int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
             ok = false;
         }
         if (!ok) {
-            err << kUsage;
+            err << VumaCli::tr(kUsage);
             return kExitFileOrUsage;
         }
     }
@@ -156,7 +157,7 @@ int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
 int runAdd(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.isEmpty() || std::any_of(args.begin(), args.end(),
                                       [](const QString& a) { return a.startsWith(QLatin1String("--")); })) {
-        err << kUsage;
+        err << VumaCli::tr(kUsage);
         return kExitFileOrUsage;
     }
     const std::unique_ptr<Logbook> book = openLogbook(err);
@@ -177,7 +178,7 @@ int runAdd(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int runRebuild(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!args.isEmpty()) {
-        err << kUsage;
+        err << VumaCli::tr(kUsage);
         return kExitFileOrUsage;
     }
     const std::unique_ptr<Logbook> book = openLogbook(err);
@@ -187,9 +188,13 @@ int runRebuild(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "vuma-cli: " << rebuilt.error << "\n";
         return kExitFileOrUsage;
     }
-    out << rebuilt.counts.added << " logs from " << rebuilt.archiveFiles << " archive files and "
-        << rebuilt.files << " added files\n";
-    for (const QString& problem : rebuilt.problems) err << "vuma-cli: not read again: " << problem << "\n";
+    out << VumaCli::tr("%1 logs from %2 archive files and %3 added files")
+               .arg(rebuilt.counts.added)
+               .arg(rebuilt.archiveFiles)
+               .arg(rebuilt.files)
+        << "\n";
+    for (const QString& problem : rebuilt.problems)
+        err << "vuma-cli: " << VumaCli::tr("not read again: %1").arg(problem) << "\n";
     // A rebuild that had to leave sources out is not the whole logbook.
     return rebuilt.problems.isEmpty() ? kExitOk : kExitFileOrUsage;
 }
@@ -198,7 +203,7 @@ int runOpen(const QStringList& args, QTextStream& err) {
     bool ok = false;
     const qint64 id = args.size() == 2 ? args[0].toLongLong(&ok) : 0;
     if (!ok) {
-        err << kUsage;
+        err << VumaCli::tr(kUsage);
         return kExitFileOrUsage;
     }
     const QString outPath = args[1];
@@ -211,7 +216,7 @@ int runOpen(const QStringList& args, QTextStream& err) {
     if (!book) return kExitFileOrUsage;
     const std::optional<LogbookEntry> entry = book->entry(id);
     if (!entry) {
-        err << "vuma-cli: there is no entry " << id << " in the logbook\n";
+        err << "vuma-cli: " << VumaCli::tr("there is no entry %1 in the logbook").arg(id) << "\n";
         return kExitFileOrUsage;
     }
     const LogbookLog read = LoadLogbookLog(*entry);
@@ -249,7 +254,7 @@ int runLogbook(const QStringList& all) {
     if (sub == QLatin1String("add")) return runAdd(args, out, err);
     if (sub == QLatin1String("rebuild")) return runRebuild(args, out, err);
     if (sub == QLatin1String("open")) return runOpen(args, err);
-    err << kUsage;
+    err << VumaCli::tr(kUsage);
     return kExitFileOrUsage;
 }
 
@@ -257,8 +262,10 @@ int runLogbook(const QStringList& all) {
 
 VUMA_CLI_COMMAND(
     "logbook",
-    "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
-    "                                 | open ID OUT   every log ever downloaded or added, with\n"
-    "                                 totals; open writes one as .vul .vuc .csv; list and\n"
-    "                                 totals take --units metric|imperial (the CSV stays metric)",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
+        "                                 | open ID OUT   every log ever downloaded or added, with\n"
+        "                                 totals; open writes one as .vul .vuc .csv; list and\n"
+        "                                 totals take --units metric|imperial (the CSV stays metric)"),
     runLogbook);

@@ -86,7 +86,7 @@ int writeLogs(const QString& outPath, const DownloadedLogs& logs, const OutputOp
         SaveStringToFile(outPath, ExportXml(logs.logs, logs.names, separators), &error);
     } else {
         if (o.logNumber < 1 || o.logNumber > logs.logs.size()) {
-            err << "vuma-cli: there is no log " << o.logNumber << " in the download\n";
+            err << "vuma-cli: " << VumaCli::tr("there is no log %1 in the download").arg(o.logNumber) << "\n";
             return kExitFileOrUsage;
         }
         const QByteArray csv =
@@ -94,8 +94,11 @@ int writeLogs(const QString& outPath, const DownloadedLogs& logs, const OutputOp
         SaveStringToFile(outPath, csv, &error);
         // A CSV holds one log: say which, so the others are not taken for lost.
         if (error.isEmpty() && !o.logGiven && logs.logs.size() > 1) {
-            err << "vuma-cli: " << outPath << ": log " << o.logNumber << " of " << logs.logs.size()
-                << " written (choose another with --log N)\n";
+            err << "vuma-cli: " << outPath << ": "
+                << VumaCli::tr("log %1 of %2 written (choose another with --log N)")
+                       .arg(o.logNumber)
+                       .arg(logs.logs.size())
+                << "\n";
         }
     }
     if (!error.isEmpty()) {
@@ -134,11 +137,11 @@ public:
         m_line.show(status + QLatin1Char(' ') + percent, percentOf(percent));
     }
     void downloadFinished() override { m_line.end(); }
-    void deletionStarted(int) override { m_err << "Delete in progress.\n" << Qt::flush; }
+    void deletionStarted(int) override { m_err << VumaCli::tr("Delete in progress.") << "\n" << Qt::flush; }
     void deletionTick(int, const QString& percent) override { m_line.show(percent, percentOf(percent)); }
     void deletionChecking() override {
         m_line.end();
-        m_err << "Waiting for the device...\n" << Qt::flush;
+        m_err << VumaCli::tr("Waiting for the device...") << "\n" << Qt::flush;
     }
 
 private:
@@ -151,7 +154,7 @@ QString plainLines(QString text) { return text.replace(QStringLiteral("\r\n"), Q
 
 int runDownload(const QStringList& args) {
     QTextStream err(stderr);
-    const QString usage = QStringLiteral("usage: vuma-cli download --port PORT OUT [--log N] [--excel]\n");
+    const QString usage = VumaCli::tr("usage: vuma-cli download --port PORT OUT [--log N] [--excel]\n");
     OutputOptions o;
     if (!parseOptions(args, &o) || o.port.isEmpty() || o.paths.size() != 1 || o.yes) {
         err << usage;
@@ -165,7 +168,8 @@ int runDownload(const QStringList& args) {
     // Known before the device is asked: a download that could not be written would be for nothing.
     const QFileInfo outFolder(QFileInfo(outPath).absolutePath());
     if (!outFolder.isDir() || !outFolder.isWritable()) {
-        err << "vuma-cli: " << outPath << ": cannot write into " << outFolder.filePath() << "\n";
+        err << "vuma-cli: " << outPath << ": "
+            << VumaCli::tr("cannot write into %1").arg(outFolder.filePath()) << "\n";
         return kExitFileOrUsage;
     }
     CliSession session;
@@ -187,9 +191,9 @@ int runDownload(const QStringList& args) {
     }
     link.closePort();
     const QString cutText =
-        QStringLiteral("%1 (%2)").arg(QLatin1String(kTransferCutText), DownloadCutReason(result.end));
+        QStringLiteral("%1 (%2)").arg(VumaCli::tr(kTransferCutText), DownloadCutReason(result.end));
 
-    if (!result.archivePath.isEmpty()) err << "archived: " << result.archivePath << "\n";
+    if (!result.archivePath.isEmpty()) err << VumaCli::tr("archived: %1").arg(result.archivePath) << "\n";
     if (!result.archiveError.isEmpty()) err << "vuma-cli: " << result.archiveError << "\n";
     if (!result.dumpError.isEmpty()) err << "vuma-cli: " << result.dumpError << "\n";
     if (!observer.lostText.isEmpty()) err << "vuma-cli: " << observer.lostText << "\n";
@@ -199,15 +203,15 @@ int runDownload(const QStringList& args) {
             err << "vuma-cli: " << line << "\n";
     }
     if (result.received.isEmpty() && result.end != DownloadEnd::Stopped) {
-        err << "vuma-cli: the device on " << o.port << " did not answer\n";
+        err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer").arg(o.port) << "\n";
         return kExitNoAnswer;
     }
     if (!result.decoded.hasLogs) {
         if (result.cut()) {
-            err << "vuma-cli: " << cutText << "; no log came\n";
+            err << "vuma-cli: " << VumaCli::tr("%1; no log came").arg(cutText) << "\n";
             return kExitTransferCut;
         }
-        err << kNoLogText << "\n";
+        err << NoLogText() << "\n";
         return kExitNoLogs;
     }
     // What a cut transfer brought never replaces a file that is already there (an earlier,
@@ -217,8 +221,11 @@ int runDownload(const QStringList& args) {
     if (written != kExitOk) return written;
     if (result.cut()) {
         // What came is kept, but a script must not take it for the whole device (and clear it).
-        err << "vuma-cli: " << cutText << "; " << result.decoded.logs.size()
-            << " log(s) received so far are written to " << target << "\n";
+        err << "vuma-cli: "
+            << VumaCli::tr("%1; %n log(s) received so far are written to %2", nullptr,
+                           int(result.decoded.logs.size()))
+                   .arg(cutText, target)
+            << "\n";
         return kExitTransferCut;
     }
     return kExitOk;
@@ -228,7 +235,7 @@ int runClear(const QStringList& args) {
     QTextStream err(stderr);
     OutputOptions o;
     if (!parseOptions(args, &o) || o.port.isEmpty() || !o.paths.isEmpty() || !o.yes) {
-        err << "usage: vuma-cli clear --port PORT --yes\n";
+        err << VumaCli::tr("usage: vuma-cli clear --port PORT --yes\n");
         return kExitFileOrUsage;
     }
     CliSession session;
@@ -239,7 +246,7 @@ int runClear(const QStringList& args) {
     const bool answered = DeleteLogs(link, progress);
     link.closePort();
     if (!answered) {
-        err << plainLines(kLostConnectionText) << "\n";
+        err << plainLines(LostConnectionText()) << "\n";
         return kExitNoAnswer;
     }
     return kExitOk;
@@ -251,7 +258,7 @@ int RunConvertStream(const QStringList& args) {
     QTextStream err(stderr);
     OutputOptions o;
     if (!parseOptions(args, &o) || !o.port.isEmpty() || o.yes || o.paths.size() != 2) {
-        err << "usage: vuma-cli convert --stream RAW OUT [--log N] [--excel]\n";
+        err << VumaCli::tr("usage: vuma-cli convert --stream RAW OUT [--log N] [--excel]\n");
         return kExitFileOrUsage;
     }
     const QString& inPath = o.paths[0];
@@ -271,20 +278,25 @@ int RunConvertStream(const QStringList& args) {
         // An empty device's stream is the echo and the end marker; anything else without a log
         // is not a stream at all (a log file, a picture) and must not become an empty file.
         if (!logs.hasLogs && ContainsLogStreamEnd(*raw)) {
-            err << EscapeControlChars(inPath) << ": " << kNoLogText << "\n";
+            err << EscapeControlChars(inPath) << ": " << NoLogText() << "\n";
             return kExitNoLogs;
         }
-        err << EscapeControlChars(inPath) << ": holds no log stream\n";
+        err << EscapeControlChars(inPath) << ": " << VumaCli::tr("holds no log stream") << "\n";
         return kExitFileOrUsage;
     }
     if (!logs.endMarkerSeen)
-        err << EscapeControlChars(inPath) << ": warning: the stream ends without its end marker\n";
+        err << EscapeControlChars(inPath) << ": "
+            << VumaCli::tr("warning: the stream ends without its end marker") << "\n";
     return writeLogs(outPath, logs, o, err);
 }
 
 VUMA_CLI_COMMAND(
     "download",
-    "download --port PORT OUT [--log N] [--excel]\n"
-    "                                 read all logs from the device, write .vul .vuc .csv .txt .xml",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "download --port PORT OUT [--log N] [--excel]\n"
+        "                                 read all logs from the device, write .vul .vuc .csv .txt .xml"),
     runDownload);
-VUMA_CLI_COMMAND("clear", "clear --port PORT --yes        erase all logs in the device", runClear);
+VUMA_CLI_COMMAND("clear",
+                 QT_TRANSLATE_NOOP("VumaCli", "clear --port PORT --yes        erase all logs in the device"),
+                 runClear);

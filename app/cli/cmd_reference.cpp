@@ -19,10 +19,11 @@
 
 namespace {
 
-const char kReferenceUsage[] =
-    "usage: vuma-cli reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)\n";
-const char kCorrectUsage[] =
-    "usage: vuma-cli correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION\n";
+const char kReferenceUsage[] = QT_TRANSLATE_NOOP(
+    "VumaCli",
+    "usage: vuma-cli reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)\n");
+const char kCorrectUsage[] = QT_TRANSLATE_NOOP(
+    "VumaCli", "usage: vuma-cli correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION\n");
 
 // Metres with 2 decimals and a decimal point whatever the locale; no "-0.00".
 QString fixed2(double v) {
@@ -75,7 +76,7 @@ std::optional<LogFileContent> readInput(const Files& files, QTextStream& err) {
         return std::nullopt;
     }
     if (files.log > read.content.logs.size()) {
-        fail(err, files.in, QStringLiteral("There is no log %1 in the file.").arg(files.log));
+        fail(err, files.in, VumaCli::tr("There is no log %1 in the file.").arg(files.log));
         return std::nullopt;
     }
     return read.content;
@@ -140,14 +141,14 @@ int runReference(const QStringList& args) {
             paths.append(a);
         }
         if (!ok) {
-            err << kReferenceUsage;
+            err << VumaCli::tr(kReferenceUsage);
             return kExitFileOrUsage;
         }
     }
     // Exactly one way to the reference; --at only with an elevation.
     const int ways = int(elevation.has_value()) + int(qnh.has_value()) + int(reset);
     if (paths.size() != 2 || files.log == 0 || ways != 1 || (atGiven && !elevation)) {
-        err << kReferenceUsage;
+        err << VumaCli::tr(kReferenceUsage);
         return kExitFileOrUsage;
     }
     files.in = paths[0];
@@ -155,13 +156,13 @@ int runReference(const QStringList& args) {
     const QString ext = extensionOf(files.out);
     if (ext != QLatin1String("vul") && ext != QLatin1String("vuc"))
         return fail(err, files.out,
-                    QStringLiteral("Only .vul and .vuc files keep an altitude reference; the exports hold "
-                                   "the altitudes as measured."));
+                    VumaCli::tr("Only .vul and .vuc files keep an altitude reference; the exports hold "
+                                "the altitudes as measured."));
 
     std::optional<LogFileContent> content = readInput(files, err);
     if (!content) return kExitFileOrUsage;
     TMeas& log = content->logs[files.log - 1];
-    const QString where = QStringLiteral("log %1").arg(files.log);
+    const QString where = VumaCli::tr("log %1").arg(files.log);
     QString why;
     QStringList lines = {QStringLiteral("log\t%1").arg(files.log)};
     if (reset) {
@@ -213,12 +214,12 @@ int runCorrect(const QStringList& args) {
             paths.append(a);
         }
         if (!ok) {
-            err << kCorrectUsage;
+            err << VumaCli::tr(kCorrectUsage);
             return kExitFileOrUsage;
         }
     }
     if (paths.size() != 2 || files.log == 0 || !from || !to) {
-        err << kCorrectUsage;
+        err << VumaCli::tr(kCorrectUsage);
         return kExitFileOrUsage;
     }
     files.in = paths[0];
@@ -232,7 +233,8 @@ int runCorrect(const QStringList& args) {
     const TMeas& source = content->logs[files.log - 1];
     QString why;
     std::optional<TMeas> corrected = CorrectDrift(source, *from, *to, &why);
-    if (!corrected) return fail(err, files.in, QStringLiteral("log %1: ").arg(files.log) + why);
+    if (!corrected)
+        return fail(err, files.in, VumaCli::tr("log %1").arg(files.log) + QStringLiteral(": ") + why);
     // The correction at the later point is what the barometer drifted, with the sign turned.
     const qsizetype later = qMax(from->sample, to->sample);
     const double drift = source.Samples[size_t(later)].Altitude - corrected->Samples[size_t(later)].Altitude;
@@ -252,17 +254,23 @@ int runCorrect(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("reference",
-                 "reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)\n"
-                 "                                 heights above sea level for log N, kept in .vul/.vuc:\n"
-                 "                                 sample SAMPLE (from 1, default 1) lies at E metres, or\n"
-                 "                                 the first sample's altitude under the QNH; --reset goes\n"
-                 "                                 back to heights above the lowest point",
-                 runReference);
-VUMA_CLI_COMMAND("correct",
-                 "correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION\n"
-                 "                                 add a drift-corrected copy \"c - NAME\" of log N: both\n"
-                 "                                 samples (from 1) show their elevations (metres); the\n"
-                 "                                 correction changes evenly with time between them;\n"
-                 "                                 .vul .vuc .xml get every log, .csv .txt the copy",
-                 runCorrect);
+VUMA_CLI_COMMAND(
+    "reference",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)\n"
+        "                                 heights above sea level for log N, kept in .vul/.vuc:\n"
+        "                                 sample SAMPLE (from 1, default 1) lies at E metres, or\n"
+        "                                 the first sample's altitude under the QNH; --reset goes\n"
+        "                                 back to heights above the lowest point"),
+    runReference);
+VUMA_CLI_COMMAND(
+    "correct",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION\n"
+        "                                 add a drift-corrected copy \"c - NAME\" of log N: both\n"
+        "                                 samples (from 1) show their elevations (metres); the\n"
+        "                                 correction changes evenly with time between them;\n"
+        "                                 .vul .vuc .xml get every log, .csv .txt the copy"),
+    runCorrect);

@@ -20,8 +20,9 @@ constexpr int kMaxSide = 8000;  // a picture of 8000 x 8000 pixels is 256 MB in 
 
 int usage(QTextStream& err, const QString& why) {
     err << "vuma-cli render: " << why << "\n"
-        << "usage: vuma-cli render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH]"
-           " [--units metric|imperial]\n";
+        << VumaCli::tr(
+               "usage: vuma-cli render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH]"
+               " [--units metric|imperial]\n");
     return kExitFileOrUsage;
 }
 
@@ -40,20 +41,20 @@ int runRender(const QStringList& arguments) {
             ++i;
             continue;
         }
-        if (i + 1 >= args.size()) return usage(err, a + QStringLiteral(" needs a value"));
+        if (i + 1 >= args.size()) return usage(err, VumaCli::tr("%1 needs a value").arg(a));
         const QString value = args[i + 1];
         if (a == QLatin1String("--log")) {
             bool ok = false;
             logNumber = value.toInt(&ok);
-            if (!ok || logNumber < 1) return usage(err, QStringLiteral("--log takes a log number from 1"));
+            if (!ok || logNumber < 1) return usage(err, VumaCli::tr("--log takes a log number from 1"));
         } else if (a == QLatin1String("--tab")) {
             const QStringList tabs{QStringLiteral("altitude"), QStringLiteral("rate"),
                                    QStringLiteral("both")};
             tab = int(tabs.indexOf(value));
-            if (tab < 0) return usage(err, QStringLiteral("--tab takes altitude, rate or both"));
+            if (tab < 0) return usage(err, VumaCli::tr("--tab takes altitude, rate or both"));
         } else if (a == QLatin1String("--units")) {
             if (!ParseUnitSystem(value, &units))
-                return usage(err, QStringLiteral("--units takes metric or imperial"));
+                return usage(err, VumaCli::tr("--units takes metric or imperial"));
         } else {
             static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
             const QRegularExpressionMatch m = form.match(value);
@@ -61,12 +62,11 @@ int runRender(const QStringList& arguments) {
             if (size.width() < 16 || size.height() < 16 || size.width() > kMaxSide ||
                 size.height() > kMaxSide)
                 return usage(
-                    err,
-                    QStringLiteral("--size takes WIDTHxHEIGHT, each from 16 to %1 pixels").arg(kMaxSide));
+                    err, VumaCli::tr("--size takes WIDTHxHEIGHT, each from 16 to %1 pixels").arg(kMaxSide));
         }
         args.remove(i, 2);
     }
-    if (args.size() != 2) return usage(err, QStringLiteral("give one log file and one picture name"));
+    if (args.size() != 2) return usage(err, VumaCli::tr("give one log file and one picture name"));
     const QString& in = args[0];
     const QString& out = args[1];
     if (PictureFormatForPath(out) == PictureFormat::Unknown) {
@@ -80,14 +80,18 @@ int runRender(const QStringList& arguments) {
     }
     const TData& logs = read.content.logs;
     if (logNumber > logs.size()) {
-        err << EscapeControlChars(in) << ": there is no log " << logNumber << " (the file holds "
-            << logs.size() << ")\n";
+        err << EscapeControlChars(in) << ": "
+            << VumaCli::tr("there is no log %1 (the file holds %2)").arg(logNumber).arg(logs.size()) << "\n";
         return kExitFileOrUsage;
     }
     const TMeas& log = logs[logNumber - 1];
     if (tab != 0 && !RateTabsEnabled(int(log.Samples.size()))) {
-        err << EscapeControlChars(in) << ": log " << logNumber << " has " << log.Samples.size()
-            << " samples; the rate needs at least " << kRateTabsMinSamples << "\n";
+        err << EscapeControlChars(in) << ": "
+            << VumaCli::tr("log %1 has %2 samples; the rate needs at least %3")
+                   .arg(logNumber)
+                   .arg(qint64(log.Samples.size()))
+                   .arg(kRateTabsMinSamples)
+            << "\n";
         return kExitFileOrUsage;
     }
     const QString imageFile = log.ImageFile;
@@ -96,8 +100,10 @@ int runRender(const QStringList& arguments) {
     // The chart takes the log itself: its samples are not copied.
     const QString pictureProblem = chart.show(std::move(read.content.logs[logNumber - 1]), tab, size);
     if (!pictureProblem.isEmpty())
-        err << "vuma-cli render: background picture " << EscapeControlChars(imageFile)
-            << " not shown: " << EscapeControlChars(pictureProblem) << "\n";
+        err << "vuma-cli render: "
+            << VumaCli::tr("background picture %1 not shown: %2")
+                   .arg(EscapeControlChars(imageFile), EscapeControlChars(pictureProblem))
+            << "\n";
     const QString error = SaveChartPicture(chart.chart(), out, size);
     if (!error.isEmpty()) {
         err << EscapeControlChars(out) << ": " << EscapeControlChars(error) << "\n";
@@ -110,7 +116,9 @@ int runRender(const QStringList& arguments) {
 
 VUMA_CLI_GUI_COMMAND(
     "render",
-    "render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH] [--units metric|imperial]\n"
-    "                                 draw a log's chart as the window does into a picture:\n"
-    "                                 .png .gif .jpg .bmp .wmf .emf .svg .pdf; imperial: ft, ft/min",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH] [--units metric|imperial]\n"
+        "                                 draw a log's chart as the window does into a picture:\n"
+        "                                 .png .gif .jpg .bmp .wmf .emf .svg .pdf; imperial: ft, ft/min"),
     runRender);

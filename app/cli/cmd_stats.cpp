@@ -10,8 +10,9 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n";
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "VumaCli",
+    "usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n");
 
 // A decimal point whatever the locale, no "-0.00": 2 decimals of metres and m/s, 1 of feet,
 // whole ft/min.
@@ -101,12 +102,12 @@ int runStats(const QStringList& args) {
             path = a;
         }
         if (!ok) {
-            err << kUsage;
+            err << VumaCli::tr(kUsage);
             return kExitFileOrUsage;
         }
     }
     if (path.isEmpty()) {
-        err << kUsage;
+        err << VumaCli::tr(kUsage);
         return kExitFileOrUsage;
     }
 
@@ -121,7 +122,7 @@ int runStats(const QStringList& args) {
     if (logNumber > 0) {
         if (logNumber > c.logs.size()) {
             err << EscapeControlChars(path) << ": "
-                << QStringLiteral("There is no log %1 in the file.").arg(logNumber) << "\n";
+                << VumaCli::tr("There is no log %1 in the file.").arg(logNumber) << "\n";
             return kExitFileOrUsage;
         }
         writeSummary(out, SummarizeLog(c.logs[logNumber - 1], options), histogram, units);
@@ -137,10 +138,13 @@ int runStats(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("stats",
-                 "stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n"
-                 "                                 flight summary of each log: duration, altitudes, climb,\n"
-                 "                                 descent, best climb, worst sink (key<TAB>value lines);\n"
-                 "                                 imperial keys end in _ft and _fpm (bins of 100 ft/min),\n"
-                 "                                 the hysteresis M is in metres",
-                 runStats);
+VUMA_CLI_COMMAND(
+    "stats",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n"
+        "                                 flight summary of each log: duration, altitudes, climb,\n"
+        "                                 descent, best climb, worst sink (key<TAB>value lines);\n"
+        "                                 imperial keys end in _ft and _fpm (bins of 100 ft/min),\n"
+        "                                 the hysteresis M is in metres"),
+    runStats);

@@ -32,7 +32,7 @@ int runUpdateCheck(const QStringList& args) {
         if (ok && timeoutMs > 0) rest.remove(i, 2);
     }
     if (!rest.isEmpty()) {
-        err << "usage: vuma-cli update-check [--timeout MS]\n";
+        err << VumaCli::tr("usage: vuma-cli update-check [--timeout MS]\n");
         return kExitFileOrUsage;
     }
     RealClock clock;
@@ -49,7 +49,7 @@ int runUpdateCheck(const QStringList& args) {
     out << "version\t" << FileVersionString() << "\n";
     const std::optional<PublishedBuilds> builds = ParseBuildsReply(reply);
     if (!builds) {
-        err << "vuma-cli: " << BuildQueryAddress() << " did not answer\n";
+        err << "vuma-cli: " << VumaCli::tr("%1 did not answer").arg(BuildQueryAddress()) << "\n";
         return kExitNoAnswer;
     }
     const UpdateVerdict verdict = CompareBuilds(ParseIntLenient(FileVersionString(1)), *builds);
@@ -66,7 +66,7 @@ int runDoctor(const QStringList& args) {
         if (args[i] == QLatin1String("--port") && i + 1 < args.size()) {
             extra << args[++i];
         } else {
-            QTextStream(stderr) << "usage: vuma-cli doctor [--port PATH]...\n";
+            QTextStream(stderr) << VumaCli::tr("usage: vuma-cli doctor [--port PATH]...\n");
             return kExitFileOrUsage;
         }
     }
@@ -88,11 +88,17 @@ int runDoctor(const QStringList& args) {
 
 }  // namespace
 
-VUMA_CLI_COMMAND("update-check",
-                 "update-check [--timeout MS]    ask the maker's site for newer builds (VUMA_SITE replaces\n"
-                 "                                 the address); prints version, full, developer, newer",
-                 runUpdateCheck);
-VUMA_CLI_COMMAND("doctor",
-                 "doctor [--port PATH]...        check the serial ports: rights, owning group, busy,\n"
-                 "                                 services that grab new ports; the fix for each problem",
-                 runDoctor);
+VUMA_CLI_COMMAND(
+    "update-check",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "update-check [--timeout MS]    ask the maker's site for newer builds (VUMA_SITE replaces\n"
+        "                                 the address); prints version, full, developer, newer"),
+    runUpdateCheck);
+VUMA_CLI_COMMAND(
+    "doctor",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "doctor [--port PATH]...        check the serial ports: rights, owning group, busy,\n"
+        "                                 services that grab new ports; the fix for each problem"),
+    runDoctor);

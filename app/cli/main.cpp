@@ -5,6 +5,7 @@
 
 #include "app/cli/clicommand.h"
 #include "support/fileopen.h"
+#include "support/language.h"
 
 bool CliRegistry::add(const CliCommand& command) {
     const_cast<QList<CliCommand>&>(all()).append(command);
@@ -18,22 +19,24 @@ const QList<CliCommand>& CliRegistry::all() {
 
 namespace {
 void printHelp(QTextStream& out) {
-    out << "usage: vuma-cli COMMAND [ARGUMENTS]\n\n"
-           "The VUMA altitude logger from the command line. Commands:\n";
-    for (const CliCommand& c : CliRegistry::all()) out << "  " << c.usage << "\n";
-    out << "\nExit status:\n"
-           "  0  success\n"
-           "  1  doctor: no serial port that this user can open (with --port: not every port named)\n"
-           "  2  a file or usage error (the reason on standard error)\n"
-           "  3  the device, or the maker's web site, did not answer (status: not every field)\n"
-           "  4  the device answered but holds no log\n"
-           "  5  the device answered but a write or verify did not give back what was written\n"
-           "  6  the transfer ended before its end marker; what was received is written\n"
-           "     (the device fell silent or sent more than any device holds, or a termination\n"
-           "     signal came)\n"
-           "\n"
-           "Text from devices, files, web sites and the system is printed with its control\n"
-           "characters shown as \\x1B, so it cannot act on the terminal.\n";
+    out << VumaCli::tr(
+        "usage: vuma-cli COMMAND [ARGUMENTS]\n\n"
+        "The VUMA altitude logger from the command line. Commands:\n");
+    for (const CliCommand& c : CliRegistry::all()) out << "  " << VumaCli::tr(c.usage) << "\n";
+    out << VumaCli::tr(
+        "\nExit status:\n"
+        "  0  success\n"
+        "  1  doctor: no serial port that this user can open (with --port: not every port named)\n"
+        "  2  a file or usage error (the reason on standard error)\n"
+        "  3  the device, or the maker's web site, did not answer (status: not every field)\n"
+        "  4  the device answered but holds no log\n"
+        "  5  the device answered but a write or verify did not give back what was written\n"
+        "  6  the transfer ended before its end marker; what was received is written\n"
+        "     (the device fell silent or sent more than any device holds, or a termination\n"
+        "     signal came)\n"
+        "\n"
+        "Text from devices, files, web sites and the system is printed with its control\n"
+        "characters shown as \\x1B, so it cannot act on the terminal.\n");
 }
 }  // namespace
 
@@ -58,6 +61,9 @@ int main(int argc, char* argv[]) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("vuma"));
+    // vuma-cli has no settings: it speaks the language of the environment (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG); its key<TAB>value output and files stay the same in every language.
+    InstallTranslations(LocaleForLanguage(LanguageChoice::Automatic));
     QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -70,6 +76,6 @@ int main(int argc, char* argv[]) {
     for (const CliCommand& c : CliRegistry::all()) {
         if (name == QLatin1String(c.name)) return c.run(args);
     }
-    err << "vuma-cli: unknown command \"" << name << "\"; see vuma-cli --help\n";
+    err << VumaCli::tr("vuma-cli: unknown command \"%1\"; see vuma-cli --help").arg(name) << "\n";
     return kExitFileOrUsage;
 }

@@ -58,7 +58,7 @@ TEST_F(ConfigWindowTest, ADeviceThatDoesNotAnswerIsToldAndTheButtonComesBack) {
     start();
     device->options().fault = SimFault::Silent;
     window->miConf->trigger();
-    EXPECT_EQ(prompts.messages(), QStringList{kConfigReadFailedText});
+    EXPECT_EQ(prompts.messages(), QStringList{ConfigReadFailedText()});
     EXPECT_TRUE(window->btnDeviceConfig->isEnabled());
     EXPECT_FALSE(window->Link().MeasPaused);
     EXPECT_TRUE(window->Link().tmCurrMeas.isActive());
@@ -73,7 +73,7 @@ TEST_F(ConfigWindowTest, ARefusedValueIsToldAfterTheSave) {
         d->Button2->click();
     });
     window->btnDeviceConfigClick();
-    EXPECT_EQ(prompts.messages(), QStringList{kConfigSaveFailedText});
+    EXPECT_EQ(prompts.messages(), QStringList{ConfigSaveFailedText()});
     EXPECT_EQ(window->Config.LR, 10);  // what the device reports
     EXPECT_EQ(device->storedConfig().mafl, 9);
     EXPECT_EQ(device->storedConfig().sd, 100);

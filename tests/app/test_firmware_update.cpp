@@ -114,7 +114,7 @@ TEST_F(FirmwareUpdateTest, NoPortCancelAndAnErrorEachEndCleanly) {
     prompts.answerFile(bad);
     startUpdate();
     window->FlashFirmware(false);
-    EXPECT_EQ(prompts.messages(), QStringList{kWrongHexFileText});
+    EXPECT_EQ(prompts.messages(), QStringList{WrongHexFileText()});
     EXPECT_TRUE(window->Link().Timer1.isActive());
     EXPECT_TRUE(window->IsCommandEnabled(QStringLiteral("miFile")));
 

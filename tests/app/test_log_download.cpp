@@ -62,7 +62,7 @@ TEST_F(LogCommandsTest, EmptyDeviceKeepsThePreviousLogs) {
 
     window->btnReadLogClick();
 
-    EXPECT_EQ(prompts.messages(), QStringList{kNoLogText});
+    EXPECT_EQ(prompts.messages(), QStringList{NoLogText()});
     EXPECT_EQ(window->LogNames(), QStringList{QStringLiteral("old")});
     EXPECT_TRUE(window->FileName.isEmpty());
     EXPECT_FALSE(window->Link().MeasPaused);
@@ -122,7 +122,7 @@ TEST_F(LogCommandsTest, ClearAnsweredNoSendsNothing) {
     EXPECT_FALSE(window->Link().MeasPaused);
     EXPECT_TRUE(window->Link().tmCurrMeas.isActive());
     ASSERT_FALSE(prompts.shown().isEmpty());
-    EXPECT_EQ(prompts.shown().first().text, kDeleteConfirmText);
+    EXPECT_EQ(prompts.shown().first().text, DeleteConfirmText());
 }
 
 TEST_F(LogCommandsTest, ClearErasesAndShowsAnEmptyDevice) {
@@ -153,7 +153,7 @@ TEST_F(LogCommandsTest, ClearWithADeviceThatNeverReturnsSaysSo) {
     const quint32 t0 = clock.tickCount();
     window->btnClearLogClick();
     const quint32 took = clock.tickCount() - t0;
-    EXPECT_EQ(prompts.messages(), QStringList{kLostConnectionText});
+    EXPECT_EQ(prompts.messages(), QStringList{LostConnectionText()});
     // 13.1 s of countdown and about 10 to 11 s of checks.
     EXPECT_GE(took, 23100u);
     EXPECT_LE(took, 24300u);

@@ -10,6 +10,7 @@
 
 #include "app/logbookmodel.h"
 #include "app/logbookwindow.h"
+#include "common/czechlanguage.h"
 #include "files/logfile.h"
 #include "link/devicelink.h"
 #include "logs/logbookfixtures.h"
@@ -142,6 +143,28 @@ TEST_F(LogbookWindowTest, FeetInTheTableAndTheTotals) {
     EXPECT_EQ(column(*window, LogbookModel::Climb).last(), QStringLiteral("1234.0 m"));
     EXPECT_EQ(column(*window, LogbookModel::BestClimb).last(), QStringLiteral("12.3 m/s"));
     EXPECT_EQ(window->TotalsText(), QStringLiteral("4 logs, total time 3:33:05, total climb 1994 m"));
+}
+
+// In Czech the figures take the decimal comma and the totals count logs in Czech plural forms.
+TEST_F(LogbookWindowTest, CzechFiguresAndTotals) {
+    const CzechLanguage czech;
+    ASSERT_TRUE(czech.loaded());
+    window->SetUnits(DisplayUnits(UnitSystem::Metric));
+    EXPECT_EQ(column(*window, LogbookModel::Climb).first(), QStringLiteral("1234,0 m"));
+    EXPECT_EQ(column(*window, LogbookModel::BestClimb).first(), QStringLiteral("12,3 m/s"));
+    EXPECT_EQ(window->TotalsText(),
+              QStringLiteral("4 záznamy, celkový čas 3:33:05, celkové stoupání 1994 m"));
+    const struct {
+        const char* filter;
+        const char* totals;
+    } cases[] = {
+        {"Winter", "1 záznam, celkový čas 2:02:05, celkové stoupání 1234 m"},
+        {"nothing", "0 záznamů, celkový čas 0:00:00, celkové stoupání 0 m"},
+    };
+    for (const auto& c : cases) {
+        window->edFilter->setText(QString::fromLatin1(c.filter));
+        EXPECT_EQ(window->TotalsText(), QString::fromUtf8(c.totals));
+    }
 }
 
 TEST_F(LogbookWindowTest, EditsInPlaceAreStoredAndMoveTheTotals) {

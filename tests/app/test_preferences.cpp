@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "app/aboutdialog.h"
 #include "app/messagedialog.h"
 #include "app/notice.h"
+#include "app/settings.h"
 #include "app/settingsdialog.h"
 #include "app/updatedialog.h"
 #include "app/website.h"
@@ -86,6 +88,50 @@ TEST_F(PreferencesTest, SaveStoresBothFlagsAtOnceAndTheWindowUsesThem) {
     EXPECT_FALSE(window->ScanPorts);
 }
 
+// The language is stored by Save, read back at the next start and shown by the dialog again;
+// the texts themselves change only at that next start.
+TEST_F(PreferencesTest, TheLanguageChoiceIsStoredAndReadAtTheNextStart) {
+    const struct {
+        LanguageChoice choice;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {LanguageChoice::Czech, "cs", "Čeština"},
+        {LanguageChoice::English, "en", "English"},
+        {LanguageChoice::Automatic, "auto", "Automatic (the system's language)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WhenModal<TfrmSettings>([&](TfrmSettings* d) {
+            EXPECT_FALSE(d->lbLanguageNote->text().isEmpty());
+            d->cbLanguage->setCurrentIndex(d->cbLanguage->findData(int(c.choice)));
+            EXPECT_EQ(d->cbLanguage->currentText(), QString::fromUtf8(c.shown));
+            d->Button3->click();
+        });
+        window->btnSettingsClick();
+        EXPECT_EQ(settings().readString("main", "Language", "?"), QLatin1String(c.stored));
+        EXPECT_EQ(MainSettings::read(settings()).language, c.choice);
+
+        // The next start reads it, and the dialog opens on it.
+        createWindow();
+        EXPECT_EQ(window->Language, c.choice);
+        LanguageChoice shown = LanguageChoice::Automatic;
+        WhenModal<TfrmSettings>([&](TfrmSettings* d) {
+            shown = LanguageChoice(d->cbLanguage->currentData().toInt());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        window->btnSettingsClick();
+        EXPECT_EQ(shown, c.choice);
+    }
+    // Cancel stores nothing.
+    WhenModal<TfrmSettings>([](TfrmSettings* d) {
+        d->cbLanguage->setCurrentIndex(d->cbLanguage->findData(int(LanguageChoice::Czech)));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window->btnSettingsClick();
+    EXPECT_EQ(settings().readString("main", "Language", "?"), QStringLiteral("auto"));
+}
+
 TEST_F(PreferencesTest, RegisterFromTheDialogWritesTheEntryForThisProgram) {
     WhenModal<TfrmSettings>([](TfrmSettings* d) {
         d->cbScanPorts->setChecked(false);  // pressing Register does not store the boxes
@@ -93,7 +139,7 @@ TEST_F(PreferencesTest, RegisterFromTheDialogWritesTheEntryForThisProgram) {
     });
     window->btnSettingsClick();
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith(kRegisteredText))
+    EXPECT_TRUE(prompts.messages().first().startsWith(RegisteredText()))
         << prompts.messages().first().toStdString();
     EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Kind::Message);
     EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/data/applications/vuma.desktop")));
@@ -145,7 +191,7 @@ TEST_F(PreferencesTest, RegisteringKeepsTheEventsFlowingWhileTheToolsRun) {
     qputenv("PATH", oldPath);
     EXPECT_GT(ticks, 0);  // the event loop ran while the tool slept
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith(kRegisteredText))
+    EXPECT_TRUE(prompts.messages().first().startsWith(RegisteredText()))
         << prompts.messages().first().toStdString();
 }
 

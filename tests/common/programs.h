@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 inline QString SimProgram() { return QStringLiteral(VUMA_BINARY_DIR "/vuma-sim"); }
 inline QString CliProgram() { return QStringLiteral(VUMA_BINARY_DIR "/vuma-cli"); }
@@ -46,14 +47,19 @@ struct CliResult {
     QString err;
 };
 
-/// Runs vuma-cli with the arguments; locale, when given, becomes LC_ALL.
-inline CliResult RunCli(const QStringList& args, int waitMs = 20000, const QString& locale = QString()) {
+/// The test's environment with its language variables (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+/// replaced by the given ones, as a user's shell would set them.
+inline QProcessEnvironment LanguageEnvironment(const QList<std::pair<QString, QString>>& variables) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(QLatin1String(name));
+    for (const auto& [name, value] : variables) env.insert(name, value);
+    return env;
+}
+
+/// Runs vuma-cli with the arguments in the given environment.
+inline CliResult RunCliIn(const QProcessEnvironment& env, const QStringList& args, int waitMs = 20000) {
     QProcess p;
-    if (!locale.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), locale);
-        p.setProcessEnvironment(env);
-    }
+    p.setProcessEnvironment(env);
     p.start(CliProgram(), args);
     CliResult r;
     if (!p.waitForFinished(waitMs)) {
@@ -65,4 +71,11 @@ inline CliResult RunCli(const QStringList& args, int waitMs = 20000, const QStri
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+/// Runs vuma-cli with the arguments; locale, when given, becomes LC_ALL.
+inline CliResult RunCli(const QStringList& args, int waitMs = 20000, const QString& locale = QString()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty()) env.insert(QStringLiteral("LC_ALL"), locale);
+    return RunCliIn(env, args, waitMs);
 }

@@ -93,7 +93,7 @@ TEST(BootLoader, AMalformedFrameIsAnError) {
     TBootLoader boot(*rig.port, rig.clock);
     ASSERT_TRUE(boot.Connect());
     EXPECT_FALSE(boot.ReadInfo());
-    EXPECT_EQ(boot.error(), kRevisionUnreadableText);
+    EXPECT_EQ(boot.error(), RevisionUnreadableText());
 }
 
 TEST(BootLoader, NoAnswerToTheEntrySequenceGivesUpAfterTwentyRounds) {
@@ -211,7 +211,7 @@ TEST_F(TransferTest, TheImageMustFitThePartsSpace) {
         start({.signature = c.signature, .bufferSize = 0});
         const bool ok = boot->Transfer(TestImage(c.size), false);
         EXPECT_EQ(ok, c.fits);
-        EXPECT_EQ(boot->error(), c.fits ? QString() : kNotEnoughSpaceText);
+        EXPECT_EQ(boot->error(), c.fits ? QString() : NotEnoughSpaceText());
     }
 }
 
@@ -239,8 +239,8 @@ TEST_F(TransferTest, DeviceFaults) {
          false,
          QStringLiteral("final answer 0xAB"),
          {}},
-        {"no verify", {.fault = BootFault::NoVerify}, true, {}, kVerifyNotAvailableText},
-        {"port vanishes", {.fault = BootFault::Vanish}, false, {}, kBootLostConnectionText},
+        {"no verify", {.fault = BootFault::NoVerify}, true, {}, VerifyNotAvailableText()},
+        {"port vanishes", {.fault = BootFault::Vanish}, false, {}, BootLostConnectionText()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

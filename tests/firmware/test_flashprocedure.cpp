@@ -149,8 +149,8 @@ TEST_F(FlashProcedureTest, NothingIsFlashedFromAPackageWithABadEntry) {
     const QByteArray hex = HexText(TestImage(100));
     const Case cases[] = {
         {"climbing name", {{"a.hex", hex}, {"../x.hex", hex}}, {}},
-        {"not a HEX file", {{"a.hex", hex}, {"readme.txt", "Version 2\r\n"}}, kWrongHexFileText},
-        {"image too large", {{"a.hex", HexText(TestImage(32255))}}, kNotEnoughSpaceText},
+        {"not a HEX file", {{"a.hex", hex}, {"readme.txt", "Version 2\r\n"}}, WrongHexFileText()},
+        {"image too large", {{"a.hex", HexText(TestImage(32255))}}, NotEnoughSpaceText()},
         {"same name twice", {{"a.hex", hex}, {"A.HEX", hex}}, {}},
     };
     for (const Case& c : cases) {
@@ -184,22 +184,22 @@ TEST_F(FlashProcedureTest, TheDeviceLeavesItsBootloaderOnEveryWayOut) {
          {.signature = 0x1E9406},
          false,
          FlashResult::DoesNotFit,
-         kNotEnoughSpaceText},
+         NotEnoughSpaceText()},
         {"information unreadable",
          {.fault = BootFault::BadFrame},
          false,
          FlashResult::DeviceError,
-         kRevisionUnreadableText},
+         RevisionUnreadableText()},
         {"verify not available",
          {.fault = BootFault::NoVerify},
          true,
          FlashResult::VerifyFailed,
-         kVerifyNotAvailableText},
+         VerifyNotAvailableText()},
         {"verify not available after the write",
          {.fault = BootFault::NoVerify},
          false,
          FlashResult::VerifyFailed,
-         kVerifyNotAvailableText},
+         VerifyNotAvailableText()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

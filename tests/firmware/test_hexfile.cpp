@@ -23,7 +23,7 @@ QByteArray data(quint16 address, const QByteArray& bytes) { return record(0, add
 const QByteArray kEnd = ":00000001FF";
 
 std::optional<QByteArray> parse(const QByteArray& text, qint64 limit = kLargestApplicationSpace,
-                                const QString& expectedError = kWrongHexFileText) {
+                                const QString& expectedError = WrongHexFileText()) {
     QString error;
     const auto image = ParseHexImage(text, limit, &error);
     if (!image) EXPECT_EQ(error, expectedError);
@@ -34,7 +34,7 @@ struct Case {
     const char* name;
     QByteArray text;
     std::optional<QByteArray> image;  // nothing: refused with the error
-    QString error = kWrongHexFileText;
+    QString error = WrongHexFileText();
 };
 
 TEST(HexFile, ReadsRecordsByAddressAndRefusesWhatIsWrong) {
@@ -66,12 +66,12 @@ TEST(HexFile, ReadsRecordsByAddressAndRefusesWhatIsWrong) {
         // part whose flash starts at 0x08000000. Nothing is allocated for the far addresses.
         {"linear record 1: beyond the space",
          record(4, 0, QByteArray("\x00\x01", 2)) + "\n" + ab + "\n" + kEnd, std::nullopt,
-         kNotEnoughSpaceText},
-        {"bootloader at 0x7E00", data(0x7E00, "\x0C\x94") + "\n" + kEnd, std::nullopt, kNotEnoughSpaceText},
+         NotEnoughSpaceText()},
+        {"bootloader at 0x7E00", data(0x7E00, "\x0C\x94") + "\n" + kEnd, std::nullopt, NotEnoughSpaceText()},
         {"an application and a bootloader", ab + "\n" + data(0x7E00, "\x0C\x94") + "\n" + kEnd, std::nullopt,
-         kNotEnoughSpaceText},
+         NotEnoughSpaceText()},
         {"flash at 0x08000000", record(4, 0, QByteArray("\x08\x00", 2)) + "\n" + ab + "\n" + kEnd,
-         std::nullopt, kNotEnoughSpaceText},
+         std::nullopt, NotEnoughSpaceText()},
         // Beyond the space is told only for a file that is right in every other way.
         {"beyond the space, then a bad checksum", data(0x7E00, "\x0C") + "\n" + badSum + "\n" + kEnd,
          std::nullopt},
@@ -116,9 +116,9 @@ TEST(HexFile, TheLargestSpaceIsTheLimit) {
     const auto fits = parse(build(32254));
     ASSERT_TRUE(fits);
     EXPECT_EQ(fits->size(), 32254);
-    EXPECT_FALSE(parse(build(32255), kLargestApplicationSpace, kNotEnoughSpaceText));
+    EXPECT_FALSE(parse(build(32255), kLargestApplicationSpace, NotEnoughSpaceText()));
     // The limit is the caller's.
-    EXPECT_FALSE(parse(data(0, "\x01\x02") + "\n" + kEnd, 1, kNotEnoughSpaceText));
+    EXPECT_FALSE(parse(data(0, "\x01\x02") + "\n" + kEnd, 1, NotEnoughSpaceText()));
 }
 
 }  // namespace

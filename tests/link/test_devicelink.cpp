@@ -49,7 +49,7 @@ TEST_F(DeviceLinkTest, OpeningStartsPollingAndTheDeviceBecomesPresent) {
 TEST_F(DeviceLinkTest, OpeningAMissingPortReportsTheErrorAndChangesNothing) {
     // The fixed text, then the port and the reason.
     EXPECT_EQ(link.openPort(QStringLiteral("NOPE")),
-              kPortOpenError + "\n" + PortPath("NOPE") + ": No such port.");
+              PortOpenFailedText() + "\n" + PortPath("NOPE") + ": No such port.");
     EXPECT_FALSE(link.ComHandle);
     EXPECT_FALSE(link.Timer1.isActive());
     EXPECT_FALSE(link.tmCurrMeas.isActive());
@@ -60,7 +60,7 @@ TEST_F(DeviceLinkTest, OpeningAPortInUseFails) {
     auto other = ports.createPort();
     ASSERT_TRUE(other->open(QStringLiteral("SIM")));
     EXPECT_EQ(link.openPort(QStringLiteral("SIM")),
-              kPortOpenError + "\n" + PortPath("SIM") + ": The port is in use.");
+              PortOpenFailedText() + "\n" + PortPath("SIM") + ": The port is in use.");
 }
 
 TEST_F(DeviceLinkTest, ClosingStopsBothTimersAndTurnsTheDeviceAbsent) {
@@ -628,13 +628,13 @@ TEST(PortAccess, AFailedOpenAddsWhatTheConnectionCheckFinds) {
     // A device every user may open, but no serial port.
     const QStringList lines = link.openPort(QStringLiteral("/dev/null")).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], kPortOpenError);
+    EXPECT_EQ(lines[0], PortOpenFailedText());
     EXPECT_EQ(lines[1], QStringLiteral("/dev/null: Permission denied"));  // which port and why
     EXPECT_EQ(lines[2], QStringLiteral("/dev/null is not a serial port (not a terminal device)."));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Fix: vuma-cli ports"))) << lines[3].toStdString();
     // Without a device file to look at, only the port and the reason follow.
     EXPECT_EQ(link.openPort(QStringLiteral("/nonexistent/ttyX")),
-              kPortOpenError + QStringLiteral("\n/nonexistent/ttyX: Permission denied"));
+              PortOpenFailedText() + QStringLiteral("\n/nonexistent/ttyX: Permission denied"));
 }
 
 }  // namespace

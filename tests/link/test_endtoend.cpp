@@ -70,7 +70,7 @@ TEST(EndToEnd, SilentDeviceAndMissingPortGiveTheirExitCodes) {
     EXPECT_EQ(r.code, 3);
     r = RunCli({QStringLiteral("status"), QStringLiteral("--port"), QStringLiteral("/dev/no-such-port")});
     EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.err.contains(kPortOpenError)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(PortOpenFailedText())) << r.err.toStdString();
     r = RunCli({QStringLiteral("send"), QStringLiteral("--port"), sim.path});
     EXPECT_EQ(r.code, 2);
 }

@@ -17,6 +17,7 @@
 #include <limits>
 #include <thread>
 
+#include "common/czechlanguage.h"
 #include "support/cp1250.h"
 #include "support/fileversion.h"
 #include "support/keystate.h"
@@ -153,7 +154,7 @@ TEST(TextFiles, FailuresAreReportedWithAReason) {
 
 // A write that the system refuses half-way (a full disk, a file size limit) keeps the old file
 // and tells the system's reason, not "Unknown error".
-TEST(TextFiles, AWriteTheSystemRefusesTellsItsReason) {
+void expectRefusedWriteTellsItsReason() {
     QTemporaryDir dir;
     const QString path = dir.path() + "/flight.vul";
     ASSERT_TRUE(SaveStringToFile(path, "old"));
@@ -170,6 +171,16 @@ TEST(TextFiles, AWriteTheSystemRefusesTellsItsReason) {
     EXPECT_FALSE(saved1);
     EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << error.toStdString();
     EXPECT_EQ(*LoadStringFromFile(path), QByteArray("old"));
+}
+
+TEST(TextFiles, AWriteTheSystemRefusesTellsItsReason) { expectRefusedWriteTellsItsReason(); }
+
+// Qt's "Unknown error" is Czech under Czech translations; it was taken for a reason there.
+TEST(TextFiles, AWriteTheSystemRefusesTellsItsReasonInCzech) {
+    CzechLanguage czech;
+    ASSERT_TRUE(czech.loaded());
+    ASSERT_NE(QFile().errorString(), QStringLiteral("Unknown error"));  // Qt's own texts are Czech
+    expectRefusedWriteTellsItsReason();
 }
 
 // Saving to a pipe (or a device) writes into it and leaves it what it was; the atomic way would

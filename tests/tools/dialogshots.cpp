@@ -29,12 +29,13 @@
 #include "sim/demologs.h"
 #include "sim/logstreamencoder.h"
 #include "sim/simdevice.h"
+#include "support/language.h"
 #include "widgets/tcolorlistbox.h"
 
-// vuma-dialogshots OUTDIR: each dialog of the preferences, notice, about, update, connection
+// vuma-dialogshots OUTDIR [--lang cs]: each dialog of the preferences, notice, about, update, connection
 // check, device configuration and altitude reference, and the flight summary of each of the demo device's
 // logs, rendered offscreen under a drawn title bar (as a window manager would show the title, cut with "..."
-// where it does not fit), to look at them as a user would.
+// where it does not fit), to look at them as a user would; --lang cs shows them in Czech.
 namespace {
 
 QString g_out;
@@ -68,7 +69,7 @@ void save(QWidget& w, const QString& name) {
 }
 
 void saveBox(QMessageBox::Icon icon, const QString& text, const QString& name) {
-    QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok);
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
     WidenForTitle(box);
     save(box, name);
 }
@@ -81,8 +82,13 @@ int main(int argc, char* argv[]) {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(kApplicationTitle);
-    g_out = app.arguments().value(1, QStringLiteral("."));
+    QStringList args = QApplication::arguments().mid(1);
+    if (const auto i = args.indexOf(QStringLiteral("--lang")); i >= 0 && i + 1 < args.size()) {
+        InstallTranslations(LocaleForLanguage(ParseLanguageChoice(args[i + 1])));
+        args.remove(i, 2);
+    }
+    QApplication::setApplicationDisplayName(ApplicationTitle());
+    g_out = args.value(0, QStringLiteral("."));
     QDir().mkpath(g_out);
     ScriptedPrompts prompts;
 
@@ -124,8 +130,8 @@ int main(int argc, char* argv[]) {
     saveConfig(100, 2, 9, 30, QStringLiteral("Šárka Nový 2"), QStringLiteral("config-fast"));
     saveConfig(100, 1, 0, 0, QStringLiteral("VUMA"), QStringLiteral("config-raw"));
     saveConfig(1000, 60, 20, 900, QStringLiteral("Příliš žluťoučký kůň"), QStringLiteral("config-custom"));
-    saveBox(QMessageBox::Information, kConfigReadFailedText, QStringLiteral("config-read-failed"));
-    saveBox(QMessageBox::Information, kConfigSaveFailedText, QStringLiteral("config-save-failed"));
+    saveBox(QMessageBox::Information, ConfigReadFailedText(), QStringLiteral("config-read-failed"));
+    saveBox(QMessageBox::Information, ConfigSaveFailedText(), QStringLiteral("config-save-failed"));
 
     TfrmAltitudeReference elevation(
         QStringLiteral("Set altitude here"),
@@ -155,7 +161,7 @@ int main(int argc, char* argv[]) {
         });
     save(drift, QStringLiteral("reference-drift"));
 
-    saveBox(QMessageBox::Information, kRegisteredText, QStringLiteral("registered"));
+    saveBox(QMessageBox::Information, RegisteredText(), QStringLiteral("registered"));
     saveBox(QMessageBox::Critical,
             QStringLiteral(
                 "File extensions *.vul, *.vuc could not be registered.\nFailed step: creating the folder "

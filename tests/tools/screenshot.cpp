@@ -24,6 +24,7 @@
 #include "sim/demologs.h"
 #include "sim/logstreamencoder.h"
 #include "sim/simdevice.h"
+#include "support/language.h"
 #include "support/realclock.h"
 #include "widgets/tcolorlistbox.h"
 #include "widgets/ttabcontrol.h"
@@ -132,7 +133,8 @@ QPalette darkDesktopPalette() {
 // given) is drawn on chart tab N; --picture puts a landscape photo behind it, --tools adds split
 // lines, a measurement and the mouse's read-out; --export FILE (repeatable) saves the chart as a
 // picture by FILE's extension, as "Save picture ..." does. --dark gives the program a dark
-// desktop's palette; --scale N draws at N device pixels per pixel, as on a high-density screen.
+// desktop's palette; --scale N draws at N device pixels per pixel, as on a high-density screen;
+// --lang cs shows the program in Czech (en: English, auto: the system's language).
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i + 1 < argc; ++i) {
@@ -148,6 +150,10 @@ int main(int argc, char* argv[]) {
     if (const auto i = args.indexOf(QStringLiteral("--scale")); i >= 0 && i + 1 < args.size())
         args.remove(i, 2);
     if (args.removeAll(QStringLiteral("--dark")) > 0) QApplication::setPalette(darkDesktopPalette());
+    if (const auto i = args.indexOf(QStringLiteral("--lang")); i >= 0 && i + 1 < args.size()) {
+        InstallTranslations(LocaleForLanguage(ParseLanguageChoice(args[i + 1])));
+        args.remove(i, 2);
+    }
     int page = 0;
     if (const auto i = args.indexOf(QStringLiteral("--page")); i >= 0 && i + 1 < args.size()) {
         page = args[i + 1].toInt();
