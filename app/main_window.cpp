@@ -122,6 +122,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     topLayout->setContentsMargins(0, 0, 4, 0);
     topLayout->addWidget(ToolBar1, 1);
     topLayout->addWidget(Image1);
+    topStrip->installEventFilter(this);  // its width decides what the tool bar shows
     layout->addWidget(topStrip);
     layout->addWidget(GroupBox1);
     layout->addWidget(PageControl1, 1);
@@ -447,6 +448,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == paChartArea && event->type() == QEvent::Resize) {
         paStart->setGeometry(paChartArea->rect());
         TabControl1->setGeometry(paChartArea->rect());
+    } else if (watched == ToolBar1->parentWidget() && event->type() == QEvent::Resize) {
+        fitTopStrip();
     } else if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
         QDesktopServices::openUrl(QUrl(MakerSiteAddress()));
     } else if (watched == Label8 && event->type() == QEvent::MouseButtonRelease) {

@@ -356,6 +356,8 @@ private:
     void setPortButtonCloses(bool closes);
     void buildMenus();
     void buildToolBar();
+    void fitTopStrip();
+    int toolBarWidth(Qt::ToolButtonStyle style);
     void buildMeasurementStrip();
     void buildPages();
     void buildChartsPage(QWidget* page);

@@ -178,6 +178,29 @@ void TfrmMain::assignMenuKeys() {
     Savecurrentgraphs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
+// The tool bar's width with its buttons in the style; each button at least as wide as its
+// caption, which runs longer in some languages.
+int TfrmMain::toolBarWidth(Qt::ToolButtonStyle style) {
+    for (QToolButton* b : ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        b->setToolButtonStyle(style);
+        b->setMinimumWidth(style == Qt::ToolButtonIconOnly ? 0 : std::max(52, b->sizeHint().width()));
+    }
+    ToolBar1->layout()->invalidate();
+    return ToolBar1->layout()->minimumSize().width();
+}
+
+// A window narrower than the tool bar's captions would squeeze its buttons into each other: the
+// logo gives way first, then the captions (each stays in its button's tooltip).
+void TfrmMain::fitTopStrip() {
+    QWidget* strip = ToolBar1->parentWidget();
+    if (!strip || !strip->layout()) return;
+    const QMargins margins = strip->layout()->contentsMargins();
+    const int room = strip->width() - margins.left() - margins.right();
+    const int withCaptions = toolBarWidth(Qt::ToolButtonTextUnderIcon);
+    Image1->setVisible(withCaptions + strip->layout()->spacing() + Image1->sizeHint().width() <= room);
+    if (withCaptions > room) toolBarWidth(Qt::ToolButtonIconOnly);
+}
+
 void TfrmMain::buildToolBar() {
     ToolBar1 = named(new QWidget, "ToolBar1");
     auto* layout = new QHBoxLayout(ToolBar1);
@@ -192,8 +215,6 @@ void TfrmMain::buildToolBar() {
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
-        // At least as wide as the caption, which runs longer in some languages.
-        b->setMinimumWidth(std::max(52, b->sizeHint().width()));
         b->setFixedHeight(57);
         layout->addWidget(b);
         return b;
@@ -219,6 +240,7 @@ void TfrmMain::buildToolBar() {
     btnFlash->setVisible(false);
     btnVerify->setVisible(false);
     layout->addStretch(1);
+    toolBarWidth(Qt::ToolButtonTextUnderIcon);
 
     pmOpenFile = named(new QMenu(btnOpenFile), "pmOpenFile");
     Openfile1 = addItem(pmOpenFile, "Openfile1", tr("&Open file ..."));

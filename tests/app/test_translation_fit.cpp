@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -168,6 +169,25 @@ TEST_P(TranslationFitTest, TheMainWindowShowsEveryTextWhole) {
     const int titles = window->menuBar()->sizeHint().width();
     if (titles > window->width())
         clipped << QStringLiteral("menu bar: %1 px in %2 px").arg(titles).arg(window->width());
+    // A fresh installation's width keeps the tool bar's captions.
+    EXPECT_EQ(window->btnReadLog->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    // At the narrowest the window gets, the tool bar gives way rather than squeezing its buttons
+    // into each other.
+    window->resize(window->minimumWidth(), 768);
+    QTest::qWait(20);
+    clipped << clippedTexts(window->ToolBar1);
+    QList<QToolButton*> buttons;
+    for (QToolButton* b : window->ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (b->isVisibleTo(window.get())) buttons << b;
+    std::sort(buttons.begin(), buttons.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+    int right = 0;
+    for (QToolButton* b : buttons) {
+        if (b->x() < right)
+            clipped << QStringLiteral("%1 overlaps the button before it").arg(b->objectName());
+        right = b->geometry().right() + 1;
+    }
+    if (right > window->ToolBar1->width())
+        clipped << QStringLiteral("tool bar: %1 px in %2 px").arg(right).arg(window->ToolBar1->width());
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
 }
 
