@@ -24,7 +24,7 @@ QString LogbookChangeText(const LogbookAddResult& counts) {
     return text + QLatin1Char('.');
 }
 
-LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder) {
+LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder, const QString& leaveOut) {
     LogbookOpening out;
     auto book = std::make_unique<Logbook>(path);
     const Logbook::OpenState state = book->open();
@@ -33,7 +33,7 @@ LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder) {
         return out;
     }
     if (state == Logbook::OpenState::Created || state == Logbook::OpenState::Recreated) {
-        const LogbookRebuild built = RebuildLogbook(*book, archiveFolder);
+        const LogbookRebuild built = RebuildLogbook(*book, archiveFolder, leaveOut);
         out.problems = built.problems;
         if (state == Logbook::OpenState::Recreated) {
             out.notice = Texts::tr(
@@ -67,7 +67,9 @@ LogbookChange AddDownloadToLogbook(Logbook& book, const DownloadResult& result, 
 
 QStringList AddDownloadToDefaultLogbook(const DownloadResult& result, const QString& deviceName) {
     QStringList lines;
-    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder());
+    // A new logbook is built from the archive, this download's file aside: it is added next, as
+    // a download with its device's name, and told as added.
+    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder(), result.archivePath);
     if (!opening.notice.isEmpty()) lines << opening.notice;
     if (!opening.book) return lines << opening.error;
     const LogbookChange change = AddDownloadToLogbook(*opening.book, result, deviceName);
@@ -87,7 +89,7 @@ LogbookChange AddFileToLogbook(Logbook& book, const QString& path) {
     return out;
 }
 
-LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder) {
+LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder, const QString& leaveOut) {
     LogbookRebuild out;
     QList<LogbookSource> sources;
     QStringList kept;  // sources that could not be read: their entries stay
@@ -97,6 +99,7 @@ LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder) {
                                   ? archive.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name)
                                   : QStringList();
     for (const QString& name : names) {
+        if (!leaveOut.isEmpty() && archive.filePath(name) == leaveOut) continue;
         const SourceLogs read = ReadArchiveSource(archive.filePath(name));
         if (!read.ok()) {
             out.problems << read.error;

@@ -21,8 +21,9 @@ struct LogbookOpening {
     QStringList problems;
 };
 
-/// Opens the logbook at path; a new or replaced one is filled from the archive folder.
-LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder);
+/// Opens the logbook at path; a new or replaced one is filled from the archive folder, all but
+/// the archive file leaveOut (a download about to be added, so that it counts as added).
+LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder, const QString& leaveOut = {});
 
 /// What a change did, or why it did nothing.
 struct LogbookChange {
@@ -54,7 +55,7 @@ struct LogbookRebuild {
 
 /// Builds the logbook again from every archive file (decoded again) and every file added before;
 /// the user's date, site, notes and the device names are kept by fingerprint.
-LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder);
+LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder, const QString& leaveOut = {});
 
 /// "3 logs added, 2 already in the logbook."
 QString LogbookChangeText(const LogbookAddResult& counts);

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
+#include <algorithm>
 
 #include "common/testenv.h"
 #include "files/logfile.h"
@@ -85,6 +86,21 @@ TEST(Logbook, SameDownloadTwiceAddsOneSetOfRows) {
         EXPECT_EQ(LogFingerprint(read.log), e.fingerprint);
         EXPECT_EQ(read.name, e.name);
     }
+}
+
+// The first download of a new installation creates the logbook from the archive, which already
+// holds that download: its logs are reported as added, not as known.
+TEST(Logbook, TheFirstDownloadIsReportedAsAdded) {
+    TestHome home;
+    const QByteArray stream = EncodeLogStream(SmallDeviceLogs());
+    ArchivedDownload(archiveFolder(), "20240101-080000-SN4242.bin", EncodeLogStream({SmallDeviceLogs()[0]}));
+    const DownloadResult download = ArchivedDownload(archiveFolder(), "20240525-140300-SN4242.bin", stream);
+
+    const QStringList lines = AddDownloadToDefaultLogbook(download, QStringLiteral("Ridge VUMA"));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("logbook: 1 log added, 1 already in the logbook.")});
+    const QList<LogbookEntry> entries = openBook()->entries();
+    ASSERT_EQ(entries.size(), 2);
+    for (const LogbookEntry& e : entries) EXPECT_EQ(e.user.date.date().year(), 2024);
 }
 
 TEST(Logbook, CutTransferAddsWhatCameAndMarksTheLastLog) {
