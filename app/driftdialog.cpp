@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/altitudedialogparts.h"
 #include "app/titlewidth.h"
 
 namespace {
@@ -70,22 +71,9 @@ TfrmDriftCorrection::TfrmDriftCorrection(int sampleCount, std::function<QString(
     grid->addWidget(lbToTime, 2, 2);
     grid->addWidget(edToElevation, 2, 3);
 
-    lbInfo = new QLabel;
-    lbInfo->setObjectName(QStringLiteral("lbInfo"));
-    lbInfo->setWordWrap(true);
-    lbInfo->setFixedWidth(kInfoWidthPx);
-    lbInfo->setMinimumHeight(lbInfo->fontMetrics().height() * 3);
-    lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbInfo = NewAltitudeInfoLabel(kInfoWidthPx);
 
-    btnOk = new QPushButton(tr("OK"));
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(tr("Cancel"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = NewOkCancelRow(&btnOk, &btnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);

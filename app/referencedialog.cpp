@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/altitudedialogparts.h"
 #include "app/titlewidth.h"
 
 namespace {
@@ -29,22 +30,9 @@ TfrmAltitudeReference::TfrmAltitudeReference(const QString& title, const QString
     edValue->setValue(field.value);
     edValue->setKeyboardTracking(true);
     lbPrompt->setBuddy(edValue);
-    lbInfo = new QLabel;
-    lbInfo->setObjectName(QStringLiteral("lbInfo"));
-    lbInfo->setWordWrap(true);
-    lbInfo->setFixedWidth(kInfoWidthPx);
-    lbInfo->setMinimumHeight(lbInfo->fontMetrics().height() * 3);
-    lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbInfo = NewAltitudeInfoLabel(kInfoWidthPx);
 
-    btnOk = new QPushButton(tr("OK"));
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(tr("Cancel"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = NewOkCancelRow(&btnOk, &btnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbPrompt);

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
 <context>
+    <name>AltitudeDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>AltitudeReference</name>
     <message>
         <source>The elevation is not a number.</source>
@@ -1500,17 +1511,6 @@ Náprava: %2</translation>
     </message>
 </context>
 <context>
-    <name>TfrmAltitudeReference</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
     <name>TfrmCheckForUpdate</name>
     <message>
         <source>Visit page ...</source>
@@ -1664,14 +1664,6 @@ Náprava: %2</translation>
     <message>
         <source>Second point</source>
         <translation>Druhý bod</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
