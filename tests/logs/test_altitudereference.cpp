@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/logfixtures.h"
 #include "logs/altitude.h"
 #include "logs/altitudereference.h"
 
@@ -9,25 +10,14 @@
 // values worked out by hand (elevations) and once with another tool (the QNH altitudes).
 namespace {
 
-TMeas logOf(std::initializer_list<double> altitudes) {
-    TMeas log;
-    for (const double a : altitudes) {
-        TLogSample s;
-        s.Altitude = a;
-        log.Samples.push_back(s);
-    }
-    log.BaseAlt = LowestAltitude(log);
-    return log;
-}
-
 double shown(const TMeas& log, qsizetype i, double baseAlt) {
     return log.Samples[size_t(i)].Altitude - baseAlt;
 }
 
 TEST(AltitudeReference, AKnownElevationAtASample) {
-    const TMeas hill = logOf({100, 300, 800, 400, 200});
-    const TMeas belowZero = logOf({-50, -20, -30});  // the chart's highest point is then 0
-    const TMeas deep = logOf({0, 2000});             // a 2 km descent into a valley
+    const TMeas hill = LogOfAltitudes({100, 300, 800, 400, 200});
+    const TMeas belowZero = LogOfAltitudes({-50, -20, -30});  // the chart's highest point is then 0
+    const TMeas deep = LogOfAltitudes({0, 2000});             // a 2 km descent into a valley
     struct Case {
         const char* name;
         const TMeas& log;
@@ -115,7 +105,7 @@ TEST(AltitudeReference, AQnhGivesTheFirstSamplesElevation) {
 TEST(AltitudeReference, DriftIsCorrectedLinearlyBetweenTwoKnownPoints) {
     // A round trip from a hut at 500 m: the weather raised the barometer's altitude by 20 m over
     // ten samples. The corrected copy shows 500 m at both ends.
-    const TMeas trip = logOf({100, 150, 250, 300, 280, 260, 240, 200, 160, 130, 120});
+    const TMeas trip = LogOfAltitudes({100, 150, 250, 300, 280, 260, 240, 200, 160, 130, 120});
     const std::optional<TMeas> c = CorrectDrift(trip, {0, 500}, {10, 500});
     ASSERT_TRUE(c);
     EXPECT_DOUBLE_EQ(c->BaseAlt, -400);

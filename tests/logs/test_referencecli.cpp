@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/logfixtures.h"
 #include "common/programs.h"
 #include "files/logfile.h"
 #include "logs/altitude.h"
@@ -14,17 +15,6 @@ namespace {
 
 CliResult cli(const QStringList& args) { return RunCli(args, 60000, QStringLiteral("C")); }
 
-TMeas logOf(std::initializer_list<double> altitudes) {
-    TMeas log;
-    for (const double a : altitudes) {
-        TLogSample s;
-        s.Altitude = a;
-        log.Samples.push_back(s);
-    }
-    log.BaseAlt = LowestAltitude(log);
-    return log;
-}
-
 QString fileText(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -35,8 +25,8 @@ protected:
     void SetUp() override {
         LogFileContent content;
         // A hill, and a round trip from a hut whose barometer rose by 20 m with the weather.
-        content.logs = {logOf({100, 300, 800, 400, 200}),
-                        logOf({100, 150, 250, 300, 280, 260, 240, 200, 160, 130, 120})};
+        content.logs = {LogOfAltitudes({100, 300, 800, 400, 200}),
+                        LogOfAltitudes({100, 150, 250, 300, 280, 260, 240, 200, 160, 130, 120})};
         // Samples from pressures of 1000, 950, 900, 850 and 980 hPa.
         TMeas pressures;
         for (const double p : {1000.0, 950.0, 900.0, 850.0, 980.0}) {
