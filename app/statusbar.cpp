@@ -46,7 +46,14 @@ QString TStatusBar::panelText(int panel) const {
 }
 
 void TStatusBar::setPanelText(int panel, const QString& text) {
-    if (panel >= 0 && panel < kPanelCount) m_panels[panel]->setText(text);
+    if (panel >= 0 && panel < kPanelCount) showText(m_panels[panel], text);
+}
+
+// A long message (a file path, a device's error) is cut at the panel's edge; its tooltip keeps it.
+void TStatusBar::showText(QLabel* label, const QString& text) {
+    label->setText(text);
+    const int room = label->contentsRect().width() - label->indent();
+    label->setToolTip(label->fontMetrics().horizontalAdvance(text) > room ? text : QString());
 }
 
 int TStatusBar::panelWidth(int panel) const { return m_widths[panel]; }
@@ -54,9 +61,9 @@ int TStatusBar::panelWidth(int panel) const { return m_widths[panel]; }
 void TStatusBar::showMessage(int panel, const QString& text, int durationMs) {
     if (panel < 0 || panel >= kPanelCount) return;
     QLabel* label = m_panels[panel];
-    label->setText(text);
+    showText(label, text);
     const int serial = ++m_messageSerial[panel];
     QTimer::singleShot(durationMs, label, [this, panel, serial, label, text] {
-        if (serial == m_messageSerial[panel] && label->text() == text) label->clear();
+        if (serial == m_messageSerial[panel] && label->text() == text) showText(label, QString());
     });
 }

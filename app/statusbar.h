@@ -17,6 +17,7 @@ public:
     static constexpr int kMessageMs = 5000;
 
     QString panelText(int panel) const;
+    /// Shows text in the panel; a text longer than the panel is whole in its tooltip.
     void setPanelText(int panel, const QString& text);
     /// Says what a command did: the text stays for durationMs, unless something else was shown
     /// in the panel meanwhile.
@@ -29,6 +30,7 @@ public:
 
 private:
     void placePanels();
+    void showText(QLabel* label, const QString& text);
 
     QList<QLabel*> m_panels;
     QList<int> m_widths;

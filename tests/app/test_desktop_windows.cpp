@@ -202,6 +202,19 @@ TEST(StatusBarMessage, StaysForItsTimeUnlessSomethingElseIsShown) {
     EXPECT_EQ(bar.panelText(2), QStringLiteral("Device restarted."));
 }
 
+// A message longer than its panel is cut at the panel's edge: the panel's tooltip has it whole.
+TEST(StatusBarMessage, ALongMessageIsWholeInTheTooltip) {
+    TStatusBar bar;
+    const QString longText =
+        QStringLiteral("Saved to ") + QString(80, QLatin1Char('x')) + QStringLiteral(".vul.");
+    bar.showMessage(2, longText, 50);
+    EXPECT_EQ(bar.panel(2)->toolTip(), longText);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.panelText(2).isEmpty(); }, 2000));
+    EXPECT_TRUE(bar.panel(2)->toolTip().isEmpty());
+    bar.setPanelText(2, QStringLiteral("Saved to a.vul."));
+    EXPECT_TRUE(bar.panel(2)->toolTip().isEmpty());
+}
+
 class DeviceFeedbackTest : public DeviceWindowTest {
 protected:
     void SetUp() override {
