@@ -73,7 +73,9 @@ TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& arc
     tbLogs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tbLogs->verticalHeader()->setDefaultSectionSize(tbLogs->fontMetrics().height() + 6);
     const int widths[LogbookModel::ColumnCount] = {130, 110, 150, 80, 80, 80, 80, 140, 200};
-    for (int c = 0; c < LogbookModel::ColumnCount; ++c) tbLogs->setColumnWidth(c, widths[c]);
+    // Never narrower than the column's title, which runs longer in some languages.
+    for (int c = 0; c < LogbookModel::ColumnCount; ++c)
+        tbLogs->setColumnWidth(c, std::max(widths[c], tbLogs->horizontalHeader()->sectionSizeHint(c)));
     tbLogs->horizontalHeader()->setStretchLastSection(true);
 
     lbTotals = new QLabel;

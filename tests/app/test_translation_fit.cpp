@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -95,6 +96,16 @@ QStringList clippedTexts(QWidget* top) {
             }
             const int needed = widestLine(button->fontMetrics(), button->text());
             if (needed > room) out << describe(button, button->text(), needed, room);
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            // A column's title shows whole: the section is as wide as the header's hint for it.
+            if (header->orientation() != Qt::Horizontal) continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i)) continue;
+                const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+                const int needed = header->sectionSizeHint(i);
+                if (header->sectionSize(i) < needed)
+                    out << describe(header, title, needed, header->sectionSize(i));
+            }
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             const int needed = widestLine(group->fontMetrics(), group->title());
             if (needed > group->width()) out << describe(group, group->title(), needed, group->width());
