@@ -9,8 +9,11 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ratehistogramview.h"
 #include "chart/charttext.h"
@@ -186,7 +189,25 @@ void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
         sgFigures->setItem(i, 0, label);
         sgFigures->setItem(i, 1, value);
     }
+    fitFigures();
     paHistogram->setBins(s.histogram, sps, m_units);
+}
+
+// Names and figures show whole: the table is never narrower than its widest name beside its
+// widest figure, which run longer in some languages and units.
+void TfrmFlightSummary::fitFigures() {
+    const QFontMetrics fm = sgFigures->fontMetrics();
+    const int padding =
+        2 * (sgFigures->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgFigures) + 1);
+    int needed = 2 * sgFigures->frameWidth() + sgFigures->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < sgFigures->columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < sgFigures->rowCount(); ++r)
+            if (const QTableWidgetItem* item = sgFigures->item(r, c))
+                widest = std::max(widest, fm.horizontalAdvance(item->text()));
+        needed += widest + padding;
+    }
+    sgFigures->setMinimumWidth(std::max(sgFigures->minimumWidth(), needed));
 }
 
 QString TfrmFlightSummary::FiguresText() const {

@@ -47,6 +47,7 @@ protected:
 private:
     void showFigures(const QString& name, const TMeas* log);
     void showNote();
+    void fitFigures();
     QString altitudeText(double metres) const;
     QString rateText(double metresPerSecond) const;
 

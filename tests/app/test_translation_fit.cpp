@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -96,6 +97,19 @@ QStringList clippedTexts(QWidget* top) {
             }
             const int needed = widestLine(button->fontMetrics(), button->text());
             if (needed > room) out << describe(button, button->text(), needed, room);
+        } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            // A cell cuts its text with "..." where the column is too narrow.
+            const int padding =
+                2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QTableWidgetItem* item = table->item(r, c);
+                    if (!item || table->isColumnHidden(c)) continue;
+                    const int needed = table->fontMetrics().horizontalAdvance(item->text()) + padding;
+                    if (needed > table->columnWidth(c))
+                        out << describe(table, item->text(), needed, table->columnWidth(c));
+                }
+            }
         } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             // A column's title shows whole: the section is as wide as the header's hint for it.
             if (header->orientation() != Qt::Horizontal) continue;
@@ -261,6 +275,7 @@ TEST_P(TranslationFitTest, EveryDialogShowsEveryTextWhole) {
     }
     list.setCurrentRow(0);
     TfrmFlightSummary summary(logs, list);
+    summary.adjustSize();  // as the main window opens it
     check(summary, "flight summary");
 
     Logbook book(DefaultLogbookPath());
