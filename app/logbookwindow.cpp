@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTreeWidget>
@@ -116,7 +117,16 @@ TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& arc
     layout->addWidget(lbTotals);
     layout->addLayout(buttons);
     resize(1180, 560);
-    splitter->setSizes({900, 280});
+    // The totals' pane as wide as its columns' titles or their longest usual figures, whichever
+    // is wider (titles run longer in some languages); the table takes the rest.
+    const char* const samples[] = {"2026-12", "9999", "999:59:59", "99999.9 m"};
+    int totalsWidth = 2 * tvTotals->frameWidth() + tvTotals->verticalScrollBar()->sizeHint().width() +
+                      tvTotals->indentation();
+    for (int c = 0; c < tvTotals->columnCount(); ++c)
+        totalsWidth += std::max(tvTotals->header()->sectionSizeHint(c),
+                                tvTotals->fontMetrics().horizontalAdvance(QLatin1String(samples[c])) + 12);
+    totalsWidth = std::max(280, totalsWidth);
+    splitter->setSizes({1180 - totalsWidth, totalsWidth});
 
     connect(edFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
         proxy->setFilterText(text);
