@@ -357,7 +357,7 @@ private:
     void buildMenus();
     void buildToolBar();
     void fitTopStrip();
-    int toolBarWidth(Qt::ToolButtonStyle style);
+    void setToolBarStyle(Qt::ToolButtonStyle style);
     void buildMeasurementStrip();
     void buildPages();
     void buildChartsPage(QWidget* page);
@@ -425,7 +425,8 @@ private:
     /// The save question for a list without a file ("Save changes to the downloaded logs?"), set by
     /// the command that filled it: each origin is a whole sentence in every language.
     QString m_listOrigin;
-    bool m_terminating = false;  // a termination signal: close without asking
+    int m_toolBarCaptionsWidth = 0;  // the tool bar with its captions, as last measured
+    bool m_terminating = false;      // a termination signal: close without asking
     int m_listWidth = 0;
     QPointer<QWidget> m_chartHelp;
     QList<QAction*> m_recentActions;

@@ -178,15 +178,13 @@ void TfrmMain::assignMenuKeys() {
     Savecurrentgraphs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
-// The tool bar's width with its buttons in the style; each button at least as wide as its
-// caption, which runs longer in some languages.
-int TfrmMain::toolBarWidth(Qt::ToolButtonStyle style) {
+// The tool bar's buttons in the style; with captions each at least as wide as its caption,
+// which runs longer in some languages.
+void TfrmMain::setToolBarStyle(Qt::ToolButtonStyle style) {
     for (QToolButton* b : ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
         b->setToolButtonStyle(style);
         b->setMinimumWidth(style == Qt::ToolButtonIconOnly ? 0 : std::max(52, b->sizeHint().width()));
     }
-    ToolBar1->layout()->invalidate();
-    return ToolBar1->layout()->minimumSize().width();
 }
 
 // A window narrower than the tool bar's captions would squeeze its buttons into each other: the
@@ -196,9 +194,15 @@ void TfrmMain::fitTopStrip() {
     if (!strip || !strip->layout()) return;
     const QMargins margins = strip->layout()->contentsMargins();
     const int room = strip->width() - margins.left() - margins.right();
-    const int withCaptions = toolBarWidth(Qt::ToolButtonTextUnderIcon);
-    Image1->setVisible(withCaptions + strip->layout()->spacing() + Image1->sizeHint().width() <= room);
-    if (withCaptions > room) toolBarWidth(Qt::ToolButtonIconOnly);
+    // Measured while the captions show (as they do from the start), kept while they do not.
+    const Qt::ToolButtonStyle shown = btnReadLog->toolButtonStyle();
+    if (shown == Qt::ToolButtonTextUnderIcon)
+        m_toolBarCaptionsWidth = ToolBar1->layout()->minimumSize().width();
+    Image1->setVisible(m_toolBarCaptionsWidth + strip->layout()->spacing() + Image1->sizeHint().width() <=
+                       room);
+    const Qt::ToolButtonStyle wanted =
+        m_toolBarCaptionsWidth > room ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
+    if (wanted != shown) setToolBarStyle(wanted);
 }
 
 void TfrmMain::buildToolBar() {
@@ -240,7 +244,7 @@ void TfrmMain::buildToolBar() {
     btnFlash->setVisible(false);
     btnVerify->setVisible(false);
     layout->addStretch(1);
-    toolBarWidth(Qt::ToolButtonTextUnderIcon);
+    setToolBarStyle(Qt::ToolButtonTextUnderIcon);
 
     pmOpenFile = named(new QMenu(btnOpenFile), "pmOpenFile");
     Openfile1 = addItem(pmOpenFile, "Openfile1", tr("&Open file ..."));

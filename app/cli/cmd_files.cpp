@@ -20,8 +20,6 @@ namespace {
 int runInfo(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
     if (args.isEmpty()) {
         err << VumaCli::tr("usage: vuma-cli info FILE...\n");
         return kExitFileOrUsage;
@@ -79,7 +77,6 @@ int runConvert(const QStringList& arguments) {
     // A raw download stream is decoded as the download does it.
     if (arguments.contains(QStringLiteral("--stream"))) return RunConvertStream(arguments);
     QTextStream err(stderr);
-    err.setEncoding(QStringConverter::Utf8);
     const QString usage = VumaCli::tr("usage: vuma-cli convert IN OUT [--log N] [--excel]\n");
     QStringList paths;
     int logNumber = 1;

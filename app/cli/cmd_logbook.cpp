@@ -245,8 +245,6 @@ int runOpen(const QStringList& args, QTextStream& err) {
 int runLogbook(const QStringList& all) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
     const QString sub = all.value(0);
     const QStringList args = all.mid(1);
     if (sub == QLatin1String("list")) return runList(args, out, err);

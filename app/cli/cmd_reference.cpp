@@ -106,8 +106,6 @@ QString writeOutput(const QString& path, const LogFileContent& content, int oneL
 int runReference(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
     Files files;
     QStringList paths;
     std::optional<double> elevation, qnh;
@@ -189,8 +187,6 @@ int runReference(const QStringList& args) {
 int runCorrect(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
     Files files;
     QStringList paths;
     std::optional<KnownPoint> from, to;

@@ -28,7 +28,6 @@ int usage(QTextStream& err, const QString& why) {
 
 int runRender(const QStringList& arguments) {
     QTextStream err(stderr);
-    err.setEncoding(QStringConverter::Utf8);
     QStringList args = arguments;
     int logNumber = 1;
     int tab = 0;

@@ -76,8 +76,6 @@ void writeSummary(QTextStream& out, const LogSummary& s, bool histogram, const D
 int runStats(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
     QString path;
     int logNumber = 0;  // 0: every log
     bool histogram = false;
