@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "app/driftdialog.h"
@@ -65,14 +66,14 @@ double shownHeight(const TMeas& log, int i, const DisplayUnits& units) {
     return units.altitude(log.Samples[size_t(i)].Altitude - ComputeAltitudeRange(log).reference);
 }
 
-QString shownRangeText(const TMeas& log, double baseAlt, const DisplayUnits& units) {
-    TMeas referenced = log;
-    referenced.BaseAlt = baseAlt;
-    const AltitudeRange r = ComputeAltitudeRange(referenced);
+// range: the log's (its highest and lowest points do not depend on the base altitude, which
+// shows as 0 unless it lies above the highest point).
+QString shownRangeText(const AltitudeRange& range, double baseAlt, const DisplayUnits& units) {
+    const double reference = std::min(baseAlt, range.max);
     return TfrmMain::tr(
                "The log will show heights above sea level, from %1 at its lowest point to %2 "
                "at its highest.")
-        .arg(heightText(r.lowest - r.reference, units), heightText(r.max - r.reference, units));
+        .arg(heightText(range.lowest - reference, units), heightText(range.max - reference, units));
 }
 
 }  // namespace
@@ -108,11 +109,11 @@ void TfrmMain::SetAltitudeClick() {
                                .arg(sample + 1);
     TfrmAltitudeReference dialog(
         tr("Set altitude here"), prompt, elevationField(units, shownHeight(log, sample, units)),
-        [&log, sample, units](double elevation) {
+        [&log, range = ComputeAltitudeRange(log), sample, units](double elevation) {
             QString why;
             const std::optional<double> base =
                 ReferenceForElevation(log, sample, units.altitudeToMetres(elevation), &why);
-            return base ? shownRangeText(log, *base, units) : why;
+            return base ? shownRangeText(range, *base, units) : why;
         },
         this);
     if (dialog.exec() != QDialog::Accepted || index >= Logs.size()) return;

@@ -86,7 +86,6 @@ std::optional<DerivedDisplays> DeriveDisplays(qint32 sd, qint32 lr, QChar decima
     if (!(seconds < 9.0e15)) return std::nullopt;
     const qint64 total = qint64(seconds);
     DerivedDisplays d;
-    d.maxLogSeconds = total;
     d.maxLogTime = QStringLiteral("%1h %2min %3s").arg(total / 3600).arg(total % 3600 / 60).arg(total % 60);
     d.rate = rate >= 1 ? QString::asprintf("%2.2f", rate) + QStringLiteral("/s")
                        : QString::asprintf("%2.2f", rate * 60) + QStringLiteral("/min");

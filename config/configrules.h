@@ -54,8 +54,7 @@ qint32 RoundToStep(qint32 value, qint32 step);
 /// does not fit in a whole number of seconds.
 struct DerivedDisplays {
     QString rate;
-    QString maxLogTime;  // as vuma-cli prints it; the dialog writes maxLogSeconds in its language
-    qint64 maxLogSeconds = 0;
+    QString maxLogTime;  // "7h 8min 10s", as the dialog and vuma-cli show it
 };
 std::optional<DerivedDisplays> DeriveDisplays(qint32 sd, qint32 lr, QChar decimalPoint);
 

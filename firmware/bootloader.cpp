@@ -33,8 +33,10 @@ TBootLoader::~TBootLoader() {
     m_port.setReadTimeout(0);
 }
 
-void TBootLoader::raise(const QString& text) {
-    if (m_error.isEmpty()) m_error = text;
+void TBootLoader::raise(const QString& text, Failure failure) {
+    if (!m_error.isEmpty()) return;  // the first error is the one told
+    m_error = text;
+    m_failure = failure;
 }
 
 quint32 TBootLoader::logTime() const { return m_clock.tickCount() - m_logStart; }
@@ -68,7 +70,7 @@ bool TBootLoader::ReadByte(int timeoutMs, quint8* byte) {
         const qint64 n = m_port.read(&c, 1);
         if (n < 0) {
             m_portLost = true;
-            raise(BootLostConnectionText());
+            raise(BootLostConnectionText(), Failure::kLostConnection);
             return false;
         }
         if (n == 1) {
@@ -89,7 +91,7 @@ bool TBootLoader::SendByte(quint8 byte) {
     }
     if (m_port.write(QByteArray(1, char(byte))) != 1) {
         m_portLost = true;
-        raise(BootLostConnectionText());
+        raise(BootLostConnectionText(), Failure::kLostConnection);
         return false;
     }
     noteWritten(1);
@@ -219,7 +221,7 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
     if (!m_error.isEmpty()) return false;
     ApplicationSpace = ::ApplicationSpace(Signature);
     if (ApplicationSpace < image.size()) {
-        raise(NotEnoughSpaceText());
+        raise(NotEnoughSpaceText(), Failure::kNotEnoughSpace);
         return false;
     }
     Drain();
@@ -234,7 +236,7 @@ bool TBootLoader::Transfer(const QByteArray& image, bool verify) {
         quint8 answer = 0;
         if (ReadByte(kByteWaitMs, &answer) && answer == kNoVerify) {
             m_logging = false;
-            raise(VerifyNotAvailableText());
+            raise(VerifyNotAvailableText(), Failure::kVerifyNotAvailable);
             return false;
         }
     } else {

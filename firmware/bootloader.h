@@ -94,8 +94,9 @@ public:
     /// Ends the data phase and starts the application; also after a raised error, so the device
     /// is not left in its bootloader (nothing is sent on a lost port).
     void Leave();
-    /// The port failed for good (a write or read reported it).
-    bool portLost() const { return m_portLost; }
+    /// What the raised error was, beside its text (kNone when none was raised).
+    enum class Failure { kNone, kLostConnection, kVerifyNotAvailable, kNotEnoughSpace, kDevice };
+    Failure failure() const { return m_failure; }
 
     /// The raised error's text; empty when none was raised.
     const QString& error() const { return m_error; }
@@ -119,7 +120,7 @@ private:
     void Drain();
     std::optional<quint32> ReadValue();
     std::optional<quint32> askValue(quint8 command, const QString& failureText);
-    void raise(const QString& text);
+    void raise(const QString& text, Failure failure = Failure::kDevice);
     quint32 logTime() const;
     void noteWritten(qint64 bytes);
     quint32 waitStart() const;
@@ -127,6 +128,7 @@ private:
     SerialPort& m_port;
     Clock& m_clock;
     QString m_error;
+    Failure m_failure = Failure::kNone;
     QString m_problem;
     ByteLog m_log;
     bool m_logging = false;

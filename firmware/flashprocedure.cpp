@@ -144,10 +144,20 @@ Step flashImage(DeviceLink& link, const Image& image, bool verifyOnly, FlashObse
     TBootLoader boot(*link.ComHandle, link.clock());
     boot.OnProgress = [&observer](qint64 position, qint64 total) { observer.progress(position, total); };
     auto raised = [&]() {
-        outcome->result = boot.error() == BootLostConnectionText()   ? FlashResult::LostConnection
-                          : boot.error() == VerifyNotAvailableText() ? FlashResult::VerifyFailed
-                          : boot.error() == NotEnoughSpaceText()     ? FlashResult::DoesNotFit
-                                                                     : FlashResult::DeviceError;
+        switch (boot.failure()) {
+            case TBootLoader::Failure::kLostConnection:
+                outcome->result = FlashResult::LostConnection;
+                break;
+            case TBootLoader::Failure::kVerifyNotAvailable:
+                outcome->result = FlashResult::VerifyFailed;
+                break;
+            case TBootLoader::Failure::kNotEnoughSpace:
+                outcome->result = FlashResult::DoesNotFit;
+                break;
+            default:
+                outcome->result = FlashResult::DeviceError;
+                break;
+        }
         outcome->error = boot.error();
         outcome->file = image.path;
         return Step::Raised;

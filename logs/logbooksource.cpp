@@ -105,13 +105,8 @@ bool ParseArchiveName(const QString& fileName, QDateTime* when, QString* serial)
 
 SourceLogs ReadArchiveSource(const QString& path) {
     SourceLogs out;
-    const QFileInfo info(path);
-    if (info.size() > kArchiveFileMaxBytes) {
-        out.error = Texts::tr("%1: larger than any download (%2 bytes)").arg(path).arg(info.size());
-        return out;
-    }
     QString reason;
-    const std::optional<QByteArray> bytes = LoadStringFromFile(path, &reason);
+    const std::optional<QByteArray> bytes = LoadStringFromFile(path, kArchiveFileLimit, &reason);
     if (!bytes) {
         out.error = path + QStringLiteral(": ") + reason;
         return out;
@@ -121,6 +116,7 @@ SourceLogs ReadArchiveSource(const QString& path) {
         out.error = Texts::tr("%1: holds no log stream").arg(path);
         return out;
     }
+    const QFileInfo info(path);
     QDateTime when;
     QString serial;
     if (!ParseArchiveName(info.fileName(), &when, &serial)) when = info.lastModified();

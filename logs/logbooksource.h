@@ -11,6 +11,7 @@
 #include "logs/logbook.h"
 #include "logs/logdownload.h"
 #include "logs/logmodel.h"
+#include "support/textfiles.h"
 
 /// SHA-256 over the period and each sample's altitude and auto-stop mark: the same log gives the
 /// same fingerprint from the device, from a download archived twice and from a saved file.
@@ -37,7 +38,8 @@ LogbookSource DownloadSource(const DownloadedLogs& decoded, const QString& archi
                              const QString& serial, const QString& deviceName);
 
 /// An archive file is never larger than this (the device holds 128 KiB).
-constexpr qint64 kArchiveFileMaxBytes = 16 * 1024 * 1024;
+constexpr FileSizeLimit kArchiveFileLimit{qint64(16) << 20,
+                                          QT_TRANSLATE_NOOP("FileSizeLimit", "download archive file")};
 
 /// The download's time and serial number from an archive file name
 /// ("yyyyMMdd-HHmmss-SN<serial>[-k].bin"); false for any other name.

@@ -383,12 +383,11 @@ DeviceLog shortLog(DemoRandom& random) {
 
 }  // namespace
 
-qint32 AltitudeToPressurePa(double altitudeM) { return recordPressurePa(standardPressurePa(altitudeM)); }
-
 qint32 AltitudeToPressurePa(double altitudeM, bool* clamped) {
     const double pa = std::round(standardPressurePa(altitudeM));
-    *clamped = !(pa >= kMinRecordPressurePa && pa <= kMaxRecordPressurePa);
-    return recordPressurePa(pa);
+    const qint32 recorded = recordPressurePa(pa);
+    if (clamped) *clamped = recorded != pa;
+    return recorded;
 }
 
 std::vector<DeviceLog> MakeDemoLogs(quint32 seed) {

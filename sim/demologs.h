@@ -5,10 +5,9 @@
 #include "sim/logstreamencoder.h"
 
 /// The pressure in Pa at an altitude of the standard atmosphere (the inverse of
-/// PressureToAltitude), limited to what a log record can carry.
-qint32 AltitudeToPressurePa(double altitudeM);
-/// The same; clamped tells whether the pressure had to be limited.
-qint32 AltitudeToPressurePa(double altitudeM, bool* clamped);
+/// PressureToAltitude), limited to what a log record can carry; clamped (when given) tells
+/// whether it had to be limited.
+qint32 AltitudeToPressurePa(double altitudeM, bool* clamped = nullptr);
 
 /// The simulated device's logs, modelled on what a logger records: a two-hour paraglider flight
 /// at 1 s (thermals and glides), a short log, a bike ride over hills with short stops, and a

@@ -624,6 +624,10 @@ nebo na jiném počítači.</translation>
         <source>picture</source>
         <translation>obrázek</translation>
     </message>
+    <message>
+        <source>download archive file</source>
+        <translation>soubor archivu stažení</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeRegistration</name>
@@ -999,10 +1003,6 @@ Nahradit každý z nich znakem „?“ a uložit, nebo zrušit a změnit je?</tr
     <message>
         <source>%1: the archive file is gone</source>
         <translation>%1: soubor archivu zmizel</translation>
-    </message>
-    <message>
-        <source>%1: larger than any download (%2 bytes)</source>
-        <translation>%1: větší než jakékoli stažení (%2 bajtů)</translation>
     </message>
     <message>
         <source>%1: holds no log stream</source>
