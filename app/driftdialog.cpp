@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/altitudedialogparts.h"
+#include "app/decimaledit.h"
 #include "app/titlewidth.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr int kInfoWidthPx = 420;
 
 QDoubleSpinBox* elevationField(const char* name, const TfrmAltitudeReference::Field& field) {
-    auto* e = new QDoubleSpinBox;
+    auto* e = new TDecimalEdit;
     e->setObjectName(QString::fromLatin1(name));
     e->setRange(field.minimum, field.maximum);
     e->setDecimals(field.decimals);

@@ -267,6 +267,7 @@ void TfrmMain::ApplyCommandState(CommandState state) {
     };
     auto showAbsent = [this] {
         Led1->setOn(false);
+        showLiveValuesUnknown();
         CircleBar1->setProgress(-1);
         CircleBar1->setToolTip(notConnectedHint());
         pbMemory->setPosition(0);
@@ -323,9 +324,18 @@ void TfrmMain::SetDeviceName(const QString& name) {
 void TfrmMain::UpdateCaption() {
     // The "*" after the file name: the list holds changes that are not saved.
     m_captionShowsChanged = LogsChanged();
-    setCaption(tr("Altitude Logger - %1 [%2]")
-                   .arg(DeviceName, QFileInfo(FileName).fileName() +
-                                        (m_captionShowsChanged ? QStringLiteral("*") : QString())));
+    const QString star = m_captionShowsChanged ? QStringLiteral("*") : QString();
+    // Only the parts there are: no double space without a device, no empty brackets without a
+    // file, and the "*" of logs that are in no file yet after the device's name.
+    QString caption = tr("Altitude Logger");
+    if (!DeviceName.isEmpty() || !FileName.isEmpty()) caption += QStringLiteral(" -");
+    if (!DeviceName.isEmpty()) caption += QLatin1Char(' ') + DeviceName;
+    if (!FileName.isEmpty()) {
+        caption += QStringLiteral(" [") + QFileInfo(FileName).fileName() + star + QLatin1Char(']');
+    } else if (!star.isEmpty()) {
+        caption += QLatin1Char(' ') + star;
+    }
+    setCaption(caption);
 }
 
 void TfrmMain::setCaption(const QString& text) {
@@ -564,10 +574,20 @@ bool TfrmMain::PortOpenOrTell() {
 }
 
 void TfrmMain::showMeasurement(const QString& temp, const QString& press, const QString& alt) {
+    m_liveValuesStale = false;
     lbTemp->setText(LiveValueText(temp));
     lbPress->setText(LiveValueText(press));
     Q_UNUSED(alt);  // the device's metres (Link().MeasAlt), shown in the display unit
     lbAlt->setText(LiveAltitudeText(m_link->MeasAlt, DisplayUnits(Units)));
+}
+
+void TfrmMain::showLiveValuesUnknown() {
+    // The last values the device sent are no longer what it measures.
+    m_liveValuesStale = true;
+    const QString unknown = QStringLiteral("--");
+    lbTemp->setText(unknown);
+    lbPress->setText(unknown);
+    lbAlt->setText(unknown);
 }
 
 void TfrmMain::showUptime(const QString& text) { lbUptime->setText(text); }

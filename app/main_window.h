@@ -92,6 +92,10 @@ public:
     bool SaveLogFileAs(const QString& path, int filterIndex);
     /// Adds a log at the end of the list with its name and colour.
     void AddLog(TMeas log, const QString& name);
+    /// Open, Read logs and the logbook's Open: the list becomes these logs, unchanged since they
+    /// came from fileName (empty: no file; origin then names them in the save question), and the
+    /// first is shown without the split lines of the chart before.
+    void ReplaceLogs(TData logs, const QStringList& names, const QString& fileName, const QString& origin);
     /// The list texts, parallel to Logs.
     QStringList LogNames() const;
     ChartController& Chart() { return *m_chart; }
@@ -377,6 +381,10 @@ private:
     void placeStatusProgressBar();
     /// OpenLogFile; nameTheFile: its error box names the file (one not chosen in a dialog).
     bool OpenLogFile(const QString& path, bool append, bool nameTheFile);
+    /// The device's live values while it does not answer: unknown, not its last ones.
+    void showLiveValuesUnknown();
+    /// Selects and draws the first log of the list, without the split lines of the chart before.
+    void ShowFirstLog();
     /// Mnemonics and shortcuts of the menus.
     void assignMenuKeys();
     /// Sets the caption; the toolkit's "[*]" placeholder is escaped, so the text shows as it is.
@@ -425,6 +433,8 @@ private:
     /// The save question for a list without a file ("Save changes to the downloaded logs?"), set by
     /// the command that filled it: each origin is a whole sentence in every language.
     QString m_listOrigin;
+    /// The device stopped answering since its last live values.
+    bool m_liveValuesStale = false;
     int m_toolBarCaptionsWidth = 0;  // the tool bar with its captions, as last measured
     bool m_terminating = false;      // a termination signal: close without asking
     int m_listWidth = 0;

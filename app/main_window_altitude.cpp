@@ -247,5 +247,6 @@ QString TfrmMain::liveAltitudeText() const {
     const DisplayUnits units(Units);
     // Before the first measurement the strip shows its start value.
     if (m_link->MeasAlt.isEmpty()) return QStringLiteral("0 ") + units.altitudeUnit();
+    if (m_liveValuesStale) return QStringLiteral("--");  // the device's last value is stale
     return LiveAltitudeText(m_link->MeasAlt, units);
 }

@@ -93,26 +93,36 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
                 showError(result.error);
                 return false;
             }
+            Config = result.content.config;
+            edNotes->setPlainText(result.content.notes);
             if (!append) {
-                Logs.clear();
-                lbMessurement->clear();
+                ReplaceLogs(std::move(result.content.logs), result.content.names, path, QString());
+                return true;
             }
             for (int i = 0; i < result.content.logs.size(); ++i) {
                 AddLog(std::move(result.content.logs[i]), result.content.names.value(i));
             }
-            Config = result.content.config;
-            edNotes->setPlainText(result.content.notes);
-            if (!append) {
-                FileName = path;
-                m_listOrigin.clear();
-                MarkLogsSaved();
-                UpdateCaption();
-            } else {
-                MarkLogsChanged();
-            }
+            MarkLogsChanged();
             break;
         }
     }
+    ShowFirstLog();
+    return true;
+}
+
+void TfrmMain::ReplaceLogs(TData logs, const QStringList& names, const QString& fileName,
+                           const QString& origin) {
+    Logs.clear();
+    lbMessurement->clear();
+    for (qsizetype i = 0; i < logs.size(); ++i) AddLog(std::move(logs[i]), names.value(i));
+    FileName = fileName;
+    m_listOrigin = origin;
+    MarkLogsSaved();
+    UpdateCaption();
+    ShowFirstLog();
+}
+
+void TfrmMain::ShowFirstLog() {
     m_chart->ShownLog = -1;
     m_readout->ClearSplitLines();  // they belong to the chart of a log that may be gone
     if (lbMessurement->count() > 0) {
@@ -120,7 +130,6 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
         lbMessurement->setCurrentRow(0);
     }
     m_chart->DrawLog(false);
-    return true;
 }
 
 void TfrmMain::miSaveClick() {

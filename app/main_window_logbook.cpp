@@ -207,20 +207,7 @@ bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
     // As File, Open replaces the list; the logs come from several places, so there is no file.
     ShowCharts();
     m_chart->HideMeasurement();
-    Logs.clear();
-    lbMessurement->clear();
-    for (qsizetype i = 0; i < logs.size(); ++i) AddLog(logs[i], names[i]);
-    FileName.clear();
-    m_listOrigin = tr("Save changes to the logs from the logbook?");
-    MarkLogsSaved();
-    UpdateCaption();
-    m_chart->ShownLog = -1;
-    m_readout->ClearSplitLines();
-    {
-        const QSignalBlocker block(lbMessurement);
-        lbMessurement->setCurrentRow(0);
-    }
-    m_chart->DrawLog(false);
+    ReplaceLogs(std::move(logs), names, QString(), tr("Save changes to the logs from the logbook?"));
     if (!problems.isEmpty()) {
         m_prompts.showError(tr("%1 of %2 logs could not be opened:\r\n%3")
                                 .arg(problems.size())

@@ -59,19 +59,9 @@ void TfrmMain::btnReadLogClick() {
     if (!result.dumpError.isEmpty()) m_prompts.showError(result.dumpError);
     if (!result.archiveError.isEmpty()) m_prompts.showError(result.archiveError);
 
-    Logs.clear();
-    lbMessurement->clear();
-    for (qsizetype i = 0; i < result.decoded.logs.size(); ++i) {
-        AddLog(result.decoded.logs[i], result.decoded.names[i]);
-    }
-    m_listOrigin = tr("Save changes to the downloaded logs?");
-    MarkLogsSaved();  // what the device holds; the notes stay and are saved with them
-    m_chart->ShownLog = -1;
-    if (lbMessurement->count() > 0) {
-        const QSignalBlocker block(lbMessurement);
-        lbMessurement->setCurrentRow(0);
-    }
-    m_chart->DrawLog(false);
+    // What the device holds; the notes stay and are saved with them.
+    ReplaceLogs(result.decoded.logs, result.decoded.names, QString(),
+                tr("Save changes to the downloaded logs?"));
     LogbookAddDownload(result);
     // The received records are listed, but a cut transfer must not pass for a whole one: the
     // user would save it and clear the device.

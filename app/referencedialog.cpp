@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/altitudedialogparts.h"
+#include "app/decimaledit.h"
 #include "app/titlewidth.h"
 
 namespace {
@@ -22,7 +23,7 @@ TfrmAltitudeReference::TfrmAltitudeReference(const QString& title, const QString
 
     lbPrompt = new QLabel(prompt);
     lbPrompt->setObjectName(QStringLiteral("lbPrompt"));
-    edValue = new QDoubleSpinBox;
+    edValue = new TDecimalEdit;
     edValue->setObjectName(QStringLiteral("edValue"));
     edValue->setRange(field.minimum, field.maximum);
     edValue->setDecimals(field.decimals);

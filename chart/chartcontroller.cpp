@@ -1,5 +1,6 @@
 #include "chart/chartcontroller.h"
 
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <climits>
 #include <cmath>
@@ -151,6 +152,7 @@ void ChartController::HideMeasurement() {
 }
 
 void ChartController::DrawLog(bool keepView) {
+    const auto announce = qScopeGuard([this] { Q_EMIT logDrawn(); });
     ShowAutoStops = m_hooks.showAutoStops && m_hooks.showAutoStops();
     UpdatePlotWidth();
     const int tab = std::max(0, m_tabs.currentIndex());
@@ -254,6 +256,7 @@ void ChartController::ClearChart() {
     m_chart.bottomAxis().setIncrement(1);
     m_chart.leftAxis().setMinMax(0, 100);
     m_chart.rightAxis().setMinMax(-1, 1);
+    Q_EMIT logDrawn();
 }
 
 void ChartController::UpdateZoomMetrics() {

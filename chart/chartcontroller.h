@@ -103,6 +103,11 @@ public:
     bool ShowAutoStops = false;
     MouseDownAxes DownAxes;
 
+Q_SIGNALS:
+    /// The chart now shows another log, other heights of the same log, or no log: what was read
+    /// out of it before is stale.
+    void logDrawn();
+
 private:
     TMeas* selectedLog();
     int validIndex() const;

@@ -47,6 +47,8 @@ ChartReadout::ChartReadout(TLogChart& chart, ChartController& controller, TTabCo
     connect(&m_chart, &TLogChart::keyUp, this, &ChartReadout::chartGlobalKeyUp);
     connect(&m_chart, &TLogChart::clicked, this, [this] { chartGlobalClick(); });
     connect(&m_chart, &TLogChart::doubleClicked, this, &ChartReadout::chartGlobalDoubleClick);
+    connect(&m_chart, &TLogChart::mouseLeave, this, [this] { m_mouseOverChart = false; });
+    connect(&m_controller, &ChartController::logDrawn, this, &ChartReadout::RefreshReadout);
     // The cursor reads the altitude or the rate by the tab: a new tab starts it afresh.
     connect(&m_tabs, &TTabControl::currentChanged, this, [this] { HideReadoutCursor(); });
 }
@@ -165,6 +167,18 @@ void ChartReadout::RefreshReadoutCursor() {
     }
 }
 
+void ChartReadout::RefreshReadout() {
+    RefreshReadoutCursor();
+    if (ReadoutSample >= 0) return;
+    if (m_mouseOverChart && validIndex() >= 0 && m_chart.plotRect().contains(m_lastMouse)) {
+        showReadout(m_chart.xValueAt(m_lastMouse.x()), m_chart.yValueAt(VerticalAxis::Left, m_lastMouse.y()),
+                    m_chart.yValueAt(VerticalAxis::Right, m_lastMouse.y()), tab());
+    } else {
+        setPanel(0, QString());
+        setPanel(1, QString());
+    }
+}
+
 void ChartReadout::UnitsChanged() {
     TChartSeries& split = m_chart.series(TLogChart::Series6);
     const double reach = splitLineReach();
@@ -231,6 +245,7 @@ void ChartReadout::chartGlobalMouseDown(Qt::MouseButton button, Qt::KeyboardModi
 
 void ChartReadout::chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint pos) {
     m_lastMouse = pos;
+    m_mouseOverChart = true;
     if (ReadoutSample >= 0) HideReadoutCursor();  // the mouse takes over the read-out
     TChartSeries& cross = m_chart.series(TLogChart::Series5);
     cross.setVisible(keys & Qt::ShiftModifier);

@@ -84,6 +84,10 @@ public:
     /// The shown log was drawn again (a new reference or unit): the keyboard cursor and its
     /// read-out take the sample's new values.
     void RefreshReadoutCursor();
+    /// After the chart drew another log or other heights: the keyboard cursor's read-out is
+    /// taken again, or the mouse's where it stands over the chart; else the time and altitude
+    /// panels are emptied, so no value of the drawing before stays in them.
+    void RefreshReadout();
     /// The chart's unit changed and the log was drawn in it: the split lines span the same
     /// heights in the new unit, and the keyboard cursor's read-out follows.
     void UnitsChanged();
@@ -122,6 +126,7 @@ private:
     Hooks m_hooks;
     int m_readoutLog = -1;  // the log the keyboard cursor belongs to
     QPoint m_lastMouse{-1, -1};
+    bool m_mouseOverChart = false;
     // The last sample the mouse read out, and the samples of the log it belongs to (they move
     // with the log when the list changes around it).
     int m_mouseSample = -1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logs/altitude.h"
+#include "logs/altitudereference.h"
 #include "logs/lognaming.h"
 
 std::vector<LogPiece> SplitLog(const TMeas& log, const QString& name, std::vector<double> positions) {
@@ -14,6 +16,10 @@ std::vector<LogPiece> SplitLog(const TMeas& log, const QString& name, std::vecto
                     positions.end());
     std::sort(positions.begin(), positions.end());
 
+    // A piece of a log with a reference shows the same heights above sea level; a piece of a log
+    // without one shows heights above its own lowest point, as any log without a reference does
+    // (keeping the source's lowest point would read, once saved, as a reference of its own).
+    const bool referenced = HasAltitudeReference(log);
     const size_t count = positions.size() + 1;
     std::vector<LogPiece> pieces;
     pieces.reserve(count);
@@ -23,11 +29,11 @@ std::vector<LogPiece> SplitLog(const TMeas& log, const QString& name, std::vecto
         LogPiece piece;
         TMeas& p = piece.log;
         p.SamplePeriod = log.SamplePeriod;
-        p.BaseAlt = log.BaseAlt;
         p.ChartTab = log.ChartTab;
         p.ChartType = log.ChartType;
         p.ChartColor = log.ChartColor;
         if (b >= a) p.Samples.assign(log.Samples.begin() + a, log.Samples.begin() + b + 1);
+        p.BaseAlt = referenced ? log.BaseAlt : LowestAltitude(p);
         p.BackColor = 0;
         p.ImageLevel = 0;
         p.LockZoom = 1;

@@ -1912,10 +1912,6 @@ a otevřete jej (karta Terminál).</translation>
         <translation>Sestavení: %1</translation>
     </message>
     <message>
-        <source>Altitude Logger - %1 [%2]</source>
-        <translation>Výškový záznamník - %1 [%2]</translation>
-    </message>
-    <message>
         <source>The firmware is being written; the window cannot be closed now.</source>
         <translation>Zapisuje se firmware; okno teď nelze zavřít.</translation>
     </message>

@@ -5,11 +5,15 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
+#include <optional>
 
+#include "app/decimaledit.h"
 #include "app/driftdialog.h"
 #include "app/flightsummarywindow.h"
 #include "app/ratehistogramview.h"
@@ -17,7 +21,10 @@
 #include "app/settingsdialog.h"
 #include "chart/chartcontroller.h"
 #include "chart/chartreadout.h"
+#include "chart/charttext.h"
+#include "chart/measurement.h"
 #include "chart/tlogchart.h"
+#include "common/czechlanguage.h"
 #include "common/modal.h"
 #include "link/devicelink.h"
 #include "logs/altitude.h"
@@ -155,6 +162,49 @@ TEST_F(AltitudeReferenceTest, SetAtTheKeyboardCursorResetAndSwitchUnits) {
     window->ApplyUnits(UnitSystem::Metric);
     EXPECT_EQ(panel(1), "Altitude: 304.8m");
     EXPECT_EQ(chart->title(), "Altitude [m]");
+}
+
+// The mouse's read-out follows the drawing under it: a reference set or reset, or another log,
+// changes the heights at the mouse, and the status bar says the new one at once.
+TEST_F(AltitudeReferenceTest, TheMouseReadoutFollowsTheDrawingUnderIt) {
+    const QPoint pos = at(40, 20);
+    mouseTo(pos);
+    const auto shownAtMouse = [&] {
+        return ChartReadout::AltitudePanelText(
+            NumberText(RoundTo1(chart->yValueAt(VerticalAxis::Left, pos.y()))), QStringLiteral("m"));
+    };
+    EXPECT_EQ(panel(1), shownAtMouse());
+    setAltitude(1000);  // the first sample (nothing read out by a cursor) at 1000 m
+    EXPECT_TRUE(panel(1).startsWith("Altitude: 10")) << panel(1).toStdString();
+    EXPECT_EQ(panel(1), shownAtMouse());
+    window->miResetReference->trigger();
+    EXPECT_EQ(panel(1), shownAtMouse());
+
+    window->lbMessurement->setCurrentRow(1);  // Down in the list: another log under the mouse
+    window->lbMessurementClick();
+    EXPECT_EQ(panel(1), shownAtMouse());
+
+    // Once the mouse has left the chart, a new drawing leaves nothing of the old one.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart, &leave);
+    clickLog(0);
+    EXPECT_EQ(panel(0), QString());
+    EXPECT_EQ(panel(1), QString());
+}
+
+// Live values the device no longer sends are shown as unknown, also after a change of units.
+TEST_F(AltitudeReferenceTest, LiveValuesOfADeviceThatStoppedAnsweringAreUnknown) {
+    window->Link().MeasAlt = QStringLiteral("263.4");
+    window->showMeasurement(QStringLiteral("21.5\u00B0C"), QStringLiteral("985.20hPa"),
+                            QStringLiteral("263.4m"));
+    window->SetDeviceConnected(false);
+    for (const QLabel* value : {window->lbTemp, window->lbPress, window->lbAlt})
+        EXPECT_EQ(value->text(), "--") << qPrintable(value->objectName());
+    window->ApplyUnits(UnitSystem::Imperial);
+    EXPECT_EQ(window->lbAlt->text(), "--");
+    window->showMeasurement(QStringLiteral("21.0\u00B0C"), QStringLiteral("985.10hPa"),
+                            QStringLiteral("263.4m"));
+    EXPECT_EQ(window->lbAlt->text(), "864.2ft");
 }
 
 // Without a keyboard cursor the last sample the mouse read out is taken; without either, the
@@ -309,4 +359,52 @@ TEST_F(AltitudeReferenceTest, UnitsFromTheSettingsReachEveryAltitude) {
     createWindow();
     EXPECT_EQ(window->Units, UnitSystem::Imperial);
     EXPECT_EQ(window->lbAlt->text(), "0 ft");
+}
+
+// Keyboards and numeric keypads type "." or "," whatever the language: both are the decimal sign
+// in every language, the field shows its language's sign, and the value is the one shown. A
+// comma in English is no group separator (1013,2 is not 10132).
+TEST(DecimalEdit, TakesEitherDecimalSignInEveryLanguage) {
+    struct Case {
+        bool czech;
+        const char* typed;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {true, "250.5", 250.5, "250,50 m"},    {true, "250,5", 250.5, "250,50 m"},
+        {false, "250.5", 250.5, "250.50 m"},   {false, "250,5", 250.5, "250.50 m"},
+        {true, "1013.2", 1013.2, "1013,20 m"}, {false, "1013,2", 1013.2, "1013.20 m"},
+        {true, "-12.25", -12.25, "-12,25 m"},
+    };
+    for (const Case& c : cases) {
+        std::optional<CzechLanguage> czech;
+        if (c.czech) czech.emplace();
+        TDecimalEdit edit;
+        edit.setRange(-1000, 10000);
+        edit.setDecimals(2);
+        edit.setSuffix(QStringLiteral(" m"));
+        edit.setValue(0);
+        edit.show();
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(&edit, Qt::Key_Tab);
+        edit.interpretText();
+        EXPECT_DOUBLE_EQ(edit.value(), c.value) << c.typed << (c.czech ? " in Czech" : " in English");
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.shown)) << c.typed;
+    }
+}
+
+// The QNH dialog in Czech, typed with a decimal point as a numeric keypad types it.
+TEST_F(AltitudeReferenceTest, ATypedDecimalPointGivesTheQnhInCzech) {
+    CzechLanguage czech;
+    double typed = 0;
+    WhenModal<TfrmAltitudeReference>([&](TfrmAltitudeReference* d) {
+        d->edValue->selectAll();
+        QTest::keyClicks(d->edValue, QStringLiteral("1013.2"));
+        typed = d->edValue->value();
+        d->btnCancel->click();
+    });
+    window->miSetQnh->trigger();
+    EXPECT_DOUBLE_EQ(typed, 1013.2);
 }

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(ConfigWindowTest, SavingANewNameRenamesTheDeviceAndTheCaption) {
     start();
-    ASSERT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - VUMA demo []"));
+    ASSERT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - VUMA demo"));
     bool buttonOffWhileOpen = false;
     WhenModal<TfrmConfig>([&](TfrmConfig* d) {
         buttonOffWhileOpen = !window->btnDeviceConfig->isEnabled();
@@ -51,7 +51,7 @@ TEST_F(ConfigWindowTest, SavingANewNameRenamesTheDeviceAndTheCaption) {
     // After a restart the device reports the new name itself, in Windows-1250.
     window->btnDeviceRestartClick();
     Delay(clock, 2000);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - Šárka Nový 2 []"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - Šárka Nový 2"));
 }
 
 TEST_F(ConfigWindowTest, ADeviceThatDoesNotAnswerIsToldAndTheButtonComesBack) {

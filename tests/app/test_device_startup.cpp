@@ -36,7 +36,7 @@ TEST_F(DeviceStartupTest, FoundDeviceBecomesPresentWithNameAndLiveValues) {
     window->show();
     Delay(clock, 3000);
     EXPECT_TRUE(window->Led1->isOn());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - VUMA 42 []"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - VUMA 42"));
     EXPECT_NE(window->lbTemp->text(), QStringLiteral("0°C"));
     EXPECT_NE(window->lbAlt->text(), QStringLiteral("0 m"));
     EXPECT_TRUE(window->IsCommandEnabled(QStringLiteral("btnReadLogStart")));
@@ -46,7 +46,7 @@ TEST_F(DeviceStartupTest, FoundDeviceBecomesPresentWithNameAndLiveValues) {
     device->options().fault = SimFault::Silent;
     Delay(clock, 3000);
     EXPECT_FALSE(window->Led1->isOn());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger -  []"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger"));
     EXPECT_FALSE(window->IsCommandEnabled(QStringLiteral("btnReadLogStart")));
     // ... and is back with its next answer.
     device->options().fault = SimFault::None;

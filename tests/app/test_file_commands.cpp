@@ -49,7 +49,7 @@ TEST_F(FileCommandsTest, SaveAsThenOpenRestoresLogsNamesAndNotes) {
     window->miSaveAsClick();
     ASSERT_TRUE(QFileInfo::exists(path("flight.vul")));
     EXPECT_EQ(window->FileName, path("flight.vul"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger -  [flight.vul]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - [flight.vul]"));
     EXPECT_EQ(window->RecentFileSlots.slot(0), path("flight.vul"));
     // The proposed name for a window without a file: the time and " fly.vul".
     const auto& request = prompts.shown().last().request;
@@ -70,7 +70,7 @@ TEST_F(FileCommandsTest, SaveAsThenOpenRestoresLogsNamesAndNotes) {
     EXPECT_EQ(window->edNotes->toPlainText(), QStringLiteral("Windy day\nLanded at 14:05"));
     EXPECT_EQ(window->lbMessurement->currentRow(), 0);
     EXPECT_EQ(window->lbMessurement->itemColor(1), LogPalette(1));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger -  [flight.vul]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - [flight.vul]"));
 }
 
 TEST_F(FileCommandsTest, SaveKeepsTheCompressedFormAndSaveAsProposesVul) {

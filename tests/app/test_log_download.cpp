@@ -6,6 +6,7 @@
 
 #include "app/progressdialog.h"
 #include "chart/chartcontroller.h"
+#include "chart/chartreadout.h"
 #include "link/devicelink.h"
 #include "logs/logdeletion.h"
 #include "logs/logdownload.h"
@@ -34,10 +35,12 @@ TEST_F(LogCommandsTest, ReadLogsReplacesTheListAndDrawsTheFirstLog) {
     old.Samples.resize(10);
     window->AddLog(old, QStringLiteral("old"));
     window->FileName = QStringLiteral("/tmp/old.vul");
+    window->Readout().AddSplitLine(5);  // placed on the old log's chart
 
     window->btnReadLogClick();
 
     ASSERT_EQ(window->Logs.size(), qsizetype(demo.size()));
+    EXPECT_TRUE(window->Readout().SplitPositions().empty());
     EXPECT_EQ(window->LogNames().first(), QStringLiteral("Log 1"));
     EXPECT_EQ(window->Logs.first().Samples.size(), demo.front().samples.size());
     EXPECT_TRUE(window->FileName.isEmpty());

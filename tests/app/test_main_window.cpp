@@ -202,12 +202,12 @@ TEST_F(MainWindowTest, CaptionsAndTextsAreTheProgramsOwn) {
 TEST_F(MainWindowTest, CaptionFollowsDeviceNameAndFileName) {
     createWindow();
     window->UpdateCaption();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger -  []"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger"));
     window->FileName = QStringLiteral("/home/pilot/logs/a b.vul");
     window->SetDeviceName(QStringLiteral(" VUMA 7 "));  // kept untrimmed
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger -  VUMA 7  [a b.vul]"));
     window->SetDeviceName(QString());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger -  [a b.vul]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - [a b.vul]"));
 }
 
 TEST_F(MainWindowTest, ReadoutClearsOnPageChangeButKeepsTheBuild) {

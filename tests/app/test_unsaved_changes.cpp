@@ -148,10 +148,10 @@ TEST_F(UnsavedChangesTest, EveryChangeOfTheListMarksItUntilSaved) {
         window->lbMessurementClick();
         c.act();
         EXPECT_TRUE(window->LogsChanged()) << c.what;
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger -  [day.vul*]")) << c.what;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - [day.vul*]")) << c.what;
         press(QKeySequence(Qt::CTRL | Qt::Key_S));  // saved again: no question, no star
         EXPECT_FALSE(window->LogsChanged()) << c.what;
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger -  [day.vul]")) << c.what;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Altitude Logger - [day.vul]")) << c.what;
         EXPECT_EQ(window->statusPanelText(2), QStringLiteral("Saved to day.vul.")) << c.what;
     }
     EXPECT_TRUE(prompts.saveQuestions().isEmpty());
@@ -255,9 +255,11 @@ TEST_F(UnsavedChangesTest, WithoutAFileSaveAsksForANameAndItsCancelKeepsTheWindo
     window->FileName.clear();
     window->edNotes->setFocus();
     QTest::keyClicks(window->edNotes, QStringLiteral("Thermals"));
-    EXPECT_EQ(window->Caption(), QStringLiteral("Altitude Logger -  [*]"));
-    // Shown as written, not taken for the toolkit's modified mark.
-    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Altitude Logger -  [*]"));
+    EXPECT_EQ(window->Caption(), QStringLiteral("Altitude Logger *"));
+    // A name holding the toolkit's modified mark is shown as written, not taken for the mark.
+    window->SetDeviceName(QStringLiteral("[*]"));
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Altitude Logger - [*] *"));
+    window->SetDeviceName(QString());
     prompts.answerSaveChanges(SaveChangesAnswer::Save);
     prompts.cancelFile();
     window->close();
@@ -269,7 +271,7 @@ TEST_F(UnsavedChangesTest, WithoutAFileSaveAsksForANameAndItsCancelKeepsTheWindo
     prompts.answerFile(path("notes.vul"), 1);
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->Caption(), QStringLiteral("Altitude Logger -  [notes.vul]"));
+    EXPECT_EQ(window->Caption(), QStringLiteral("Altitude Logger - [notes.vul]"));
     window.reset();
     createWindow();
     ASSERT_TRUE(window->OpenLogFile(path("notes.vul"), false));
@@ -320,7 +322,7 @@ TEST_F(UnsavedDownloadTest, ReadLogsAndTheLogbooksOpenAskAfterARename) {
     const QStringList read = window->LogNames();
 
     renameWithKeys(window->lbMessurement, 0, QStringLiteral("Renamed"));
-    EXPECT_EQ(window->Caption(), QStringLiteral("Altitude Logger - VUMA demo [*]"));
+    EXPECT_EQ(window->Caption(), QStringLiteral("Altitude Logger - VUMA demo *"));
     prompts.answerSaveChanges(SaveChangesAnswer::Cancel);
     readLogsKey();
     EXPECT_EQ(prompts.saveQuestions(), QStringList{"Save changes to the downloaded logs?"});
@@ -338,7 +340,7 @@ TEST_F(UnsavedDownloadTest, ReadLogsAndTheLogbooksOpenAskAfterARename) {
     prompts.answerSaveChanges(SaveChangesAnswer::Discard);
     readLogsKey();
     EXPECT_EQ(window->LogNames(), read);
-    EXPECT_EQ(window->Caption(), QStringLiteral("Altitude Logger - VUMA demo []"));
+    EXPECT_EQ(window->Caption(), QStringLiteral("Altitude Logger - VUMA demo"));
     readLogsKey();  // nothing changed since: no question
     EXPECT_EQ(prompts.saveQuestions().size(), 3);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "logs/altituderange.h"
+#include "logs/altitudereference.h"
 #include "logs/lognaming.h"
 #include "logs/logsplit.h"
 
@@ -80,6 +82,29 @@ TEST(SplitLog, PiecesKeepTheLogsLookButStartAFreshView) {
     EXPECT_EQ(b.ZoomLevel, -1);
     EXPECT_EQ(b.ViewFirst, 0);
     EXPECT_EQ(b.ViewLast, 59);  // samples 40..99
+}
+
+// The pieces of a log that shows heights above its lowest point show heights above their own
+// lowest points, so none of them claims heights above sea level; the pieces of a referenced log
+// show every sample at the height the log showed it.
+TEST(SplitLog, PiecesHaveAReferenceOnlyWhenTheLogHasOne) {
+    TMeas relative = makeLog(100);
+    relative.BaseAlt = 1000;  // the lowest altitude: no reference
+    for (const LogPiece& piece : SplitLog(relative, QStringLiteral("Hike"), {30, 60})) {
+        EXPECT_FALSE(HasAltitudeReference(piece.log)) << qPrintable(piece.name);
+        EXPECT_EQ(piece.log.BaseAlt, piece.log.Samples.front().Altitude) << qPrintable(piece.name);
+    }
+
+    const TMeas referenced = makeLog(100);  // BaseAlt 412.5 below its lowest point
+    ASSERT_TRUE(HasAltitudeReference(referenced));
+    for (const LogPiece& piece : SplitLog(referenced, QStringLiteral("Flight"), {30, 60})) {
+        EXPECT_TRUE(HasAltitudeReference(piece.log)) << qPrintable(piece.name);
+        const TLogSample& first = piece.log.Samples.front();
+        const double shown = first.Altitude - ComputeAltitudeRange(piece.log).reference;
+        const double shownInLog =
+            referenced.Samples[size_t(first.SampleNo)].Altitude - ComputeAltitudeRange(referenced).reference;
+        EXPECT_EQ(shown, shownInLog) << qPrintable(piece.name);
+    }
 }
 
 TEST(SplitLog, WithoutSplitLinesCopiesTheWholeLog) {
