@@ -121,9 +121,28 @@ TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidg
     connect(model, &QAbstractItemModel::dataChanged, this, later);
 }
 
+LogSummary TfrmFlightSummary::summarize(const TMeas& log) const {
+    // A hike or a ride climbs at a few decimetres a second: in a pilot's bins nearly all its time
+    // would be "0". Finer bins (down to a tenth) until the bin around zero holds at most half.
+    SummaryOptions options = m_options;
+    LogSummary s;
+    for (const double factor : {1.0, 0.4, 0.2, 0.1}) {
+        options.binWidth_ms = m_options.binWidth_ms * factor;
+        s = SummarizeLog(log, options);
+        qint64 all = 0, aroundZero = 0;
+        for (const RateBin& bin : s.histogram) {
+            all += bin.rates;
+            if (bin.centre_ms == 0) aroundZero = bin.rates;
+        }
+        if (2 * aroundZero <= all) break;
+    }
+    return s;
+}
+
 void TfrmFlightSummary::showNote() {
     lbNote->setText(tr("Altitudes as the chart shows them. Climb and descent count turns of "
-                       "%1 or more; times climbing and sinking count rates beyond ±%2.")
+                       "%1 or more, times ascending and descending their legs; times "
+                       "climbing and sinking count rates beyond ±%2.")
                         .arg(altitudeText(m_options.hysteresis_m), rateText(0.5)));
 }
 
@@ -160,7 +179,7 @@ void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
         paHistogram->setBins({}, 1, m_units);
         return;
     }
-    const LogSummary s = SummarizeLog(*log, m_options);
+    const LogSummary s = summarize(*log);
     const double sps = SamplesPerSecond(s.period_ms);
     const QLocale locale = numberLocale();
     const QList<QPair<QString, QString>> rows = {
@@ -175,6 +194,8 @@ void TfrmFlightSummary::showFigures(const QString& name, const TMeas* log) {
         {tr("End altitude"), altitudeText(s.end_alt_m)},
         {tr("Total climb"), altitudeText(s.climb_m)},
         {tr("Total descent"), altitudeText(s.descent_m)},
+        {tr("Time ascending"), TimeText(s.ascending_s * sps, sps)},
+        {tr("Time descending"), TimeText(s.descending_s * sps, sps)},
         {tr("Best climb"), rateText(s.max_climb_ms)},
         {tr("Worst sink"), rateText(s.max_sink_ms)},
         {tr("Time climbing"), TimeText(double(s.climbingRates), sps)},
@@ -200,13 +221,15 @@ void TfrmFlightSummary::fitFigures() {
     const int padding =
         2 * (sgFigures->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgFigures) + 1);
     int needed = 2 * sgFigures->frameWidth() + sgFigures->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < sgFigures->columnCount(); ++c) {
-        int widest = 0;
-        for (int r = 0; r < sgFigures->rowCount(); ++r)
-            if (const QTableWidgetItem* item = sgFigures->item(r, c))
-                widest = std::max(widest, fm.horizontalAdvance(item->text()));
-        needed += widest + padding;
-    }
+    // The names' column is as wide as the view measures it (with the style's margins); the
+    // figures' column takes the rest.
+    sgFigures->resizeColumnToContents(0);
+    needed += sgFigures->columnWidth(0);
+    int widest = 0;
+    for (int r = 0; r < sgFigures->rowCount(); ++r)
+        if (const QTableWidgetItem* item = sgFigures->item(r, 1))
+            widest = std::max(widest, fm.horizontalAdvance(item->text()));
+    needed += widest + padding;
     sgFigures->setMinimumWidth(std::max(sgFigures->minimumWidth(), needed));
 }
 

@@ -45,6 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// The log's figures with histogram bins a reader can tell apart.
+    LogSummary summarize(const TMeas& log) const;
     void showFigures(const QString& name, const TMeas* log);
     void showNote();
     void fitFigures();

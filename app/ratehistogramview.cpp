@@ -32,6 +32,7 @@ void RateHistogramView::setBins(const std::vector<RateBin>& bins, double samples
     m_bins = bins;
     m_samplesPerSecond = samplesPerSecond;
     m_units = units;
+    m_binWidthMs = m_bins.size() >= 2 ? m_bins[1].centre_ms - m_bins[0].centre_ms : units.histogramBinMs();
     m_total = 0;
     for (const RateBin& b : m_bins) m_total += b.rates;
     updateGeometry();
@@ -58,8 +59,10 @@ QString RateHistogramView::rateLabel(double centreMs) const {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const double rate = m_units.rate(centreMs);
-    // Whole feet per minute: the bins are 100 ft/min wide.
-    const QString number = locale.toString(std::abs(rate), 'f', m_units.imperial() ? 0 : 1);
+    // Whole feet per minute (the bins are 10 ft/min or wider); tenths of m/s, hundredths for
+    // the finest bins.
+    const int decimals = m_units.imperial() ? 0 : m_binWidthMs < 0.0999 ? 2 : 1;
+    const QString number = locale.toString(std::abs(rate), 'f', decimals);
     if (rate > 0) return QStringLiteral("+") + number;
     if (rate < 0) return locale.negativeSign() + number;
     return number;

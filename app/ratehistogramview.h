@@ -36,5 +36,6 @@ private:
     std::vector<RateBin> m_bins;
     double m_samplesPerSecond = 1;
     DisplayUnits m_units;
+    double m_binWidthMs = 0.5;
     qint64 m_total = 0;
 };

@@ -38,6 +38,9 @@ struct LogSummary {
     /// Rising and falling legs of a zig-zag that ignores turns smaller than the hysteresis.
     double climb_m = 0;
     double descent_m = 0;
+    /// The time those legs last: a hike's or a ride's time going up and down, whatever its rate.
+    double ascending_s = 0;
+    double descending_s = 0;
 
     /// Largest and smallest value of the chart's rate curve (its zeros included, so the best
     /// climb is never below 0 and the worst sink never above).

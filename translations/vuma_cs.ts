@@ -1696,10 +1696,6 @@ Náprava: %2</translation>
         <translation>Zavřít</translation>
     </message>
     <message>
-        <source>Altitudes as the chart shows them. Climb and descent count turns of %1 or more; times climbing and sinking count rates beyond ±%2.</source>
-        <translation>Výšky tak, jak je ukazuje graf. Stoupání a klesání počítají obraty od %1; doby stoupání a klesání počítají rychlosti nad ±%2.</translation>
-    </message>
-    <message>
         <source>Flight summary - %1</source>
         <translation>Souhrn letu - %1</translation>
     </message>
@@ -1770,6 +1766,18 @@ Náprava: %2</translation>
     <message>
         <source>Auto stops</source>
         <translation>Automatická zastavení</translation>
+    </message>
+    <message>
+        <source>Altitudes as the chart shows them. Climb and descent count turns of %1 or more, times ascending and descending their legs; times climbing and sinking count rates beyond ±%2.</source>
+        <translation>Výšky odpovídají grafu. Celkové stoupání a klesání zahrnuje jen změny o %1 a více, doba výstupu a sestupu trvání těchto úseků, doba stoupání a klesání jen rychlosti nad ±%2.</translation>
+    </message>
+    <message>
+        <source>Time ascending</source>
+        <translation>Doba výstupu</translation>
+    </message>
+    <message>
+        <source>Time descending</source>
+        <translation>Doba sestupu</translation>
     </message>
 </context>
 <context>

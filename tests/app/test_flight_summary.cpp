@@ -132,6 +132,27 @@ TEST_F(FlightSummaryTest, FollowsEveryChangeOfTheSelection) {
     EXPECT_EQ(summary()->lbLog->text(), QStringLiteral("No log selected"));
 }
 
+// A trek climbs at a few decimetres a second: its figures say how long it went up and down, and
+// the histogram's bins are fine enough to tell its rates apart.
+TEST_F(FlightSummaryTest, AHikeShowsItsTimeGoingUpAndFineBins) {
+    std::vector<double> a;
+    for (int i = 0; i <= 1200; ++i) a.push_back(500 + 0.2 * i);  // 20 min up at 0.2 m/s
+    for (int i = 1; i <= 600; ++i) a.push_back(740 - 0.3 * i);   // 10 min down at 0.3 m/s
+    window->AddLog(logOf(1000, a), QStringLiteral("Trek"));
+    clickLog(3);
+    window->Flightsummary2->trigger();
+    ASSERT_NE(settled(), nullptr);
+    EXPECT_EQ(value("Total climb"), "240,0 m");
+    EXPECT_EQ(value("Time ascending"), "20m 0s");
+    EXPECT_EQ(value("Time descending"), "10m 0s");
+    EXPECT_EQ(value("Time climbing"), "0s");  // a pilot's climbing: beyond 0.5 m/s
+    // In 0.5 m/s bins everything would sit in "0"; the rates fall in two bins apart.
+    const RateHistogramView* h = summary()->paHistogram;
+    ASSERT_GE(h->bins().size(), 2u);
+    EXPECT_EQ(h->rateLabel(h->bins()[size_t(h->largestBin())].centre_ms), "+0,2");
+    EXPECT_LT(h->bins().front().centre_ms, 0);  // the way down in bins of its own
+}
+
 TEST_F(FlightSummaryTest, CopyPutsTheTableOnTheClipboard) {
     clickLog(0);
     window->Flightsummary2->trigger();
@@ -149,6 +170,8 @@ TEST_F(FlightSummaryTest, CopyPutsTheTableOnTheClipboard) {
                                                                    "End altitude\t5,0 m\n"
                                                                    "Total climb\t25,0 m\n"
                                                                    "Total descent\t20,0 m\n"
+                                                                   "Time ascending\t5s\n"
+                                                                   "Time descending\t2s\n"
                                                                    "Best climb\t5,0 m/s\n"
                                                                    "Worst sink\t-2,0 m/s\n"
                                                                    "Time climbing\t6s\n"

@@ -40,18 +40,19 @@ TEST(SummarizeLog, ClimbAndDescentFollowTheZigZag) {
         std::vector<double> altitudes;
         double h;
         double climb, descent;
+        double ascending_s, descending_s;  // from a leg's turning point to its extreme, 1 s a sample
     } cases[] = {
-        {"flat noise below h", offset(100, {0, 2, 0.5, 1, -0.5, 1.5, 0, -1, 1.5}), 3, 0, 0},
-        {"one clean thermal", offset(800, {0, 0, 5, 15, 30, 40, 38, 39.5}), 3, 40, 0},
-        {"thermal then glide", offset(800, {0, 10, 30, 50, 48, 49, 30, 10, 5}), 3, 50, 45},
-        {"sawtooth, legs just above h", offset(200, {0, 3.5, 0, 3.5, 0}), 3, 7, 7},
-        {"sawtooth, legs of exactly h", offset(200, {0, 3, 0, 3, 0}), 3, 6, 6},
-        {"sawtooth, legs just below h", offset(200, {0, 2.5, 0, 2.5, 0}), 3, 0, 0},
-        {"noise on a steady climb", offset(200, {0, 2, 1, 3, 2, 4, 3, 5}), 3, 5, 0},
-        {"a turn smaller than h inside a leg", offset(200, {10, 4, 6, 0, 2.5, 7}), 3, 7, 10},
-        {"the last leg ends less than h away", offset(200, {0, 10, 8}), 3, 10, 0},
-        {"no hysteresis: every step counts", offset(200, {0, 1, 0.5, 2, 2, 1}), 0, 2.5, 1.5},
-        {"a negative hysteresis counts as none", offset(200, {0, 1, 0.5, 2}), -4, 2.5, 0.5},
+        {"flat noise below h", offset(100, {0, 2, 0.5, 1, -0.5, 1.5, 0, -1, 1.5}), 3, 0, 0, 0, 0},
+        {"one clean thermal", offset(800, {0, 0, 5, 15, 30, 40, 38, 39.5}), 3, 40, 0, 4, 0},
+        {"thermal then glide", offset(800, {0, 10, 30, 50, 48, 49, 30, 10, 5}), 3, 50, 45, 3, 5},
+        {"sawtooth, legs just above h", offset(200, {0, 3.5, 0, 3.5, 0}), 3, 7, 7, 2, 2},
+        {"sawtooth, legs of exactly h", offset(200, {0, 3, 0, 3, 0}), 3, 6, 6, 2, 2},
+        {"sawtooth, legs just below h", offset(200, {0, 2.5, 0, 2.5, 0}), 3, 0, 0, 0, 0},
+        {"noise on a steady climb", offset(200, {0, 2, 1, 3, 2, 4, 3, 5}), 3, 5, 0, 7, 0},
+        {"a turn smaller than h inside a leg", offset(200, {10, 4, 6, 0, 2.5, 7}), 3, 7, 10, 2, 3},
+        {"the last leg ends less than h away", offset(200, {0, 10, 8}), 3, 10, 0, 1, 0},
+        {"no hysteresis: every step counts", offset(200, {0, 1, 0.5, 2, 2, 1}), 0, 2.5, 1.5, 2, 3},
+        {"a negative hysteresis counts as none", offset(200, {0, 1, 0.5, 2}), -4, 2.5, 0.5, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,6 +60,8 @@ TEST(SummarizeLog, ClimbAndDescentFollowTheZigZag) {
         const LogSummary s = SummarizeLog(log, {c.h});
         EXPECT_EQ(s.climb_m, c.climb);
         EXPECT_EQ(s.descent_m, c.descent);
+        EXPECT_EQ(s.ascending_s, c.ascending_s);
+        EXPECT_EQ(s.descending_s, c.descending_s);
         const double h = std::max(c.h, 0.0);
         EXPECT_LE(std::abs((s.climb_m - s.descent_m) - (s.end_alt_m - s.start_alt_m)), h);
     }
