@@ -49,6 +49,13 @@ QString signedHeightText(double metres, const DisplayUnits& units) {
     return metres > 0 && !text.startsWith(QLatin1Char('0')) ? QStringLiteral("+") + text : text;
 }
 
+QString implausibleDriftText(const DriftEstimate& drift, const DisplayUnits& units) {
+    return TfrmMain::tr(
+               "That is %1 an hour: weather moves a barometer by a few metres an hour, so one "
+               "of the elevations may be wrong (a take-off and a landing are no round trip).")
+        .arg(signedHeightText(drift.perHourM(), units));
+}
+
 TfrmAltitudeReference::Field elevationField(const DisplayUnits& units, double value) {
     TfrmAltitudeReference::Field f;
     f.decimals = heightDecimals(units);
@@ -179,15 +186,14 @@ void TfrmMain::CorrectDriftClick() {
         [&](TfrmDriftCorrection::Point a, TfrmDriftCorrection::Point b) {
             QString why;
             if (!CorrectDrift(log, known(a), known(b), &why)) return why;
-            if (a.sample > b.sample) std::swap(a, b);
-            // What the barometer saw beyond the true change of elevation.
-            const double seen =
-                log.Samples[size_t(b.sample)].Altitude - log.Samples[size_t(a.sample)].Altitude;
-            const double drift = seen - units.altitudeToMetres(b.elevation - a.elevation);
-            return TfrmMain::tr(
-                       "The barometer drifted %1 in the %2 between the points. The corrected "
-                       "copy \"%3\" joins the list; this log stays as it is.")
-                .arg(signedHeightText(drift, units), TimeText(b.sample - a.sample, sps), name);
+            const DriftEstimate drift = *EstimateDrift(log, known(a), known(b));
+            QString text = TfrmMain::tr(
+                               "The barometer drifted %1 in the %2 between the points. The corrected "
+                               "copy \"%3\" joins the list; this log stays as it is.")
+                               .arg(signedHeightText(drift.driftM, units),
+                                    TimeText(std::abs(b.sample - a.sample), sps), name);
+            if (!drift.plausible()) text += QLatin1Char(' ') + implausibleDriftText(drift, units);
+            return text;
         },
         this);
     if (dialog.exec() != QDialog::Accepted || index >= Logs.size()) return;
@@ -196,6 +202,16 @@ void TfrmMain::CorrectDriftClick() {
         CorrectDrift(Logs[index], known(dialog.First()), known(dialog.Second()), &why);
     if (!corrected) {
         m_prompts.showMessage(why);
+        return;
+    }
+    // A hill launch taken for a round trip, or a mistyped elevation: a copy whose heights no
+    // weather explains is made only when the user says so (Enter alone refuses).
+    if (const DriftEstimate drift =
+            *EstimateDrift(Logs[index], known(dialog.First()), known(dialog.Second()));
+        !drift.plausible() && !DestructiveConfirmBox(m_prompts,
+                                                     implausibleDriftText(drift, units) + QLatin1Char(' ') +
+                                                         tr("Create the corrected copy all the same?"),
+                                                     tr("Create copy"), tr("Cancel"), tr("Correct drift"))) {
         return;
     }
     // In its place after the source, as the split pieces go.

@@ -142,6 +142,23 @@ std::optional<TMeas> CorrectDrift(const TMeas& log, KnownPoint first, KnownPoint
     return corrected;
 }
 
+bool DriftEstimate::plausible() const {
+    return std::abs(driftM) <= kDriftNoiseM + kPlausibleDriftMPerHour * std::max(seconds, 0.0) / 3600.0;
+}
+
+std::optional<DriftEstimate> EstimateDrift(const TMeas& log, KnownPoint first, KnownPoint second) {
+    const qsizetype n = qsizetype(log.Samples.size());
+    if (first.sample < 0 || first.sample >= n || second.sample < 0 || second.sample >= n) return std::nullopt;
+    if (first.sample > second.sample) std::swap(first, second);
+    const double seen =
+        log.Samples[size_t(second.sample)].Altitude - log.Samples[size_t(first.sample)].Altitude;
+    DriftEstimate e;
+    e.driftM = seen - (second.elevationM - first.elevationM);
+    const qint32 period = log.SamplePeriod > 0 ? log.SamplePeriod : 1000;
+    e.seconds = double(second.sample - first.sample) * period / 1000.0;
+    return e;
+}
+
 QString CorrectedLogName(const QString& sourceName) {
     return (QStringLiteral("c - ") + sourceName).left(kNameChars);
 }

@@ -55,5 +55,22 @@ struct KnownPoint {
 /// for points outside the log, the same sample twice, or a reference the chart cannot show.
 std::optional<TMeas> CorrectDrift(const TMeas& log, KnownPoint first, KnownPoint second,
                                   QString* whyNot = nullptr);
+/// Weather moves a barometer by a few metres an hour; a fast front by about 2 hPa an hour, some
+/// 15 m. A drift beyond this rate, and beyond the sensor's noise, is more likely a wrong
+/// elevation or a hill launch taken for a round trip than the weather.
+constexpr double kPlausibleDriftMPerHour = 15;
+constexpr double kDriftNoiseM = 10;
+
+/// What the barometer saw between two points beyond their true change of elevation.
+struct DriftEstimate {
+    double driftM = 0;
+    double seconds = 0;  // between the points
+    double perHourM() const { return seconds > 0 ? driftM * 3600.0 / seconds : 0.0; }
+    /// Within the noise, or no faster than weather moves a barometer.
+    bool plausible() const;
+};
+/// Nothing for points outside the log.
+std::optional<DriftEstimate> EstimateDrift(const TMeas& log, KnownPoint first, KnownPoint second);
+
 /// "c - " and the source's name, cut to the 29 characters of a stored name.
 QString CorrectedLogName(const QString& sourceName);

@@ -2491,6 +2491,22 @@ a otevřete jej (karta Terminál).</translation>
         <source>Device memory cleared.</source>
         <translation>Paměť přístroje smazána.</translation>
     </message>
+    <message>
+        <source>That is %1 an hour: weather moves a barometer by a few metres an hour, so one of the elevations may be wrong (a take-off and a landing are no round trip).</source>
+        <translation>To je %1 za hodinu: počasí posune údaj barometru jen o několik metrů za hodinu, takže některá z nadmořských výšek je možná chybná (vzlet a přistání nejsou okruh).</translation>
+    </message>
+    <message>
+        <source>Create the corrected copy all the same?</source>
+        <translation>Přesto vytvořit opravenou kopii?</translation>
+    </message>
+    <message>
+        <source>Create copy</source>
+        <translation>Vytvořit kopii</translation>
+    </message>
+    <message>
+        <source>Correct drift</source>
+        <translation>Oprava driftu</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMessage</name>

@@ -288,10 +288,16 @@ TEST_F(AltitudeReferenceTest, CorrectDriftAddsTheCopyAfterTheLog) {
         toTime = d->lbToTime->text();
         d->btnOk->click();
     });
+    // 20 m in 10 s is no weather: the copy is made only when the user says so.
+    prompts.answerConfirm(true);
     window->miCorrectDrift->trigger();
     EXPECT_EQ(info,
               "The barometer drifted +20.0 m in the 10s between the points. The corrected copy "
-              "\"c - Trip\" joins the list; this log stays as it is.");
+              "\"c - Trip\" joins the list; this log stays as it is. That is +7200.0 m an hour: "
+              "weather moves a barometer by a few metres an hour, so one of the elevations may be "
+              "wrong (a take-off and a landing are no round trip).");
+    ASSERT_EQ(prompts.shown().last().kind, ScriptedPrompts::Kind::Confirm);
+    EXPECT_TRUE(prompts.shown().last().refuseIsDefault);
     EXPECT_EQ(fromTime, "0s");
     EXPECT_EQ(toTime, "10s");
     EXPECT_EQ(window->LogNames(), (QStringList{"Climb", "Trip", "c - Trip"}));
@@ -314,6 +320,40 @@ TEST_F(AltitudeReferenceTest, CorrectDriftAddsTheCopyAfterTheLog) {
     EXPECT_EQ(info, "The two points must be different samples.");
     EXPECT_EQ(prompts.messages(), QStringList{"The two points must be different samples."});
     EXPECT_EQ(window->Logs.size(), 3);
+}
+
+// A flight from a hill to a valley taken for a round trip (the dialog's default): the "drift" is
+// the height of the hill, which no weather explains, so the copy waits for a yes; a drift a
+// barometer can have over hours is taken without a question.
+TEST_F(AltitudeReferenceTest, AnImplausibleDriftAsksBeforeTheCopy) {
+    TMeas flight;
+    flight.SamplePeriod = 1000;
+    for (int i = 0; i <= 3600; ++i) {  // an hour from 1700 m down to 600 m
+        TLogSample s;
+        s.Altitude = 1700 - 1100.0 * i / 3600;
+        flight.Samples.push_back(s);
+    }
+    flight.BaseAlt = 600;
+    window->AddLog(flight, QStringLiteral("Flight"));
+    clickLog(2);
+    const auto correct = [&](double from, double to) {
+        WhenModal<TfrmDriftCorrection>([=](TfrmDriftCorrection* d) {
+            d->edFromElevation->setValue(from);
+            d->edToElevation->setValue(to);
+            d->btnOk->click();
+        });
+        window->miCorrectDrift->trigger();
+    };
+    prompts.answerConfirm(false);  // Enter: the default refuses
+    correct(1700, 1700);
+    EXPECT_EQ(window->Logs.size(), 3);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.shown()[0].text.contains("-1100.0 m an hour"))
+        << prompts.shown()[0].text.toStdString();
+
+    correct(1700, 608);  // the barometer read 8 m more at the landing: weather
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(window->LogNames().value(3), "c - Flight");
 }
 
 // The settings dialog stores the units in vu.ini; the window applies them at once and at the
