@@ -20,6 +20,12 @@ cmake -S . -B "$dir" -G Ninja "${args[@]}" > "$dir-configure.log" 2>&1 || { cat 
 rm -f "$dir-configure.log"
 ninja -C "$dir" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# Tests and the programs they start get a home of their own: nothing under the real one changes.
+test_home=$(mktemp -d)
+trap 'rm -rf "$test_home"' EXIT
+export HOME="$test_home"
+export XDG_CONFIG_HOME="$test_home/.config" XDG_DATA_HOME="$test_home/.local/share" \
+    XDG_STATE_HOME="$test_home/.local/state" XDG_CACHE_HOME="$test_home/.cache"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 cd "$dir"

@@ -1,12 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 // Every test program runs with a QApplication so widget tests and engine tests share one main.
 // The offscreen platform keeps the tests free of a display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private home for the whole program, before Qt reads any of it: no test, file dialog or
+    // program started by a test writes the user's settings, archive or logbook. Tests that need
+    // a home of their own make one inside (TestHome); it is removed when the program ends.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/vuma-test-home-XXXXXX"));
+    if (!home.isValid()) return 1;
+    qputenv("VUMA_TEST_OUTER_HOME", qgetenv("HOME"));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/state")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/.cache")));
     // The tests compare the program's English source texts and numbers as the C locale writes
     // them, whatever the machine's language: no translator is loaded here (the tests of the
     // translations load one on purpose), and the programs the tests start (vuma, vuma-cli) get

@@ -15,6 +15,18 @@
 // Files the program writes for itself: per-user folders, and appends that a planted link or
 // device cannot redirect.
 
+// Every test program runs in a home of its own, so testing never writes the settings, the
+// download archive or the logbook of whoever runs the tests (Qt's own file-dialog history
+// included: it goes to $XDG_CONFIG_HOME/QtProject.conf).
+TEST(UserFolders, EveryTestProgramRunsInAPrivateHome) {
+    const QString outer = QString::fromLocal8Bit(qgetenv("VUMA_TEST_OUTER_HOME"));
+    const QString home = QDir::homePath();
+    EXPECT_NE(QDir(home).canonicalPath(), QDir(outer).canonicalPath());
+    EXPECT_TRUE(home.startsWith(QDir::tempPath())) << home.toStdString();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        EXPECT_TRUE(QString::fromLocal8Bit(qgetenv(name)).startsWith(home)) << name;
+}
+
 TEST(UserFolders, TheStateFolderFollowsXdgStateHomeAndItsDefault) {
     TestHome home;
     const QByteArray old = qgetenv("XDG_STATE_HOME");
