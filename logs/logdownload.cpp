@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "link/devicelink.h"
 #include "logs/altitude.h"
@@ -72,8 +73,19 @@ QString DownloadCutReason(DownloadEnd end) {
                 .arg(kDownloadMaxBytes);
         case DownloadEnd::Stopped:
             return Texts::tr("the program was asked to end");
+        case DownloadEnd::Overdue:
+            return Texts::tr("the device sent too slowly to finish in the time its memory needs");
     }
     return QString();
+}
+
+quint32 DownloadDeadlineMs(qint32 memUsedBytes) {
+    constexpr qint64 kDeviceMemoryBytes = 131072;
+    constexpr qint64 kWireBytesPerSecond = 3840;  // 38400 baud, ten bits a byte
+    constexpr qint64 kMarginMs = 30000;
+    const qint64 bytes =
+        memUsedBytes > 0 ? std::min<qint64>(memUsedBytes, kDeviceMemoryBytes) : kDeviceMemoryBytes;
+    return quint32(2 * bytes * 1000 / kWireBytesPerSecond + kMarginMs);
 }
 
 QString IncompleteDownloadText(DownloadEnd end, const QString& archivePath) {
@@ -151,6 +163,7 @@ DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const 
     observer.downloadStarted(DownloadInfoLine(link.HwText, link.DeviceName), link.MemUsedBytes);
 
     const quint32 tStart = clock.tickCount();
+    const quint32 deadlineMs = DownloadDeadlineMs(link.MemUsedBytes);
     quint32 tIdle = tStart;
     qint64 n = 0;
     qint64 markerSearchFrom = 0;
@@ -182,6 +195,10 @@ DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const 
         }
         if (stop && *stop) {
             result.end = DownloadEnd::Stopped;
+            break;
+        }
+        if (now - tStart > deadlineMs) {
+            result.end = DownloadEnd::Overdue;
             break;
         }
         clock.pumpEvents(kPumpWaitMs);

@@ -34,6 +34,10 @@ constexpr quint32 kDownloadIdleTimeoutMs = 3000;
 /// Eight times the device's whole memory: a transfer that grows beyond it without its end
 /// marker is no device emptying its memory, and reading it would never end.
 constexpr qint64 kDownloadMaxBytes = 8 * 131072;
+/// A transfer's time limit: the bytes the device reported (its whole memory when it reported
+/// none) twice over at the wire rate, plus half a minute. A device that sends a byte now and
+/// then never falls silent for the idle time, and the size limit would take a month.
+quint32 DownloadDeadlineMs(qint32 memUsedBytes);
 /// The progress window starts the reading this long after it is shown.
 constexpr quint32 kProgressStartDelayMs = 100;
 
@@ -46,6 +50,7 @@ enum class DownloadEnd {
     IdleTimeout,  // 3 s without a byte
     PortLost,     // the port failed for good
     TooLarge,     // more than kDownloadMaxBytes without an end marker: stopped
+    Overdue,      // past DownloadDeadlineMs without an end marker: stopped
     Stopped,      // a termination request ended it
 };
 

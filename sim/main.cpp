@@ -27,7 +27,7 @@ void onSignal(int) {
 
 const char kUsage[] =
     "usage: vuma-sim --pty [--logs demo|none] [--trace FILE]... [--name NAME] [--seed N]\n"
-    "                [--fault silent|stall|garble|endless] [--status-every SECONDS] [--pace]\n"
+    "                [--fault silent|stall|garble|endless|trickle] [--status-every SECONDS] [--pace]\n"
     "                [--erase-ms MS] [--boot-echo] [--boot-fault FAULT] [--flash FILE]\n"
     "                [reply quirks]\n"
     "\n"
@@ -39,7 +39,8 @@ const char kUsage[] =
     "  --trace FILE    add a log from a CSV of time_ms,altitude_m or an IGC file (repeatable)\n"
     "  --status-every  status lines every so many seconds (default 10, 0 = never)\n"
     "  --fault         silent: no answer; stall: the log stream stops half-way; garble: echoes\n"
-    "                  garbled; endless: the log stream never ends\n"
+    "                  garbled; endless: the log stream never ends; trickle: the log stream\n"
+    "                  comes one byte every 2.5 s\n"
     "  --pace          send at the 38400-baud wire rate\n"
     "  --boot-echo     the bootloader echoes every byte\n"
     "  --boot-fault    no-entry, drop-echo, garble-echo, no-ack, wrong-final, bad-frame,\n"

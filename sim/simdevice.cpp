@@ -24,6 +24,8 @@ bool ParseSimFault(const QString& text, SimFault* fault) {
         *fault = SimFault::Garble;
     else if (text == QLatin1String("endless"))
         *fault = SimFault::Endless;
+    else if (text == QLatin1String("trickle"))
+        *fault = SimFault::Trickle;
     else
         return false;
     return true;
@@ -263,6 +265,9 @@ void SimDevice::handleLine(const QByteArray& line) {
     } else if (line == "lgr b" && m_options.fault == SimFault::Endless) {
         answer(line, m_stream.chopped(4), false);  // without its end marker
         feedEndlessStream(m_generation);
+    } else if (line == "lgr b" && m_options.fault == SimFault::Trickle) {
+        answer(line, QByteArray(), false);
+        trickleStream(m_generation, 0);
     } else if (line == "lgr b") {
         answer(line, m_options.fault == SimFault::Stall ? m_stream.left(m_stream.size() / 2) : m_stream,
                false);
@@ -295,6 +300,14 @@ void SimDevice::feedEndlessStream(quint64 generation) {
         queueOut(records);
     }
     later(kPaceSliceMs, [this, generation] { feedEndlessStream(generation); });
+}
+
+void SimDevice::trickleStream(quint64 generation, qsizetype next) {
+    // Just fast enough that no byte is 3 s after the one before.
+    constexpr int kTrickleMs = 2500;
+    if (generation != m_generation || m_held || !m_link || next >= m_stream.size()) return;
+    queueOut(m_stream.mid(next, 1));
+    later(kTrickleMs, [this, generation, next] { trickleStream(generation, next + 1); });
 }
 
 void SimDevice::queueOut(const QByteArray& bytes) {

@@ -21,6 +21,7 @@ enum class SimFault {
     Stall,    // the log stream stops half-way
     Garble,   // echoes come back garbled
     Endless,  // the log stream never ends: records without an end marker, for ever
+    Trickle,  // the log stream comes one byte every 2.5 s, never falling silent for 3 s
 };
 
 struct SimDeviceOptions {
@@ -115,6 +116,7 @@ private:
     void scheduleStatusTimer();
     void restart();
     void feedEndlessStream(quint64 generation);
+    void trickleStream(quint64 generation, qsizetype next);
     QByteArray garbled(const QByteArray& echo);
 
     Clock& m_clock;
@@ -142,5 +144,6 @@ private:
     SimBootloader m_boot;
 };
 
-/// Parses a "--fault" name ("silent", "stall", "garble", "endless"); false for an unknown name.
+/// Parses a "--fault" name ("silent", "stall", "garble", "endless", "trickle"); false for an
+/// unknown name.
 bool ParseSimFault(const QString& text, SimFault* fault);

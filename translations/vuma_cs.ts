@@ -833,6 +833,10 @@ Vše přijaté je uloženo v %1</translation>
         <source>Cannot create the folder.</source>
         <translation>Složku nelze vytvořit.</translation>
     </message>
+    <message>
+        <source>the device sent too slowly to finish in the time its memory needs</source>
+        <translation>přístroj posílal data příliš pomalu, než aby přenos skončil v čase, který jeho paměť potřebuje</translation>
+    </message>
 </context>
 <context>
     <name>LogFile</name>

@@ -187,6 +187,28 @@ TEST_F(LogDownloadTest, AStreamWithoutEndStopsAtTheLimitOrOnRequest) {
     EXPECT_FALSE(r.archivePath.isEmpty());
 }
 
+// A device that sends a byte every 2.5 s never falls silent for the idle time: the reading
+// ends at the transfer's time limit, from the memory the device reported, as a cut transfer.
+TEST_F(LogDownloadTest, ATrickleEndsAtTheTransfersTimeLimit) {
+    SimDeviceOptions options;
+    options.fault = SimFault::Trickle;
+    start(options, MakeDemoLogs(7));
+    ASSERT_GT(rig->link.MemUsedBytes, 0);
+    RecordingProgress progress(clock);
+    const quint32 t0 = clock.tickCount();
+    const DownloadResult r = DownloadLogs(rig->link, progress, files);
+    const quint32 took = clock.tickCount() - t0;
+    EXPECT_EQ(r.end, DownloadEnd::Overdue);
+    EXPECT_TRUE(r.cut());
+    EXPECT_GE(took, DownloadDeadlineMs(rig->link.MemUsedBytes));
+    EXPECT_LT(took, DownloadDeadlineMs(rig->link.MemUsedBytes) + 3000);
+    EXPECT_TRUE(IncompleteDownloadText(r.end, r.archivePath).contains(QStringLiteral("too slowly")));
+    // Without a memory report the whole memory sets the limit, which stays within minutes.
+    EXPECT_EQ(DownloadDeadlineMs(0), DownloadDeadlineMs(131072));
+    EXPECT_LT(DownloadDeadlineMs(0), 5u * 60 * 1000);
+    EXPECT_LT(DownloadDeadlineMs(1000), DownloadDeadlineMs(0));
+}
+
 // No record in the reply: nothing to decode, and neither the dump nor the archive is touched.
 TEST_F(LogDownloadTest, EmptyDeviceGivesNoLogsAndWritesNothing) {
     start({}, {});
