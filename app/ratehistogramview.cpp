@@ -55,14 +55,11 @@ QString RateHistogramView::largestLabel() const {
 }
 
 QString RateHistogramView::rateLabel(double centreMs) const {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const double rate = m_units.rate(centreMs);
     // Whole feet per minute: the bins are 100 ft/min wide.
-    const QString number = locale.toString(std::abs(rate), 'f', m_units.imperial() ? 0 : 1);
-    if (rate > 0) return QStringLiteral("+") + number;
-    if (rate < 0) return locale.negativeSign() + number;
-    return number;
+    FigureStyle style;
+    style.unit = UnitShown::None;
+    style.plusSign = true;
+    return RateText(centreMs, m_units, style);
 }
 
 QSize RateHistogramView::sizeHint() const { return {300, 320}; }
