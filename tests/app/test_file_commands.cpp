@@ -125,7 +125,7 @@ TEST_F(FileCommandsTest, ExportsWriteTheHeightsTheUserSetAndRefuseOtherExtension
 
     prompts.answerFile(path("flight.dat"), kFilterAll);
     window->miSaveAsClick();
-    EXPECT_EQ(prompts.messages().last(), UnsupportedFormatText());
+    EXPECT_EQ(prompts.messages(), QStringList{UnsupportedFormatText()});
     EXPECT_FALSE(QFileInfo::exists(path("flight.dat")));
 }
 
