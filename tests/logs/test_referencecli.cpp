@@ -5,8 +5,11 @@
 
 #include "common/logfixtures.h"
 #include "common/programs.h"
+#include "common/testenv.h"
 #include "files/logfile.h"
 #include "logs/altitude.h"
+#include "logs/logbook.h"
+#include "support/paths.h"
 
 // vuma-cli reference and correct write files whose logs show heights above sea level; vuma-cli
 // info reads the reference back and vuma-cli render charts it under its own title.
@@ -190,6 +193,33 @@ TEST_F(ReferenceCli, ExportsWriteTheHeightsAboveSeaLevel) {
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("vuma-cli: --heights takes shown|stored, not \"above\"\n")))
         << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("x.csv")));
+}
+
+// logbook open writes a log of the logbook as the chart shows it too: its file keeps the
+// reference, and the logbook reads the file again.
+TEST_F(ReferenceCli, TheLogbookOpensALogInItsHeightsAboveSeaLevel) {
+    TestHome home;
+    // The hut where the trip starts at 500 m.
+    CliResult r = cli({QStringLiteral("reference"), in, path("ref.vul"), QStringLiteral("--log"),
+                       QStringLiteral("2"), QStringLiteral("--elevation"), QStringLiteral("500")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(cli({QStringLiteral("logbook"), QStringLiteral("add"), path("ref.vul")}).code, 0);
+    Logbook book(DefaultLogbookPath());
+    ASSERT_EQ(book.open(), Logbook::OpenState::Opened);
+    QString trip;
+    for (const LogbookEntry& e : book.entries()) {
+        if (e.name == QLatin1String("Trip")) trip = QString::number(e.id);
+    }
+    ASSERT_FALSE(trip.isEmpty());
+    r = cli({QStringLiteral("logbook"), QStringLiteral("open"), trip, path("trip.csv")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(fileText(path("trip.csv")).startsWith(QStringLiteral("0,500,,0\r\n1000,550,,0\r\n")))
+        << fileText(path("trip.csv")).toStdString();
+    EXPECT_TRUE(fileText(path("trip.csv")).endsWith(QStringLiteral("\r\n10000,520,,0\r\n")));
+    r = cli({QStringLiteral("logbook"), QStringLiteral("open"), trip, path("stored.txt"),
+             QStringLiteral("--heights"), QStringLiteral("stored")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(fileText(path("stored.txt")).startsWith(QStringLiteral("0,100,,0\r\n1000,150,,0\r\n")));
 }
 
 // Refusals say why, exit with 2 and write nothing.
