@@ -28,15 +28,10 @@ QLocale numberLocale() {
 
 }  // namespace
 
-QString TfrmFlightSummary::altitudeText(double metres) const {
-    // A foot is too small to read a tenth of it; a metre is not.
-    return numberLocale().toString(m_units.altitude(metres), 'f', m_units.imperial() ? 0 : 1) +
-           QLatin1Char(' ') + m_units.altitudeUnit();
-}
+QString TfrmFlightSummary::altitudeText(double metres) const { return HeightText(metres, m_units); }
 
 QString TfrmFlightSummary::rateText(double metresPerSecond) const {
-    return numberLocale().toString(m_units.rate(metresPerSecond), 'f', m_units.imperial() ? 0 : 1) +
-           QLatin1Char(' ') + m_units.rateUnit();
+    return RateText(metresPerSecond, m_units);
 }
 
 TfrmFlightSummary::TfrmFlightSummary(const TData& logs, QListWidget& list, QWidget* parent)

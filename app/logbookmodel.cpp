@@ -11,14 +11,10 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 // The figures as the reader's language writes numbers ("1234,5 m" in Czech); vuma-cli and the
 // CSV export keep the file format's decimal point.
-QString shownHeight(double metres, const DisplayUnits& units) {
-    return QLocale().toString(units.altitude(metres), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
-           units.altitudeUnit();
-}
+QString shownHeight(double metres, const DisplayUnits& units) { return HeightText(metres, units); }
 
 QString shownRate(double metresPerSecond, const DisplayUnits& units) {
-    return QLocale().toString(units.rate(metresPerSecond), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
-           units.rateUnit();
+    return RateText(metresPerSecond, units);
 }
 
 }  // namespace

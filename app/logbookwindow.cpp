@@ -24,7 +24,9 @@ namespace {
 
 // Totals are whole metres or feet.
 QString climbText(double m, const DisplayUnits& units) {
-    return QLocale().toString(units.altitude(m), 'f', 0) + QLatin1Char(' ') + units.altitudeUnit();
+    FigureStyle whole;
+    whole.precision = Precision::Whole;
+    return HeightText(m, units, whole);
 }
 
 QTreeWidgetItem* totalItem(const LogbookTotal& t, const DisplayUnits& units) {

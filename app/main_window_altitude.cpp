@@ -30,23 +30,15 @@ constexpr double kStandardQnhHpa = 1013.25;
 constexpr double kLowestQnhHpa = 800;
 constexpr double kHighestQnhHpa = 1100;
 
-QString numberText(double v, int decimals) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(v + 0.0, 'f', decimals);  // + 0.0: no "-0"
-}
-
-// Tenths of a metre, whole feet: what the elevation fields take.
+// Tenths of a metre, whole feet: what the elevation fields take, as HeightText reads them.
 int heightDecimals(const DisplayUnits& units) { return units.imperial() ? 0 : 1; }
 
-QString heightText(double metres, const DisplayUnits& units) {
-    return numberText(units.altitude(metres), heightDecimals(units)) + QLatin1Char(' ') +
-           units.altitudeUnit();
-}
+QString heightText(double metres, const DisplayUnits& units) { return HeightText(metres, units); }
 
 QString signedHeightText(double metres, const DisplayUnits& units) {
-    const QString text = heightText(metres, units);
-    return metres > 0 && !text.startsWith(QLatin1Char('0')) ? QStringLiteral("+") + text : text;
+    FigureStyle style;
+    style.plusSign = true;
+    return HeightText(metres, units, style);
 }
 
 QString implausibleDriftText(const DriftEstimate& drift, const DisplayUnits& units) {

@@ -2,7 +2,6 @@
 // files. The formats themselves live in files/.
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -14,8 +13,8 @@
 #include "chart/chartreadout.h"
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
-#include "files/logexport.h"
 #include "files/logfile.h"
+#include "files/logwriter.h"
 #include "logs/logpalette.h"
 #include "support/cp1250.h"
 #include "support/textfiles.h"
@@ -160,63 +159,39 @@ void TfrmMain::miSaveAsClick() {
 }
 
 bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
-    const SaveFormat format = SaveFormatForPath(path, filterIndex);
-    const NumberSeparators separators = NumberSeparators::fromLocale(QLocale::system());
-    auto progress = [this](qint64 done, qint64 total) { showProgress(done, total); };
-    QString error;
-    switch (format) {
-        case SaveFormat::Xml:
-        case SaveFormat::Csv:
-        case SaveFormat::CsvExcel: {
-            // The XML export keeps the names in Windows-1250 as the log file does.
-            if (format == SaveFormat::Xml && !StorableTextsOrAgreed(false)) return false;
-            // Exports change neither the current file nor the recent files.
-            QByteArray bytes;
-            ProgressBar1->show();
-            if (format == SaveFormat::Xml) {
-                bytes = ExportXml(Logs, LogNames(), separators, progress);
-            } else {
-                const int row = lbMessurement->currentRow();
-                if (row < 0 || row >= Logs.size()) {
-                    ProgressBar1->hide();
-                    m_prompts.showError(NoLogSelectedText());
-                    return false;
-                }
-                bytes =
-                    ExportCsv(Logs[row], format == SaveFormat::CsvExcel ? CsvStyle::Excel : CsvStyle::Plain,
-                              separators, progress);
-            }
-            ProgressBar1->hide();
-            if (!SaveStringToFile(path, bytes, &error)) {
-                m_prompts.showError(error);
-                return false;
-            }
-            showDone(tr("Exported to %1.").arg(QFileInfo(path).fileName()));
-            return true;
-        }
-        case SaveFormat::Plain:
-        case SaveFormat::Compressed: {
-            if (!StorableTextsOrAgreed(true)) return false;
-            if (HasImageReference(Logs)) ShowNotice(m_prompts, BackgroundImageNoticeText());
-            LogFileContent content;
-            content.logs = Logs;
-            content.names = LogNames();
-            content.config = Config;
-            content.notes = edNotes->toPlainText();
-            error = SaveLogFile(path, content, format == SaveFormat::Compressed);
-            if (!error.isEmpty()) {
-                m_prompts.showError(error);
-                return false;
-            }
-            AddRecentFile(path);
-            FileName = path;
-            MarkLogsSaved();
-            UpdateCaption();
-            showDone(tr("Saved to %1.").arg(QFileInfo(path).fileName()));
-            return true;
-        }
+    WriteLogsOptions options;
+    options.csvStyle = filterIndex == kFilterCsvExcel ? CsvStyle::Excel : CsvStyle::Plain;
+    const std::optional<SaveFormat> format = LogOutputFormat(path, options.csvStyle);
+    if (!format) {
+        m_prompts.showError(UnsupportedFormatText());
+        return false;
     }
-    return false;
+    // The log file and the XML export keep the names in Windows-1250, the log file the notes too.
+    const bool logFile = IsLogFileFormat(*format);
+    if (HoldsEveryLog(*format) && !StorableTextsOrAgreed(logFile)) return false;
+    if (logFile && HasImageReference(Logs)) ShowNotice(m_prompts, BackgroundImageNoticeText());
+    options.log = lbMessurement->currentRow();
+    options.config = Config;
+    options.notes = edNotes->toPlainText();
+    options.progress = [this](qint64 done, qint64 total) { showProgress(done, total); };
+    ProgressBar1->setVisible(!logFile);
+    const QString error = WriteLogs(path, Logs, LogNames(), options);
+    ProgressBar1->hide();
+    if (!error.isEmpty()) {
+        m_prompts.showError(error);
+        return false;
+    }
+    // Exports change neither the current file nor the recent files.
+    if (!logFile) {
+        showDone(tr("Exported to %1.").arg(QFileInfo(path).fileName()));
+        return true;
+    }
+    AddRecentFile(path);
+    FileName = path;
+    MarkLogsSaved();
+    UpdateCaption();
+    showDone(tr("Saved to %1.").arg(QFileInfo(path).fileName()));
+    return true;
 }
 
 bool TfrmMain::StorableTextsOrAgreed(bool withNotes) {

@@ -56,16 +56,13 @@ QString RateHistogramView::largestLabel() const {
 }
 
 QString RateHistogramView::rateLabel(double centreMs) const {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const double rate = m_units.rate(centreMs);
     // Whole feet per minute (the bins are 10 ft/min or wider); tenths of m/s, hundredths for
     // the finest bins.
-    const int decimals = m_units.imperial() ? 0 : m_binWidthMs < 0.0999 ? 2 : 1;
-    const QString number = locale.toString(std::abs(rate), 'f', decimals);
-    if (rate > 0) return QStringLiteral("+") + number;
-    if (rate < 0) return locale.negativeSign() + number;
-    return number;
+    FigureStyle style;
+    style.unit = UnitShown::None;
+    style.plusSign = true;
+    if (m_binWidthMs < 0.0999) style.precision = Precision::Fine;
+    return RateText(centreMs, m_units, style);
 }
 
 QSize RateHistogramView::sizeHint() const { return {300, 320}; }

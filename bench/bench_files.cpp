@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "files/logexport.h"
 #include "files/logfile.h"
 #include "logs/altitude.h"
 
@@ -139,6 +140,34 @@ void BM_ZlibInflate(benchmark::State& state) {
 
 }  // namespace
 
+// The exports of the four logs, the first with an altitude reference (heights above sea
+// level, Altitude - reference): shown (range(0) = 1) against stored (0).
+QByteArray exportAll(const TData& logs, ExportHeights heights, bool xml) {
+    const NumberSeparators point;
+    if (xml) return ExportXml(logs, {}, point, {}, heights);
+    QByteArray out;
+    for (const TMeas& log : logs) out += ExportCsv(log, CsvStyle::Plain, point, {}, heights);
+    return out;
+}
+
+TData referencedLogs() {
+    TData logs = fixture().content.logs;
+    logs[0].BaseAlt = logs[0].Samples.front().Altitude - 1200;  // the take-off at 1200 m
+    return logs;
+}
+
+void BM_CsvExport(benchmark::State& state) {
+    const TData logs = referencedLogs();
+    const ExportHeights heights = state.range(0) ? ExportHeights::Shown : ExportHeights::Stored;
+    for (auto _ : state) benchmark::DoNotOptimize(exportAll(logs, heights, false));
+}
+
+void BM_XmlExport(benchmark::State& state) {
+    const TData logs = referencedLogs();
+    const ExportHeights heights = state.range(0) ? ExportHeights::Shown : ExportHeights::Stored;
+    for (auto _ : state) benchmark::DoNotOptimize(exportAll(logs, heights, true));
+}
+
 BENCHMARK(BM_VulOpen)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VulSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -147,5 +176,7 @@ BENCHMARK(BM_VucOpen)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VucSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibInflate)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflate)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvExport)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlExport)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -16,19 +16,7 @@ constexpr double kMaxSeconds = 1e15;
 
 QString TimeText(double samples, double samplesPerSecond) {
     const double sps = samplesPerSecond > 0 && std::isfinite(samplesPerSecond) ? samplesPerSecond : 1.0;
-    const double seconds = samples / sps;
-    // A value no log can reach (a runaway axis, a damaged file) reads as no time at all.
-    if (!(std::abs(seconds) <= kMaxSeconds)) return QStringLiteral("0s");
-    const std::int64_t total = std::int64_t(std::trunc(seconds));
-    // The sign goes in front of the whole text; split per field, -3723 s would read "-3s".
-    const std::int64_t secs = total < 0 ? -total : total;
-    const std::int64_t h = secs / 3600;
-    const std::int64_t m = (secs % 3600) / 60;
-    const std::int64_t s = secs % 60;
-    QString text = total < 0 ? QStringLiteral("-") : QString();
-    if (h > 0) text += QString::number(h) + QStringLiteral("h ");
-    if (m > 0) text += QString::number(m) + QStringLiteral("m ");
-    return text + QString::number(s) + QStringLiteral("s");
+    return DurationText(samples / sps, DurationStyle::Running);
 }
 
 bool HasAutoStops(const TMeas& log) {

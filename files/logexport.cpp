@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "logs/altituderange.h"
+#include "logs/altitudereference.h"
 #include "support/cp1250.h"
 
 namespace {
@@ -26,12 +28,31 @@ QString escapeXmlAttribute(const QString& text) {
             case '"':
                 out += QStringLiteral("&quot;");
                 break;
+            // A reader turns a tab or a line break in an attribute into a blank unless it is
+            // written as a reference; any other control character cannot be in the document.
+            case '\t':
+                out += QStringLiteral("&#9;");
+                break;
+            case '\n':
+                out += QStringLiteral("&#10;");
+                break;
+            case '\r':
+                out += QStringLiteral("&#13;");
+                break;
             default:
-                out += c;
+                out += c.unicode() < 0x20 ? QChar(QLatin1Char('?')) : c;
         }
     }
     return out;
 }
+// A stored altitude less the reference, to the nanometre: the digits beyond are those of the
+// two binary numbers, not of the height ("0.12", not "0.119999999999982").
+double shownHeight(double altitude, double reference) {
+    constexpr double kPerMetre = 1e9;
+    const double height = altitude - reference;
+    return std::abs(height) < 1e6 ? std::nearbyint(height * kPerMetre) / kPerMetre : height;
+}
+
 }  // namespace
 
 NumberSeparators NumberSeparators::fromLocale(const QLocale& locale) {
@@ -49,10 +70,19 @@ QString FormatGeneral(double value, QChar decimal) {
     return text;
 }
 
+std::optional<double> ExportedReference(const TMeas& log, ExportHeights heights) {
+    if (heights == ExportHeights::Stored || !HasAltitudeReference(log)) return std::nullopt;
+    const double reference = ComputeAltitudeRange(log).reference;
+    // A reference of 0 shows the stored altitudes: they are written exactly as stored.
+    if (reference == 0) return std::nullopt;
+    return reference;
+}
+
 double RoundTo2Decimals(double value) { return std::nearbyint(value / 0.01) * 0.01; }
 
 QByteArray ExportCsv(const TMeas& log, CsvStyle style, const NumberSeparators& separators,
-                     const ProgressCallback& progress) {
+                     const ProgressCallback& progress, ExportHeights heights) {
+    const std::optional<double> reference = ExportedReference(log, heights);
     const char separator = style == CsvStyle::Excel ? char(separators.list.toLatin1()) : ',';
     const bool quoteAltitude = separators.decimal == QLatin1Char(',');
     const qint64 period = log.SamplePeriod > 0 ? log.SamplePeriod : kDefaultPeriodMs;
@@ -65,7 +95,8 @@ QByteArray ExportCsv(const TMeas& log, CsvStyle style, const NumberSeparators& s
         out.append(QByteArray::number(i * period));
         out.append(separator);
         if (quoteAltitude) out.append('"');
-        appendAscii(out, FormatGeneral(RoundTo2Decimals(s.Altitude), separators.decimal));
+        const double altitude = reference ? s.Altitude - *reference : s.Altitude;
+        appendAscii(out, FormatGeneral(RoundTo2Decimals(altitude), separators.decimal));
         if (quoteAltitude) out.append('"');
         out.append(separator);
         if (s.AutoStop) out.append('1');
@@ -78,7 +109,7 @@ QByteArray ExportCsv(const TMeas& log, CsvStyle style, const NumberSeparators& s
 }
 
 QByteArray ExportXml(const TData& logs, const QStringList& names, const NumberSeparators& separators,
-                     const ProgressCallback& progress) {
+                     const ProgressCallback& progress, ExportHeights heights) {
     qint64 total = 0;
     for (const TMeas& log : logs) total += qint64(log.Samples.size());
     qint64 done = 0;
@@ -89,6 +120,7 @@ QByteArray ExportXml(const TData& logs, const QStringList& names, const NumberSe
         out.append("\t<log name=\"");
         out.append(ToCp1250(escapeXmlAttribute(names.value(i))));
         out.append("\">\r\n");
+        const std::optional<double> reference = ExportedReference(logs[i], heights);
         for (const TLogSample& s : logs[i].Samples) {
             if (progress) progress(done, total);
             ++done;
@@ -99,7 +131,8 @@ QByteArray ExportXml(const TData& logs, const QStringList& names, const NumberSe
                 out.append('"');
             }
             out.append('>');
-            appendAscii(out, FormatGeneral(s.Altitude, separators.decimal));
+            const double altitude = reference ? shownHeight(s.Altitude, *reference) : s.Altitude;
+            appendAscii(out, FormatGeneral(altitude, separators.decimal));
             out.append("</value>\r\n");
         }
         out.append("\t</log>\r\n");

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "logs/logmodel.h"
 
@@ -25,6 +26,21 @@ enum class CsvStyle {
     Excel,  // fields separated by the list separator
 };
 
+/// Which altitudes an export writes.
+enum class ExportHeights {
+    /// The heights the chart shows for a log with an altitude reference (a known elevation, a
+    /// QNH): above sea level, Altitude - ComputeAltitudeRange(log).reference. A log without a
+    /// reference is written with its stored altitudes.
+    Shown,
+    /// The stored altitudes of every log, as measured.
+    Stored,
+};
+
+/// What an export takes from each stored altitude of the log: the chart's reference when the
+/// log has an altitude reference (other than 0) and the heights are written as shown; nothing
+/// otherwise.
+std::optional<double> ExportedReference(const TMeas& log, ExportHeights heights);
+
 /// A number in general format with up to 15 significant digits and the given decimal point.
 QString FormatGeneral(double value, QChar decimal);
 
@@ -33,8 +49,10 @@ double RoundTo2Decimals(double value);
 
 /// One line per sample: time in ms, altitude to 2 decimals, auto-stop mark, auto-stop time; CR LF.
 QByteArray ExportCsv(const TMeas& log, CsvStyle style, const NumberSeparators& separators,
-                     const ProgressCallback& progress = {});
+                     const ProgressCallback& progress = {}, ExportHeights heights = ExportHeights::Stored);
 
-/// All logs as XML in Windows-1250; names are escaped so the file is always well-formed.
+/// All logs as XML in Windows-1250; names are escaped so the file is always well-formed (a
+/// control character no XML document can hold becomes "?", as any character outside the code
+/// page does).
 QByteArray ExportXml(const TData& logs, const QStringList& names, const NumberSeparators& separators,
-                     const ProgressCallback& progress = {});
+                     const ProgressCallback& progress = {}, ExportHeights heights = ExportHeights::Stored);

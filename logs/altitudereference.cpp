@@ -7,6 +7,7 @@
 
 #include "logs/altitude.h"
 #include "logs/altituderange.h"
+#include "support/units.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr long double kStandardHpa = 1013.25L;
 constexpr long double kExponent = 0.19L;
 constexpr long double kPerMetre = 0.000022558L;
 constexpr int kNameChars = 29;
+// Metres with a tenth, the unit written after it by the sentence.
+const FigureStyle kNumberAlone{NumberStyle::Window, Precision::Reading, UnitShown::None};
 
 bool refuse(QString* whyNot, const QString& text) {
     if (whyNot) *whyNot = text;
@@ -43,7 +46,7 @@ bool chartCanShow(const TMeas& log, double baseAlt, QString* whyNot) {
                       Texts::tr("The elevation is too low: it would put the log's highest point below "
                                 "sea level (%1 m), and a log keeps no reference above its highest "
                                 "point.")
-                          .arg(QLocale().toString(highest - baseAlt, 'f', 1)));
+                          .arg(HeightText(highest - baseAlt, DisplayUnits(), kNumberAlone)));
     return true;
 }
 

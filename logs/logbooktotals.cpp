@@ -46,20 +46,12 @@ QList<LogbookTotal> LogbookTotals::monthsOf(const QString& year) const {
     return out;
 }
 
-QString LogbookDurationText(double seconds) {
-    const qint64 s = std::isfinite(seconds) && seconds > 0 ? qint64(std::llround(seconds)) : 0;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600)
-        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
+QString LogbookDurationText(double seconds) { return DurationText(seconds, DurationStyle::Clock); }
 
 QString LogbookHeightText(double metres, const DisplayUnits& units) {
-    return QString::number(units.altitude(metres), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
-           units.altitudeUnit();
+    return HeightText(metres, units, {NumberStyle::Script});
 }
 
 QString LogbookRateText(double metresPerSecond, const DisplayUnits& units) {
-    return QString::number(units.rate(metresPerSecond), 'f', units.imperial() ? 0 : 1) + QLatin1Char(' ') +
-           units.rateUnit();
+    return RateText(metresPerSecond, units, {NumberStyle::Script});
 }

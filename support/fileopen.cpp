@@ -74,6 +74,10 @@ QString NotARegularFileText() { return Texts::tr("This is not a regular file.");
 
 QString NoPipeReaderText() { return Texts::tr("No program is reading from this pipe."); }
 
+QString PipeClosedText() { return Texts::tr("The reading program closed the pipe."); }
+
+QString WriteErrorText(int code) { return code == EPIPE ? PipeClosedText() : systemText(code); }
+
 bool OpenFileForReading(QFile& file, const QString& path, const FileSizeLimit& limit, QString* errorText,
                         qint64* size) {
     // Checked before the open as well: opening a serial port would already switch its lines.

@@ -26,6 +26,13 @@ QString NotARegularFileText();
 /// "No program is reading from this pipe."
 QString NoPipeReaderText();
 
+/// "The reading program closed the pipe.": a write to a pipe whose reader went away.
+QString PipeClosedText();
+
+/// The system's reason for a failed write or open, errno's text; a pipe whose reader went away
+/// (EPIPE, whose own text reads "Broken pipe") gives PipeClosedText().
+QString WriteErrorText(int code);
+
 /// Opens an existing file for reading. Only a regular file is opened (also behind a symbolic
 /// link); anything else gives NotARegularFileText() without being opened, and a file larger than
 /// the limit gives FileTooLargeText(limit). On success *size (if given) is the file's size at the

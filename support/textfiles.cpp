@@ -8,7 +8,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "support/appendfile.h"
 
@@ -37,8 +36,11 @@ namespace {
 bool writeInPlace(const QString& path, const QByteArray& bytes, QString* errorText) {
     QFile file;
     if (!OpenSpecialFileForWriting(file, path, errorText)) return false;
+    errno = 0;
     if (file.write(bytes) == bytes.size()) return true;
-    if (errorText) *errorText = file.errorString();
+    // Qt words a failed write of a pipe or a device as "Unknown error"; errno still says why.
+    const int code = errno;
+    if (errorText) *errorText = code != 0 ? WriteErrorText(code) : file.errorString();
     return false;
 }
 
@@ -58,7 +60,7 @@ bool SaveStringToFile(const QString& path, const QByteArray& bytes, QString* err
         const int code = errno;
         // Qt's placeholder reason is compared in the language Qt speaks: a fresh file holds it.
         reason = file.error() == QFileDevice::NoError || file.errorString() == QFile().errorString()
-                     ? QString::fromLocal8Bit(std::strerror(code))
+                     ? WriteErrorText(code)
                      : file.errorString();
         file.cancelWriting();
     } else if (!file.commit()) {

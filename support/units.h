@@ -32,9 +32,6 @@ public:
     /// The suffix of command-line keys: "_m"/"_ft" and "_ms"/"_fpm".
     QString altitudeKeySuffix() const;
     QString rateKeySuffix() const;
-    /// Decimals a person reads: 2 for metres and m/s, 1 for feet, 0 for ft/min.
-    int altitudeDecimals() const;
-    int rateDecimals() const;
     /// The width of a bin of the climb-rate histogram, in m/s: 0.5 m/s, or 100 ft/min.
     double histogramBinMs() const;
 
@@ -46,6 +43,52 @@ public:
 private:
     UnitSystem m_system;
 };
+
+/// Where a figure is read. The window writes numbers as the user's language does (QLocale():
+/// "1234,5 m" in Czech, no digit grouping); vuma-cli's output, files and exports keep a decimal
+/// point in every language, for scripts.
+enum class NumberStyle { Window, Script };
+
+/// How finely a height or a rate is written: the decimals of each display unit.
+///              m   ft   m/s  ft/min
+///   Reading    1   0    1    0       what a person reads (the window, vuma-cli's tables)
+///   Fine       2   1    2    0       vuma-cli's key<TAB>value figures
+///   Tenths     1   1    1    1       sums for scripts (vuma-cli logbook totals)
+///   Whole      0   0    0    0       sums in the window (the logbook's totals)
+enum class Precision { Reading, Fine, Tenths, Whole };
+
+/// What follows the number: " m" (the usual look), "m" (the live values and the chart's
+/// read-out) or nothing (a figure under a key that names its unit).
+enum class UnitShown { Spaced, Attached, None };
+
+/// How a figure is written; the defaults are the window's.
+struct FigureStyle {
+    NumberStyle numbers = NumberStyle::Window;
+    Precision precision = Precision::Reading;
+    UnitShown unit = UnitShown::Spaced;
+    bool plusSign = false;  // "+1.5 m/s": a sign on every figure that is not zero
+};
+
+/// A height or a rate in the display unit: "1234.5 m", "4050 ft", "2.5 m/s", "492 ft/min". Never
+/// "-0" (a value that rounds to zero is written as zero); a value that is not a number, or one
+/// of a trillion units and more, is written "--".
+QString HeightText(double metres, const DisplayUnits& units, const FigureStyle& style = {});
+QString RateText(double metresPerSecond, const DisplayUnits& units, const FigureStyle& style = {});
+/// Degrees Celsius with one decimal, "21.5°C", and hectopascals with two, "1013.25 hPa" (the
+/// unit as style.unit says).
+QString TemperatureText(double celsius, const FigureStyle& style = {});
+QString PressureText(double hectopascals, const FigureStyle& style = {});
+
+/// How a duration is written.
+enum class DurationStyle {
+    Clock,    // hours, minutes and seconds of a table: "0:07:05", "131:20:00" (rounded)
+    Running,  // in running text: "1h 2m 3s", "1m 0s", "59s" (whole seconds, hours and minutes
+              // left out while zero; a negative one after a "-")
+};
+/// A duration in seconds. A clock has no negative time: below zero it reads "0:00:00". Beyond
+/// 10^15 seconds (no log lasts that long: a damaged figure) or not a number, a clock reads "--"
+/// and running text "0s".
+QString DurationText(double seconds, DurationStyle style);
 
 /// "metric" or "imperial" (the settings file and the command line), and back; nothing else reads.
 QString UnitSystemName(UnitSystem system);

@@ -585,6 +585,10 @@ nebo na jiném počítači.</translation>
         <source>No program is reading from this pipe.</source>
         <translation>Z této roury nečte žádný program.</translation>
     </message>
+    <message>
+        <source>The reading program closed the pipe.</source>
+        <translation>Čtoucí program rouru zavřel.</translation>
+    </message>
 </context>
 <context>
     <name>FileSizeLimit</name>
@@ -2696,37 +2700,10 @@ Neúspěšný krok: %1</translation>
                                  vztažnou výšku</translation>
     </message>
     <message>
-        <source>convert IN OUT [--log N] [--excel]
-                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml
-  convert --stream RAW OUT [--log N] [--excel]
-                                 decode a received log stream (dump or archive)</source>
-        <translation>convert VSTUP VÝSTUP [--log N] [--excel]
-                                 čte .vul .vuc .csv, zapisuje .vul .vuc .csv .txt .xml
-  convert --stream PŘENOS VÝSTUP [--log N] [--excel]
-                                 dekóduje přijatý přenos záznamů (výpis nebo archiv)</translation>
-    </message>
-    <message>
         <source>flash --port PORT FILE [--verify-only]
                                  write and verify a firmware file (.hex, .vuf)</source>
         <translation>flash --port PORT SOUBOR [--verify-only]
                                  nahraje a ověří soubor firmwaru (.hex, .vuf)</translation>
-    </message>
-    <message>
-        <source>logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild
-                                 | open ID OUT   every log ever downloaded or added, with
-                                 totals; open writes one as .vul .vuc .csv; list and
-                                 totals take --units metric|imperial (the CSV stays metric)</source>
-        <translation>logbook list [--year ROK] [--csv] | totals [--by year|month] | add SOUBOR... | rebuild
-                                 | open ID VÝSTUP   letová kniha: všechny kdy stažené nebo
-                                 přidané záznamy se součty; open zapíše jeden jako .vul .vuc
-                                 .csv; list a totals berou --units metric|imperial (CSV
-                                 zůstává metrické)</translation>
-    </message>
-    <message>
-        <source>download --port PORT OUT [--log N] [--excel]
-                                 read all logs from the device, write .vul .vuc .csv .txt .xml</source>
-        <translation>download --port PORT VÝSTUP [--log N] [--excel]
-                                 načte z přístroje všechny záznamy, zapíše .vul .vuc .csv .txt .xml</translation>
     </message>
     <message>
         <source>clear --port PORT --yes        erase all logs in the device</source>
@@ -2743,18 +2720,6 @@ Neúspěšný krok: %1</translation>
                                  VZOREK (od 1, výchozí 1) leží ve výšce E metrů, nebo výška
                                  prvního vzorku podle QNH; --reset se vrátí k výškám nad
                                  nejnižším bodem</translation>
-    </message>
-    <message>
-        <source>correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION
-                                 add a drift-corrected copy &quot;c - NAME&quot; of log N: both
-                                 samples (from 1) show their elevations (metres); the
-                                 correction changes evenly with time between them;
-                                 .vul .vuc .xml get every log, .csv .txt the copy</source>
-        <translation>correct VSTUP VÝSTUP --log N --from VZOREK:VÝŠKA --to VZOREK:VÝŠKA
-                                 přidá kopii &quot;c - NAME&quot; záznamu N s opraveným driftem: oba
-                                 vzorky (od 1) ukážou své nadmořské výšky (v metrech);
-                                 oprava se mezi nimi mění rovnoměrně s časem; .vul .vuc
-                                 .xml dostanou všechny záznamy, .csv .txt kopii</translation>
     </message>
     <message>
         <source>render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH] [--units metric|imperial]
@@ -2903,14 +2868,6 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
         <translation>%1 musí být celé číslo od %2 do %3</translation>
     </message>
     <message>
-        <source>bad argument &quot;%1&quot;</source>
-        <translation>chybný argument „%1“</translation>
-    </message>
-    <message>
-        <source>--port is missing</source>
-        <translation>chybí --port</translation>
-    </message>
-    <message>
         <source>the device on %1 did not answer &quot;cfg&quot;</source>
         <translation>přístroj na %1 neodpověděl na „cfg“</translation>
     </message>
@@ -2942,12 +2899,6 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
 </translation>
     </message>
     <message>
-        <source>usage: vuma-cli convert IN OUT [--log N] [--excel]
-</source>
-        <translation>použití: vuma-cli convert VSTUP VÝSTUP [--log N] [--excel]
-</translation>
-    </message>
-    <message>
         <source>There is no log %1 in the file.</source>
         <translation>Soubor neobsahuje záznam %1.</translation>
     </message>
@@ -2972,20 +2923,6 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
     <message>
         <source>not a firmware file (.hex or .vuf)</source>
         <translation>není soubor firmwaru (.hex nebo .vuf)</translation>
-    </message>
-    <message>
-        <source>usage: vuma-cli logbook list [--year Y] [--csv] [--units metric|imperial]
-       vuma-cli logbook totals [--by year|month] [--units metric|imperial]
-       vuma-cli logbook add FILE...
-       vuma-cli logbook rebuild
-       vuma-cli logbook open ID OUT
-</source>
-        <translation>použití: vuma-cli logbook list [--year ROK] [--csv] [--units metric|imperial]
-         vuma-cli logbook totals [--by year|month] [--units metric|imperial]
-         vuma-cli logbook add SOUBOR...
-         vuma-cli logbook rebuild
-         vuma-cli logbook open ID VÝSTUP
-</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -3060,12 +2997,6 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
         <translation>Čekání na přístroj...</translation>
     </message>
     <message>
-        <source>usage: vuma-cli download --port PORT OUT [--log N] [--excel]
-</source>
-        <translation>použití: vuma-cli download --port PORT VÝSTUP [--log N] [--excel]
-</translation>
-    </message>
-    <message>
         <source>cannot write into %1</source>
         <translation>nelze zapisovat do %1</translation>
     </message>
@@ -3092,12 +3023,6 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
 </translation>
     </message>
     <message>
-        <source>usage: vuma-cli convert --stream RAW OUT [--log N] [--excel]
-</source>
-        <translation>použití: vuma-cli convert --stream PŘENOS VÝSTUP [--log N] [--excel]
-</translation>
-    </message>
-    <message>
         <source>holds no log stream</source>
         <translation>neobsahuje žádný přenos záznamů</translation>
     </message>
@@ -3109,12 +3034,6 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
         <source>usage: vuma-cli reference IN OUT --log N (--elevation E [--at SAMPLE] | --qnh HPA | --reset)
 </source>
         <translation>použití: vuma-cli reference VSTUP VÝSTUP --log N (--elevation E [--at VZOREK] | --qnh HPA | --reset)
-</translation>
-    </message>
-    <message>
-        <source>usage: vuma-cli correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION
-</source>
-        <translation>použití: vuma-cli correct VSTUP VÝSTUP --log N --from VZOREK:VÝŠKA --to VZOREK:VÝŠKA
 </translation>
     </message>
     <message>
@@ -3136,24 +3055,8 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
         <translation>%1 vyžaduje hodnotu</translation>
     </message>
     <message>
-        <source>--log takes a log number from 1</source>
-        <translation>--log očekává číslo záznamu od 1</translation>
-    </message>
-    <message>
-        <source>--tab takes altitude, rate or both</source>
-        <translation>--tab očekává altitude, rate nebo both</translation>
-    </message>
-    <message>
-        <source>--units takes metric or imperial</source>
-        <translation>--units očekává metric nebo imperial</translation>
-    </message>
-    <message>
         <source>--size takes WIDTHxHEIGHT, each from 16 to %1 pixels</source>
         <translation>--size očekává ŠÍŘKAxVÝŠKA, obojí od 16 do %1 pixelů</translation>
-    </message>
-    <message>
-        <source>give one log file and one picture name</source>
-        <translation>zadejte jeden soubor záznamů a jeden název obrázku</translation>
     </message>
     <message>
         <source>there is no log %1 (the file holds %2)</source>
@@ -3188,6 +3091,160 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
 </source>
         <translation>použití: vuma-cli doctor [--port CESTA]...
 </translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznámá volba %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 je zadáno dvakrát</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>chybí %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>nadbytečný argument %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not %4</source>
+        <translation>%1 očekává celé číslo od %2 do %3, ne %4</translation>
+    </message>
+    <message>
+        <source>%1 takes a number from %2 to %3, not %4</source>
+        <translation>%1 očekává číslo od %2 do %3, ne %4</translation>
+    </message>
+    <message>
+        <source>%1 takes a number, not %2</source>
+        <translation>%1 očekává číslo, ne %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%2 the words it takes, as &quot;metric|imperial&quot;</extracomment>
+        <translation>%1 očekává %2, ne %3</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>PŘÍKAZ</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli convert IN OUT [--log N] [--excel] [--heights shown|stored]
+</source>
+        <translation>použití: vuma-cli convert VSTUP VÝSTUP [--log N] [--excel] [--heights shown|stored]
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>SOUBOR</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>VSTUP</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>VÝSTUP</translation>
+    </message>
+    <message>
+        <source>convert IN OUT [--log N] [--excel] [--heights shown|stored]
+                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml
+  convert --stream RAW OUT [--log N] [--excel] [--heights shown|stored]
+                                 decode a received log stream (dump or archive);
+                                 .csv .txt .xml get the heights a log with an
+                                 altitude reference shows, unless --heights stored</source>
+        <translation>convert VSTUP VÝSTUP [--log N] [--excel] [--heights shown|stored]
+                                 čte .vul .vuc .csv, zapisuje .vul .vuc .csv .txt .xml
+  convert --stream PŘENOS VÝSTUP [--log N] [--excel] [--heights shown|stored]
+                                 dekóduje přijatý přenos záznamů (výpis nebo archiv);
+                                 .csv .txt .xml dostanou výšky, které ukazuje záznam
+                                 se vztažnou výškou, ledaže --heights stored</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli logbook list [--year Y] [--csv] [--units metric|imperial]
+       vuma-cli logbook totals [--by year|month] [--units metric|imperial]
+       vuma-cli logbook add FILE...
+       vuma-cli logbook rebuild
+       vuma-cli logbook open ID OUT [--heights shown|stored]
+</source>
+        <translation>použití: vuma-cli logbook list [--year ROK] [--csv] [--units metric|imperial]
+         vuma-cli logbook totals [--by year|month] [--units metric|imperial]
+         vuma-cli logbook add SOUBOR...
+         vuma-cli logbook rebuild
+         vuma-cli logbook open ID VÝSTUP [--heights shown|stored]
+</translation>
+    </message>
+    <message>
+        <source>unknown logbook command &quot;%1&quot;</source>
+        <translation>neznámý příkaz letové knihy „%1“</translation>
+    </message>
+    <message>
+        <source>logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild
+                                 | open ID OUT   every log ever downloaded or added, with
+                                 totals; open writes one as .vul .vuc .csv .txt (and takes
+                                 --heights shown|stored); list and totals take
+                                 --units metric|imperial (the CSV stays metric)</source>
+        <translation>logbook list [--year ROK] [--csv] | totals [--by year|month] | add SOUBOR... | rebuild
+                                 | open ID VÝSTUP   letová kniha: všechny kdy stažené nebo
+                                 přidané záznamy se součty; open zapíše jeden jako .vul .vuc
+                                 .csv .txt (a bere --heights shown|stored); list a totals
+                                 berou --units metric|imperial (CSV zůstává metrické)</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli download --port PORT OUT [--log N] [--excel] [--heights shown|stored]
+</source>
+        <translation>použití: vuma-cli download --port PORT VÝSTUP [--log N] [--excel] [--heights shown|stored]
+</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli convert --stream RAW OUT [--log N] [--excel] [--heights shown|stored]
+</source>
+        <translation>použití: vuma-cli convert --stream PŘENOS VÝSTUP [--log N] [--excel] [--heights shown|stored]
+</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>PŘENOS</translation>
+    </message>
+    <message>
+        <source>download --port PORT OUT [--log N] [--excel] [--heights shown|stored]
+                                 read all logs from the device, write .vul .vuc .csv .txt .xml</source>
+        <translation>download --port PORT VÝSTUP [--log N] [--excel] [--heights shown|stored]
+                                 načte z přístroje všechny záznamy, zapíše .vul .vuc .csv .txt .xml</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION [--heights shown|stored]
+</source>
+        <translation>použití: vuma-cli correct VSTUP VÝSTUP --log N --from VZOREK:VÝŠKA --to VZOREK:VÝŠKA [--heights shown|stored]
+</translation>
+    </message>
+    <message>
+        <source>%1 takes SAMPLE:ELEVATION, a sample from 1 and an elevation in metres, not &quot;%2&quot;</source>
+        <translation>%1 očekává VZOREK:VÝŠKA, vzorek od 1 a nadmořskou výšku v metrech, ne „%2“</translation>
+    </message>
+    <message>
+        <source>give one of --elevation, --qnh and --reset</source>
+        <translation>zadejte jedno z --elevation, --qnh a --reset</translation>
+    </message>
+    <message>
+        <source>--at goes with --elevation</source>
+        <translation>--at patří k --elevation</translation>
+    </message>
+    <message>
+        <source>correct IN OUT --log N --from SAMPLE:ELEVATION --to SAMPLE:ELEVATION [--heights shown|stored]
+                                 add a drift-corrected copy &quot;c - NAME&quot; of log N: both
+                                 samples (from 1) show their elevations (metres); the
+                                 correction changes evenly with time between them;
+                                 .vul .vuc .xml get every log, .csv .txt the copy; the
+                                 exports write its heights above sea level unless
+                                 --heights stored</source>
+        <translation>correct VSTUP VÝSTUP --log N --from VZOREK:VÝŠKA --to VZOREK:VÝŠKA [--heights shown|stored]
+                                 přidá kopii &quot;c - NAME&quot; záznamu N s opraveným driftem: oba
+                                 vzorky (od 1) ukážou své nadmořské výšky (v metrech);
+                                 oprava se mezi nimi mění rovnoměrně s časem; .vul .vuc
+                                 .xml dostanou všechny záznamy, .csv .txt kopii; exporty
+                                 zapíšou její výšky nad mořem, ledaže --heights stored</translation>
     </message>
 </context>
 <context>

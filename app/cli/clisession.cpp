@@ -1,5 +1,7 @@
 #include "app/cli/clisession.h"
 
+#include "support/controlchars.h"
+
 namespace {
 constexpr quint32 kStatusWaitMs = 3000;
 }
@@ -7,7 +9,8 @@ constexpr quint32 kStatusWaitMs = 3000;
 bool OpenCliPort(DeviceLink& link, const QString& portName, QTextStream& err) {
     auto port = link.portProvider().createPort();
     if (!port->open(portName)) {
-        err << "vuma-cli: " << portName << ": " << PortOpenErrorText(*port, portName) << "\n";
+        err << "vuma-cli: " << EscapeControlChars(portName) << ": "
+            << EscapeControlChars(PortOpenErrorText(*port, portName)) << "\n";
         return false;
     }
     DeviceLink::SetupPort(*port, 0);

@@ -1,6 +1,7 @@
 #include <QTextStream>
 #include <functional>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/clisession.h"
 #include "link/devicelink.h"
@@ -17,19 +18,15 @@ namespace {
 constexpr quint32 kMeasWaitMs = 1500;
 constexpr quint32 kSendTimeoutMs = 1000;
 
-QString optionValue(const QStringList& args, const QString& name) {
-    const int i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-}
+const CliOption kPort{"--port", true, {}, true};
 
 QString afterKey(const QString& line, int keyLength) { return line.mid(keyLength).trimmed(); }
 
 int runPorts(const QStringList& args) {
     QTextStream out(stdout);
-    if (!args.isEmpty()) {
-        QTextStream(stderr) << VumaCli::tr("usage: vuma-cli ports\n");
-        return kExitFileOrUsage;
-    }
+    static const CliSyntax syntax{"ports", QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli ports\n"), {}, {}};
+    int code = kExitOk;
+    if (!ReadCliArguments(args, syntax, &code)) return code;
     CliSession session;
     DeviceLink& link = session.link;
     for (const QString& name : link.ListComPorts()) out << EscapeControlChars(name) << "\n";
@@ -47,11 +44,12 @@ QString measuredValue(bool measured, const QString& field) {
 int runStatus(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString portName = optionValue(args, QStringLiteral("--port"));
-    if (portName.isEmpty()) {
-        err << VumaCli::tr("usage: vuma-cli status --port PORT\n");
-        return kExitFileOrUsage;
-    }
+    static const CliSyntax syntax{
+        "status", QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli status --port PORT\n"), {kPort}, {}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QString portName = arguments->value("--port");
     CliSession session;
     DeviceLink& link = session.link;
     CliObserver& observer = session.observer;
@@ -100,7 +98,8 @@ int runStatus(const QStringList& args) {
     }
     // A device that said nothing gives no table of empty values, only the reason.
     if (!answered) {
-        err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer").arg(portName) << "\n";
+        err << "vuma-cli: "
+            << VumaCli::tr("the device on %1 did not answer").arg(EscapeControlChars(portName)) << "\n";
         return kExitNoAnswer;
     }
     for (const Row& row : rows) out << row.key << "\t" << EscapeControlChars(row.value) << "\n";
@@ -109,7 +108,7 @@ int runStatus(const QStringList& args) {
         // The fields are named by their keys, as the output names them.
         err << "vuma-cli: "
             << VumaCli::tr("the device on %1 answered, but these could not be read: %2")
-                   .arg(portName, unread.join(QStringLiteral(", ")))
+                   .arg(EscapeControlChars(portName), unread.join(QStringLiteral(", ")))
             << "\n";
         return kExitNoAnswer;
     }
@@ -119,28 +118,30 @@ int runStatus(const QStringList& args) {
 int runSend(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString portName = optionValue(args, QStringLiteral("--port"));
-    QStringList rest = args;
-    const int at = rest.indexOf(QStringLiteral("--port"));
-    if (at >= 0) rest.remove(at, qMin<qsizetype>(2, rest.size() - at));
-    if (portName.isEmpty() || rest.size() != 1) {
-        err << VumaCli::tr("usage: vuma-cli send --port PORT \"COMMAND\"\n");
-        return kExitFileOrUsage;
-    }
-    if (const QString problem = TerminalLineProblem(rest.first()); !problem.isEmpty()) {
-        err << "vuma-cli: " << problem << "\n";
+    static const CliSyntax syntax{
+        "send",
+        QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli send --port PORT \"COMMAND\"\n"),
+        {kPort},
+        {QT_TRANSLATE_NOOP("VumaCli", "COMMAND")}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QString portName = arguments->value("--port");
+    const QString command = arguments->positionals().first();
+    if (const QString problem = TerminalLineProblem(command); !problem.isEmpty()) {
+        err << "vuma-cli: " << EscapeControlChars(problem) << "\n";
         return kExitFileOrUsage;
     }
     CliSession session;
     DeviceLink& link = session.link;
     if (!OpenCliPort(link, portName, err)) return kExitFileOrUsage;
     link.tmCurrMeas.stop();
-    const QString reply = link.SendAndWait(rest.first(), kSendTimeoutMs);
+    const QString reply = link.SendAndWait(command, kSendTimeoutMs);
     link.closePort();
     if (reply.isEmpty()) {
         err << "vuma-cli: "
             << VumaCli::tr("no answer to \"%1\" within %2 ms")
-                   .arg(EscapeControlChars(rest.first()), QString::number(kSendTimeoutMs))
+                   .arg(EscapeControlChars(command), QString::number(kSendTimeoutMs))
             << "\n";
         return kExitNoAnswer;
     }

@@ -2,6 +2,7 @@
 // verify cycle.
 #include <QTextStream>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/clisession.h"
 #include "config/configcycle.h"
@@ -31,87 +32,100 @@ struct Changes {
     bool any() const { return preset >= 0 || mafl >= 0 || sd >= 0 || lr >= 0 || lass >= 0 || rename; }
 };
 
-struct Options {
-    QString port;
-    Changes changes;
+struct ConfigKey {
+    const char* name;
+    ConfigRange range;
+    qint32 Changes::*field;
 };
+const ConfigKey kKeys[] = {{"sd", kSdRange, &Changes::sd},
+                           {"lr", kLrRange, &Changes::lr},
+                           {"mafl", kMaflRange, &Changes::mafl},
+                           {"lass", kLassRange, &Changes::lass}};
 
-// Parses the arguments; on error the reason is in *error.
-bool parseOptions(const QStringList& args, Options* o, QString* error) {
-    struct Key {
-        const char* name;
-        ConfigRange range;
-        qint32 Changes::*field;
-    };
-    const Key keys[] = {{"sd", kSdRange, &Changes::sd},
-                        {"lr", kLrRange, &Changes::lr},
-                        {"mafl", kMaflRange, &Changes::mafl},
-                        {"lass", kLassRange, &Changes::lass}};
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == QLatin1String("--port") && hasValue) {
-            o->port = args[++i];
-        } else if (a == QLatin1String("--name") && hasValue) {
-            o->changes.rename = true;
-            o->changes.name = args[++i];
-            if (const QString problem = DeviceNameProblem(o->changes.name); !problem.isEmpty()) {
-                *error = problem;
-                return false;
-            }
-        } else if (a == QLatin1String("--preset") && hasValue) {
-            const QString wanted = args[++i].trimmed();
-            o->changes.preset = -1;
-            for (int p = 0; p < kCustomPreset; ++p) {
-                if (QString::fromLatin1(kFrequencies[size_t(p)].Name)
-                        .trimmed()
-                        .compare(wanted, Qt::CaseInsensitive) == 0)
-                    o->changes.preset = p;
-            }
-            if (o->changes.preset < 0) {
-                *error = VumaCli::tr("unknown preset \"%1\"").arg(wanted);
-                return false;
-            }
-        } else if (a == QLatin1String("--set") && hasValue) {
-            const QString setting = args[++i];
-            const QString key = setting.section(QLatin1Char('='), 0, 0).trimmed().toLower();
-            const QString text = setting.section(QLatin1Char('='), 1);
-            const Key* found = nullptr;
-            for (const Key& k : keys) {
-                if (key == QLatin1String(k.name)) found = &k;
-            }
-            if (!found) {
-                *error = key == QLatin1String("ce")
-                             ? VumaCli::tr("ce cannot be set: the program always switches compression on")
-                             : VumaCli::tr("unknown setting \"%1\"").arg(setting);
-                return false;
-            }
-            bool ok = false;
-            const int value = text.trimmed().toInt(&ok);
-            const ConfigRange& r = found->range;
-            if (!ok || value < r.min || value > r.max || value % r.step != 0) {
-                *error = r.step > 1 ? VumaCli::tr("%1 must be a multiple of %2 from %3 to %4")
-                                          .arg(QLatin1String(found->name))
-                                          .arg(r.step)
-                                          .arg(r.min)
-                                          .arg(r.max)
-                                    : VumaCli::tr("%1 must be a whole number from %2 to %3")
-                                          .arg(QLatin1String(found->name))
-                                          .arg(r.min)
-                                          .arg(r.max);
-                return false;
-            }
-            o->changes.*(found->field) = value;
-        } else {
-            *error = VumaCli::tr("bad argument \"%1\"").arg(a);
-            return false;
-        }
+// The preset named (in any case), or -1.
+int presetNamed(const QString& text) {
+    const QString wanted = text.trimmed();
+    for (int p = 0; p < kCustomPreset; ++p) {
+        if (QString::fromLatin1(kFrequencies[size_t(p)].Name)
+                .trimmed()
+                .compare(wanted, Qt::CaseInsensitive) == 0)
+            return p;
     }
-    if (o->port.isEmpty()) {
-        *error = VumaCli::tr("--port is missing");
-        return false;
+    return -1;
+}
+
+// "--set KEY=VALUE": the key and its value when both are taken, else why not.
+struct Setting {
+    const ConfigKey* key = nullptr;
+    int value = 0;
+    QString problem;
+};
+Setting readSetting(const QString& setting) {
+    Setting out;
+    const QString key = setting.section(QLatin1Char('='), 0, 0).trimmed().toLower();
+    const QString text = setting.section(QLatin1Char('='), 1);
+    for (const ConfigKey& k : kKeys) {
+        if (key == QLatin1String(k.name)) out.key = &k;
     }
-    return true;
+    if (!out.key) {
+        out.problem = key == QLatin1String("ce")
+                          ? VumaCli::tr("ce cannot be set: the program always switches compression on")
+                          : VumaCli::tr("unknown setting \"%1\"").arg(EscapeControlChars(setting));
+        return out;
+    }
+    bool ok = false;
+    out.value = text.trimmed().toInt(&ok);
+    const ConfigRange& r = out.key->range;
+    if (!ok || out.value < r.min || out.value > r.max || out.value % r.step != 0) {
+        out.problem = r.step > 1 ? VumaCli::tr("%1 must be a multiple of %2 from %3 to %4")
+                                       .arg(QLatin1String(out.key->name))
+                                       .arg(r.step)
+                                       .arg(r.min)
+                                       .arg(r.max)
+                                 : VumaCli::tr("%1 must be a whole number from %2 to %3")
+                                       .arg(QLatin1String(out.key->name))
+                                       .arg(r.min)
+                                       .arg(r.max);
+    }
+    return out;
+}
+
+const CliSyntax& configSyntax() {
+    static const CliSyntax syntax{
+        "config",
+        kUsage,
+        {CliOption{"--port", true, {}, true},
+         CliOption{
+             "--preset", true,
+             [](const QString&, const QString& value) {
+                 return presetNamed(value) >= 0
+                            ? QString()
+                            : VumaCli::tr("unknown preset \"%1\"").arg(EscapeControlChars(value.trimmed()));
+             }},
+         CliOption{"--set", true,
+                   [](const QString&, const QString& value) { return readSetting(value).problem; }, false,
+                   true},
+         CliOption{"--name", true,
+                   [](const QString&, const QString& value) {
+                       return EscapeControlChars(DeviceNameProblem(value));
+                   }}},
+        {}};
+    return syntax;
+}
+
+// What the arguments ask to change: the preset, then each --set in order, then the name.
+Changes changesFrom(const CliArguments& arguments) {
+    Changes changes;
+    if (arguments.has("--preset")) changes.preset = presetNamed(arguments.value("--preset"));
+    for (const QString& setting : arguments.values("--set")) {
+        const Setting s = readSetting(setting);
+        changes.*(s.key->field) = s.value;
+    }
+    if (arguments.has("--name")) {
+        changes.rename = true;
+        changes.name = arguments.value("--name");
+    }
+    return changes;
 }
 
 // The dialog's Save, from the command line: the preset (with the auto stop/start delay on when
@@ -154,12 +168,13 @@ void printRecord(QTextStream& out, const QString& name, const DeviceConfig& c) {
 int runConfig(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    Options o;
-    QString error;
-    if (!parseOptions(args, &o, &error)) {
-        err << "vuma-cli: " << error << "\n" << VumaCli::tr(kUsage);
-        return kExitFileOrUsage;
-    }
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, configSyntax(), &code);
+    if (!arguments) return code;
+    struct {
+        QString port;
+        Changes changes;
+    } o{arguments->value("--port"), changesFrom(*arguments)};
     CliSession session;
     DeviceLink& link = session.link;
     CliObserver& observer = session.observer;
@@ -174,7 +189,9 @@ int runConfig(const QStringList& args) {
         const bool read = ReadDeviceConfig(link, config);
         link.closePort();
         if (!read) {
-            err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer \"cfg\"").arg(o.port) << "\n";
+            err << "vuma-cli: "
+                << VumaCli::tr("the device on %1 did not answer \"cfg\"").arg(EscapeControlChars(o.port))
+                << "\n";
             return kExitNoAnswer;
         }
         printRecord(out, name, config);
@@ -216,11 +233,14 @@ int runConfig(const QStringList& args) {
 
     switch (result.outcome) {
         case ConfigOutcome::ReadFailed:
-            err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer \"cfg\"").arg(o.port) << "\n";
+            err << "vuma-cli: "
+                << VumaCli::tr("the device on %1 did not answer \"cfg\"").arg(EscapeControlChars(o.port))
+                << "\n";
             return kExitNoAnswer;
         case ConfigOutcome::VerifyReadFailed:
             err << "vuma-cli: "
-                << VumaCli::tr("the device on %1 did not answer the read after the write").arg(o.port)
+                << VumaCli::tr("the device on %1 did not answer the read after the write")
+                       .arg(EscapeControlChars(o.port))
                 << "\n";
             return kExitNoAnswer;
         case ConfigOutcome::Cancelled:  // the command line always saves

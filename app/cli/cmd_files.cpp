@@ -1,30 +1,36 @@
 // vuma-cli info / convert: log files without the window.
-#include <QFileInfo>
-#include <QLocale>
 #include <QTextStream>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/logfileinput.h"
+#include "app/cli/logoutput.h"
 #include "app/cli/streamconvert.h"
-#include "files/csvimport.h"
-#include "files/fileerrors.h"
-#include "files/fileformat.h"
-#include "files/logexport.h"
 #include "files/logfile.h"
 #include "logs/altitudereference.h"
 #include "support/controlchars.h"
-#include "support/textfiles.h"
+#include "support/units.h"
 
 namespace {
+
+const char kInfoUsage[] = QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli info FILE...\n");
+const char kConvertUsage[] = QT_TRANSLATE_NOOP(
+    "VumaCli", "usage: vuma-cli convert IN OUT [--log N] [--excel] [--heights shown|stored]\n");
+
+// Metres for scripts: two decimals, a decimal point in every language.
+QString metres(double value) {
+    return HeightText(value, DisplayUnits(), {NumberStyle::Script, Precision::Fine, UnitShown::None});
+}
 
 int runInfo(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (args.isEmpty()) {
-        err << VumaCli::tr("usage: vuma-cli info FILE...\n");
-        return kExitFileOrUsage;
-    }
-    const bool withFile = args.size() > 1;
+    static const CliSyntax syntax{"info", kInfoUsage, {}, {QT_TRANSLATE_NOOP("VumaCli", "FILE")}, 1, true};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QStringList& paths = arguments->positionals();
+    const bool withFile = paths.size() > 1;
     // The header comes with the first file read: one that cannot be read prints only its reason.
     bool headerDone = false;
     auto header = [&] {
@@ -34,13 +40,12 @@ int runInfo(const QStringList& args) {
         out << "index\tname\tsamples\tperiod_ms\tmin_alt_m\tmax_alt_m\tautostops\treference_m\n";
     };
     int exitCode = kExitOk;
-    for (const QString& path : args) {
+    for (const QString& path : paths) {
         const LogFileResult result = ReadAnyLogFile(path);
         if (!result.ok()) {
             out.flush();
-            err << EscapeControlChars(path) << ": " << EscapeControlChars(result.error) << "\n";
+            exitCode = TellFileError(err, path, result.error);
             err.flush();
-            exitCode = kExitFileOrUsage;
             continue;
         }
         header();
@@ -57,13 +62,12 @@ int runInfo(const QStringList& args) {
                     highest = qMax(highest, s.Altitude);
                     if (s.AutoStop) ++autoStops;
                 }
-                minText = QString::number(lowest, 'f', 2);
-                maxText = QString::number(highest, 'f', 2);
+                minText = metres(lowest);
+                maxText = metres(highest);
             }
             // The stored altitude shown as 0 m, when it is not the lowest point (a known
             // elevation, a QNH); empty for heights above the lowest point.
-            const QString reference =
-                HasAltitudeReference(log) ? QString::number(log.BaseAlt, 'f', 2) : QString();
+            const QString reference = HasAltitudeReference(log) ? metres(log.BaseAlt) : QString();
             if (withFile) out << EscapeControlChars(path) << '\t';
             out << (i + 1) << '\t' << EscapeControlChars(c.names.value(i)) << '\t'
                 << qint64(log.Samples.size()) << '\t' << log.SamplePeriod << '\t' << minText << '\t'
@@ -73,69 +77,31 @@ int runInfo(const QStringList& args) {
     return exitCode;
 }
 
-int runConvert(const QStringList& arguments) {
+int runConvert(const QStringList& args) {
     // A raw download stream is decoded as the download does it.
-    if (arguments.contains(QStringLiteral("--stream"))) return RunConvertStream(arguments);
+    if (args.contains(QStringLiteral("--stream"))) return RunConvertStream(args);
     QTextStream err(stderr);
-    const QString usage = VumaCli::tr("usage: vuma-cli convert IN OUT [--log N] [--excel]\n");
-    QStringList paths;
-    int logNumber = 1;
-    bool excel = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--excel")) {
-            excel = true;
-        } else if (a == QLatin1String("--log") && i + 1 < arguments.size()) {
-            bool ok = false;
-            logNumber = arguments[++i].toInt(&ok);
-            if (!ok) {
-                err << usage;
-                return kExitFileOrUsage;
-            }
-        } else if (a.startsWith(QLatin1String("--"))) {
-            err << usage;
-            return kExitFileOrUsage;
-        } else {
-            paths.append(a);
-        }
-    }
-    if (paths.size() != 2) {
-        err << usage;
-        return kExitFileOrUsage;
-    }
-    const QString& inPath = paths[0];
-    const QString& outPath = paths[1];
-    auto fail = [&err](const QString& path, const QString& text) {
-        err << EscapeControlChars(path) << ": " << EscapeControlChars(text) << "\n";
-        return kExitFileOrUsage;
-    };
-
-    const QString ext = QFileInfo(outPath).suffix().toLower();
-    const bool knownOut = ext == QLatin1String("vul") || ext == QLatin1String("vuc") ||
-                          ext == QLatin1String("xml") || ext == QLatin1String("csv") ||
-                          ext == QLatin1String("txt");
-    if (!knownOut) return fail(outPath, UnsupportedFormatText());
+    static const CliSyntax syntax{"convert",
+                                  kConvertUsage,
+                                  {LogNumberOption(), ExcelOption(), HeightsOption()},
+                                  {QT_TRANSLATE_NOOP("VumaCli", "IN"), QT_TRANSLATE_NOOP("VumaCli", "OUT")}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QString& inPath = arguments->positionals()[0];
+    const QString& outPath = arguments->positionals()[1];
+    if (!CheckLogOutput(err, outPath)) return kExitFileOrUsage;
 
     const LogFileResult in = ReadAnyLogFile(inPath);
-    if (!in.ok()) return fail(inPath, in.error);
+    if (!in.ok()) return TellFileError(err, inPath, in.error);
     const LogFileContent& content = in.content;
-    const NumberSeparators separators = NumberSeparators::fromLocale(QLocale::system());
-
-    QString error;
-    if (ext == QLatin1String("vul") || ext == QLatin1String("vuc")) {
-        error = SaveLogFile(outPath, content, ext == QLatin1String("vuc"));
-    } else if (ext == QLatin1String("xml")) {
-        SaveStringToFile(outPath, ExportXml(content.logs, content.names, separators), &error);
-    } else {
-        if (logNumber < 1 || logNumber > content.logs.size()) {
-            return fail(inPath, VumaCli::tr("There is no log %1 in the file.").arg(logNumber));
-        }
-        const QByteArray csv =
-            ExportCsv(content.logs[logNumber - 1], excel ? CsvStyle::Excel : CsvStyle::Plain, separators);
-        SaveStringToFile(outPath, csv, &error);
-    }
-    if (!error.isEmpty()) return fail(outPath, error);
-    return kExitOk;
+    WriteLogsOptions options = WriteOptionsFrom(*arguments);
+    options.config = content.config;
+    options.notes = content.notes;
+    if (!HoldsEveryLog(*LogOutputFormat(outPath)) && options.log >= content.logs.size())
+        return TellFileError(err, inPath,
+                             VumaCli::tr("There is no log %1 in the file.").arg(options.log + 1));
+    return WriteLogsAndTell(err, outPath, content.logs, content.names, options);
 }
 
 }  // namespace
@@ -150,8 +116,10 @@ VUMA_CLI_COMMAND(
 VUMA_CLI_COMMAND(
     "convert",
     QT_TRANSLATE_NOOP("VumaCli",
-                      "convert IN OUT [--log N] [--excel]\n"
+                      "convert IN OUT [--log N] [--excel] [--heights shown|stored]\n"
                       "                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml\n"
-                      "  convert --stream RAW OUT [--log N] [--excel]\n"
-                      "                                 decode a received log stream (dump or archive)"),
+                      "  convert --stream RAW OUT [--log N] [--excel] [--heights shown|stored]\n"
+                      "                                 decode a received log stream (dump or archive);\n"
+                      "                                 .csv .txt .xml get the heights a log with an\n"
+                      "                                 altitude reference shows, unless --heights stored"),
     runConvert);

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/clisession.h"
 #include "app/cli/progressline.h"
@@ -62,19 +63,17 @@ int exitCodeFor(FlashResult result) {
 int runFlash(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList rest = args;
-    const bool verifyOnly = rest.removeAll(QStringLiteral("--verify-only")) > 0;
-    const int at = rest.indexOf(QStringLiteral("--port"));
-    QString portName;
-    if (at >= 0 && at + 1 < rest.size()) {
-        portName = rest[at + 1];
-        rest.remove(at, 2);
-    }
-    if (portName.isEmpty() || rest.size() != 1 || rest.first().startsWith(QLatin1String("--"))) {
-        err << VumaCli::tr("usage: vuma-cli flash --port PORT FILE [--verify-only]\n");
-        return kExitFileOrUsage;
-    }
-    const QString file = rest.first();
+    static const CliSyntax syntax{
+        "flash",
+        QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli flash --port PORT FILE [--verify-only]\n"),
+        {CliOption{"--port", true, {}, true}, CliOption{"--verify-only"}},
+        {QT_TRANSLATE_NOOP("VumaCli", "FILE")}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const bool verifyOnly = arguments->has("--verify-only");
+    const QString portName = arguments->value("--port");
+    const QString file = arguments->positionals().first();
     if (!QFileInfo(file).isFile()) {
         err << "vuma-cli: " << EscapeControlChars(file) << ": " << VumaCli::tr("no such file") << "\n";
         return kExitFileOrUsage;
@@ -97,7 +96,8 @@ int runFlash(const QStringList& args) {
         err << "vuma-cli: " << EscapeControlChars(subject) << ": " << EscapeControlChars(outcome.error)
             << "\n";
     if (!outcome.problem.isEmpty())
-        err << "vuma-cli: " << EscapeControlChars(subject) << ": " << outcome.problem << "\n";
+        err << "vuma-cli: " << EscapeControlChars(subject) << ": " << EscapeControlChars(outcome.problem)
+            << "\n";
     return exitCodeFor(outcome.result);
 }
 

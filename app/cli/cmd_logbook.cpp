@@ -4,10 +4,11 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/logfileinput.h"
+#include "app/cli/logoutput.h"
 #include "files/fileerrors.h"
-#include "files/logexport.h"
 #include "files/logfile.h"
 #include "logs/logbook.h"
 #include "logs/logbookcsv.h"
@@ -26,15 +27,23 @@ const char kUsage[] =
                       "       vuma-cli logbook totals [--by year|month] [--units metric|imperial]\n"
                       "       vuma-cli logbook add FILE...\n"
                       "       vuma-cli logbook rebuild\n"
-                      "       vuma-cli logbook open ID OUT\n");
+                      "       vuma-cli logbook open ID OUT [--heights shown|stored]\n");
+const CliOption kUnits{"--units", true, OneOf({QStringLiteral("metric"), QStringLiteral("imperial")})};
+const CliSyntax kLogbook{"logbook", kUsage, {}, {QT_TRANSLATE_NOOP("VumaCli", "COMMAND")}};
+const CliSyntax kList{
+    "logbook", kUsage, {{"--year", true, WholeNumberFrom(1900, 9999)}, {"--csv"}, kUnits}, {}};
+const CliSyntax kTotals{"logbook", kUsage, {{"--by", true, OneOf({"year", "month"})}, kUnits}, {}};
+const CliSyntax kAdd{"logbook", kUsage, {}, {QT_TRANSLATE_NOOP("VumaCli", "FILE")}, 1, true};
+const CliSyntax kRebuild{"logbook", kUsage, {}, {}};
+const CliSyntax kOpen{"logbook", kUsage, {HeightsOption()}, {"ID", QT_TRANSLATE_NOOP("VumaCli", "OUT")}};
 
 // The logbook, built from the archive when it is new; null after telling why it is off.
 std::unique_ptr<Logbook> openLogbook(QTextStream& err) {
     LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder());
-    if (!opening.notice.isEmpty()) err << "vuma-cli: " << opening.notice << "\n";
+    if (!opening.notice.isEmpty()) err << "vuma-cli: " << EscapeControlChars(opening.notice) << "\n";
     for (const QString& problem : opening.problems)
-        err << "vuma-cli: " << VumaCli::tr("warning: %1").arg(problem) << "\n";
-    if (!opening.book) err << "vuma-cli: " << opening.error << "\n";
+        err << "vuma-cli: " << VumaCli::tr("warning: %1").arg(EscapeControlChars(problem)) << "\n";
+    if (!opening.book) err << "vuma-cli: " << EscapeControlChars(opening.error) << "\n";
     return std::move(opening.book);
 }
 
@@ -56,37 +65,29 @@ void writeTable(QTextStream& out, const QList<QStringList>& rows) {
     }
 }
 
-int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
-    int year = 0;
-    bool csv = false;
+int runList(const CliArguments& a, QTextStream& out, QTextStream& err) {
+    const int year = a.wholeNumber("--year", 0);
+    const bool csv = a.has("--csv");
     UnitSystem system = UnitSystem::Metric;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--csv")) {
-            csv = true;
-        } else if (args[i] == QLatin1String("--units") && i + 1 < args.size()) {
-            ok = ParseUnitSystem(args[++i], &system);
-        } else if (args[i] == QLatin1String("--year") && i + 1 < args.size()) {
-            year = args[++i].toInt(&ok);
-            ok = ok && year >= 1 && year <= 9999;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            err << VumaCli::tr(kUsage);
-            return kExitFileOrUsage;
-        }
-    }
+    ParseUnitSystem(a.word("--units", QString()), &system);
     const std::unique_ptr<Logbook> book = openLogbook(err);
     if (!book) return kExitFileOrUsage;
     const QList<LogbookEntry> entries = book->entries(year);
     if (!book->error().isEmpty()) {
-        err << "vuma-cli: " << book->error() << "\n";
+        err << "vuma-cli: " << EscapeControlChars(book->error()) << "\n";
         return kExitFileOrUsage;
     }
     // The CSV is an export: its columns say metres whatever --units says.
     if (csv) {
-        out << QString::fromUtf8(LogbookCsv(entries)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // Names, sites and notes keep their control characters escaped inside their fields: a
+        // line break in a note does not split its row on the terminal.
+        QList<LogbookEntry> shown = entries;
+        for (LogbookEntry& e : shown) {
+            for (QString* text :
+                 {&e.deviceName, &e.serial, &e.name, &e.user.site, &e.user.notes, &e.sourcePath})
+                *text = EscapeControlChars(*text);
+        }
+        out << QString::fromUtf8(LogbookCsv(shown)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return kExitOk;
     }
     // A table for people (scripts take --csv): its headings are in the user's language.
@@ -107,34 +108,22 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     return kExitOk;
 }
 
-int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QString by;
+int runTotals(const CliArguments& a, QTextStream& out, QTextStream& err) {
+    const QString by = a.word("--by", QString());
     UnitSystem system = UnitSystem::Metric;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        bool ok = i + 1 < args.size();
-        if (ok && args[i] == QLatin1String("--by") && by.isEmpty()) {
-            by = args[++i];
-            ok = by == QLatin1String("year") || by == QLatin1String("month");
-        } else if (ok && args[i] == QLatin1String("--units")) {
-            ok = ParseUnitSystem(args[++i], &system);
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            err << VumaCli::tr(kUsage);
-            return kExitFileOrUsage;
-        }
-    }
+    ParseUnitSystem(a.word("--units", QString()), &system);
     const DisplayUnits units(system);
     const QString climbKey = QStringLiteral("climb") + units.altitudeKeySuffix();
     // A tenth of a metre or of a foot.
-    const auto climb = [&units](double metres) { return QString::number(units.altitude(metres), 'f', 1); };
+    const auto climb = [&units](double metres) {
+        return HeightText(metres, units, {NumberStyle::Script, Precision::Tenths, UnitShown::None});
+    };
     const std::unique_ptr<Logbook> book = openLogbook(err);
     if (!book) return kExitFileOrUsage;
     LogbookTotals totals;
     for (const LogbookEntry& e : book->entries()) totals.add(e);
     if (!book->error().isEmpty()) {
-        err << "vuma-cli: " << book->error() << "\n";
+        err << "vuma-cli: " << EscapeControlChars(book->error()) << "\n";
         return kExitFileOrUsage;
     }
     const auto line = [&out, &climb](const QString& period, const LogbookTotal& t) {
@@ -154,12 +143,8 @@ int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
     return kExitOk;
 }
 
-int runAdd(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (args.isEmpty() || std::any_of(args.begin(), args.end(),
-                                      [](const QString& a) { return a.startsWith(QLatin1String("--")); })) {
-        err << VumaCli::tr(kUsage);
-        return kExitFileOrUsage;
-    }
+int runAdd(const CliArguments& a, QTextStream& out, QTextStream& err) {
+    const QStringList& args = a.positionals();
     const std::unique_ptr<Logbook> book = openLogbook(err);
     if (!book) return kExitFileOrUsage;
     int code = kExitOk;
@@ -167,25 +152,21 @@ int runAdd(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const QString& path : args) {
         const LogbookChange change = AddFileToLogbook(*book, path);
         if (!change.ok()) {
-            err << "vuma-cli: " << change.error << "\n";
+            err << "vuma-cli: " << EscapeControlChars(change.error) << "\n";
             code = kExitFileOrUsage;
             continue;
         }
-        out << path << ": " << LogbookChangeText(*change.counts) << "\n";
+        out << EscapeControlChars(path) << ": " << LogbookChangeText(*change.counts) << "\n";
     }
     return code;
 }
 
-int runRebuild(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (!args.isEmpty()) {
-        err << VumaCli::tr(kUsage);
-        return kExitFileOrUsage;
-    }
+int runRebuild(QTextStream& out, QTextStream& err) {
     const std::unique_ptr<Logbook> book = openLogbook(err);
     if (!book) return kExitFileOrUsage;
     const LogbookRebuild rebuilt = RebuildLogbook(*book, DownloadArchiveFolder());
     if (!rebuilt.ok) {
-        err << "vuma-cli: " << rebuilt.error << "\n";
+        err << "vuma-cli: " << EscapeControlChars(rebuilt.error) << "\n";
         return kExitFileOrUsage;
     }
     out << VumaCli::tr("%1 logs from %2 archive files and %3 added files")
@@ -194,24 +175,20 @@ int runRebuild(const QStringList& args, QTextStream& out, QTextStream& err) {
                .arg(rebuilt.files)
         << "\n";
     for (const QString& problem : rebuilt.problems)
-        err << "vuma-cli: " << VumaCli::tr("not read again: %1").arg(problem) << "\n";
+        err << "vuma-cli: " << VumaCli::tr("not read again: %1").arg(EscapeControlChars(problem)) << "\n";
     // A rebuild that had to leave sources out is not the whole logbook.
     return rebuilt.problems.isEmpty() ? kExitOk : kExitFileOrUsage;
 }
 
-int runOpen(const QStringList& args, QTextStream& err) {
+int runOpen(const CliArguments& a, QTextStream& err) {
     bool ok = false;
-    const qint64 id = args.size() == 2 ? args[0].toLongLong(&ok) : 0;
-    if (!ok) {
-        err << VumaCli::tr(kUsage);
-        return kExitFileOrUsage;
-    }
-    const QString outPath = args[1];
-    const QString ext = QFileInfo(outPath).suffix().toLower();
-    if (ext != QLatin1String("vul") && ext != QLatin1String("vuc") && ext != QLatin1String("csv")) {
-        err << outPath << ": " << UnsupportedFormatText() << "\n";
-        return kExitFileOrUsage;
-    }
+    const qint64 id = a.positionals()[0].toLongLong(&ok);
+    if (!ok || id < 1)
+        return a.refuse(WholeNumberFrom(1, std::numeric_limits<qint64>::max())("ID", a.positionals()[0]));
+    const QString outPath = a.positionals()[1];
+    // One log of the logbook: a log file or a CSV of it.
+    const std::optional<SaveFormat> format = LogOutputFormat(outPath);
+    if (!format || *format == SaveFormat::Xml) return TellFileError(err, outPath, UnsupportedFormatText());
     const std::unique_ptr<Logbook> book = openLogbook(err);
     if (!book) return kExitFileOrUsage;
     const std::optional<LogbookEntry> entry = book->entry(id);
@@ -221,39 +198,33 @@ int runOpen(const QStringList& args, QTextStream& err) {
     }
     const LogbookLog read = LoadLogbookLog(*entry);
     if (!read.ok()) {
-        err << "vuma-cli: " << read.error << "\n";
+        err << "vuma-cli: " << EscapeControlChars(read.error) << "\n";
         return kExitFileOrUsage;
     }
-    QString error;
-    if (ext == QLatin1String("csv")) {
-        SaveStringToFile(
-            outPath, ExportCsv(read.log, CsvStyle::Plain, NumberSeparators::fromLocale(QLocale::system())),
-            &error);
-    } else {
-        LogFileContent content;
-        content.logs.append(read.log);
-        content.names.append(read.name);
-        error = SaveLogFile(outPath, content, ext == QLatin1String("vuc"));
-    }
-    if (!error.isEmpty()) {
-        err << outPath << ": " << error << "\n";
-        return kExitFileOrUsage;
-    }
-    return kExitOk;
+    return WriteLogsAndTell(err, outPath, {read.log}, {read.name}, WriteOptionsFrom(a));
 }
 
 int runLogbook(const QStringList& all) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString sub = all.value(0);
-    const QStringList args = all.mid(1);
-    if (sub == QLatin1String("list")) return runList(args, out, err);
-    if (sub == QLatin1String("totals")) return runTotals(args, out, err);
-    if (sub == QLatin1String("add")) return runAdd(args, out, err);
-    if (sub == QLatin1String("rebuild")) return runRebuild(args, out, err);
-    if (sub == QLatin1String("open")) return runOpen(args, err);
-    err << VumaCli::tr(kUsage);
-    return kExitFileOrUsage;
+    const std::pair<const char*, const CliSyntax*> syntaxes[] = {
+        {"list", &kList}, {"totals", &kTotals}, {"add", &kAdd}, {"rebuild", &kRebuild}, {"open", &kOpen}};
+    const CliSyntax* syntax = &kLogbook;  // no sub-command, or --help before one
+    for (const auto& [name, s] : syntaxes) syntax = sub == QLatin1String(name) ? s : syntax;
+    if (syntax == &kLogbook && !all.isEmpty() && !all.contains(QStringLiteral("--help")) &&
+        !all.contains(QStringLiteral("-h")))
+        return RefuseArguments(kLogbook,
+                               VumaCli::tr("unknown logbook command \"%1\"").arg(EscapeControlChars(sub)));
+    int code = kExitOk;
+    const std::optional<CliArguments> a =
+        ReadCliArguments(all.mid(syntax == &kLogbook ? 0 : 1), *syntax, &code);
+    if (!a) return code;
+    if (syntax == &kList) return runList(*a, out, err);
+    if (syntax == &kTotals) return runTotals(*a, out, err);
+    if (syntax == &kAdd) return runAdd(*a, out, err);
+    if (syntax == &kOpen) return runOpen(*a, err);
+    return runRebuild(out, err);
 }
 
 }  // namespace
@@ -264,6 +235,7 @@ VUMA_CLI_COMMAND(
         "VumaCli",
         "logbook list [--year Y] [--csv] | totals [--by year|month] | add FILE... | rebuild\n"
         "                                 | open ID OUT   every log ever downloaded or added, with\n"
-        "                                 totals; open writes one as .vul .vuc .csv; list and\n"
-        "                                 totals take --units metric|imperial (the CSV stays metric)"),
+        "                                 totals; open writes one as .vul .vuc .csv .txt (and takes\n"
+        "                                 --heights shown|stored); list and totals take\n"
+        "                                 --units metric|imperial (the CSV stays metric)"),
     runLogbook);

@@ -1,16 +1,16 @@
 // vuma-cli download / clear, and convert --stream: the device's logs without the window.
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTextStream>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/clisession.h"
+#include "app/cli/logoutput.h"
 #include "app/cli/progressline.h"
 #include "app/cli/streamconvert.h"
 #include "app/signalwatcher.h"
 #include "files/fileerrors.h"
-#include "files/logexport.h"
 #include "files/logfile.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"
@@ -24,40 +24,13 @@
 
 namespace {
 
-struct OutputOptions {
-    QString port;
-    bool yes = false;
-    bool excel = false;
-    int logNumber = 1;
-    bool logGiven = false;
-    QStringList paths;
-};
+const char kDownloadUsage[] = QT_TRANSLATE_NOOP(
+    "VumaCli", "usage: vuma-cli download --port PORT OUT [--log N] [--excel] [--heights shown|stored]\n");
+const char kClearUsage[] = QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli clear --port PORT --yes\n");
+const char kStreamUsage[] = QT_TRANSLATE_NOOP(
+    "VumaCli", "usage: vuma-cli convert --stream RAW OUT [--log N] [--excel] [--heights shown|stored]\n");
 
-// Parses the options shared by the log commands; false on anything unknown or malformed.
-bool parseOptions(const QStringList& args, OutputOptions* o) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--port") && i + 1 < args.size()) {
-            o->port = args[++i];
-        } else if (a == QLatin1String("--log") && i + 1 < args.size()) {
-            bool ok = false;
-            o->logNumber = args[++i].toInt(&ok);
-            o->logGiven = true;
-            if (!ok) return false;
-        } else if (a == QLatin1String("--excel")) {
-            o->excel = true;
-        } else if (a == QLatin1String("--yes")) {
-            o->yes = true;
-        } else if (a == QLatin1String("--stream")) {
-            // convert --stream arrives here with its switch
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return false;
-        } else {
-            o->paths.append(a);
-        }
-    }
-    return true;
-}
+CliOption portOption() { return CliOption{"--port", true, {}, true}; }
 
 // "day.vul" -> "day.partial.vul", in the same folder.
 QString PartialOutputPath(const QString& path) {
@@ -65,47 +38,26 @@ QString PartialOutputPath(const QString& path) {
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".partial.") + info.suffix());
 }
 
-bool knownOutput(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    return ext == QLatin1String("vul") || ext == QLatin1String("vuc") || ext == QLatin1String("xml") ||
-           ext == QLatin1String("csv") || ext == QLatin1String("txt");
-}
-
 // Writes the logs by the file's extension: all of them to .vul, .vuc and .xml, the chosen one
 // to .csv and .txt.
-int writeLogs(const QString& outPath, const DownloadedLogs& logs, const OutputOptions& o, QTextStream& err) {
-    const QString ext = QFileInfo(outPath).suffix().toLower();
-    const NumberSeparators separators = NumberSeparators::fromLocale(QLocale::system());
-    QString error;
-    if (ext == QLatin1String("vul") || ext == QLatin1String("vuc")) {
-        LogFileContent content;
-        content.logs = logs.logs;
-        content.names = logs.names;
-        error = SaveLogFile(outPath, content, ext == QLatin1String("vuc"));
-    } else if (ext == QLatin1String("xml")) {
-        SaveStringToFile(outPath, ExportXml(logs.logs, logs.names, separators), &error);
-    } else {
-        if (o.logNumber < 1 || o.logNumber > logs.logs.size()) {
-            err << "vuma-cli: " << VumaCli::tr("there is no log %1 in the download").arg(o.logNumber) << "\n";
-            return kExitFileOrUsage;
-        }
-        const QByteArray csv =
-            ExportCsv(logs.logs[o.logNumber - 1], o.excel ? CsvStyle::Excel : CsvStyle::Plain, separators);
-        SaveStringToFile(outPath, csv, &error);
-        // A CSV holds one log: say which, so the others are not taken for lost.
-        if (error.isEmpty() && !o.logGiven && logs.logs.size() > 1) {
-            err << "vuma-cli: " << outPath << ": "
-                << VumaCli::tr("log %1 of %2 written (choose another with --log N)")
-                       .arg(o.logNumber)
-                       .arg(logs.logs.size())
-                << "\n";
-        }
-    }
-    if (!error.isEmpty()) {
-        err << EscapeControlChars(outPath) << ": " << EscapeControlChars(error) << "\n";
+int writeLogs(const QString& outPath, const DownloadedLogs& logs, const CliArguments& arguments,
+              QTextStream& err) {
+    const WriteLogsOptions options = WriteOptionsFrom(arguments);
+    const bool oneLog = !HoldsEveryLog(*LogOutputFormat(outPath));
+    if (oneLog && options.log >= logs.logs.size()) {
+        err << "vuma-cli: " << VumaCli::tr("there is no log %1 in the download").arg(options.log + 1) << "\n";
         return kExitFileOrUsage;
     }
-    return kExitOk;
+    const int written = WriteLogsAndTell(err, outPath, logs.logs, logs.names, options);
+    // A CSV holds one log: say which, so the others are not taken for lost.
+    if (written == kExitOk && oneLog && !arguments.has("--log") && logs.logs.size() > 1) {
+        err << "vuma-cli: " << EscapeControlChars(outPath) << ": "
+            << VumaCli::tr("log %1 of %2 written (choose another with --log N)")
+                   .arg(options.log + 1)
+                   .arg(logs.logs.size())
+            << "\n";
+    }
+    return written;
 }
 
 // A device that has just been plugged in or restarted sends its status lines unasked; they must
@@ -154,28 +106,27 @@ QString plainLines(QString text) { return text.replace(QStringLiteral("\r\n"), Q
 
 int runDownload(const QStringList& args) {
     QTextStream err(stderr);
-    const QString usage = VumaCli::tr("usage: vuma-cli download --port PORT OUT [--log N] [--excel]\n");
-    OutputOptions o;
-    if (!parseOptions(args, &o) || o.port.isEmpty() || o.paths.size() != 1 || o.yes) {
-        err << usage;
-        return kExitFileOrUsage;
-    }
-    const QString outPath = o.paths[0];
-    if (!knownOutput(outPath)) {
-        err << outPath << ": " << UnsupportedFormatText() << "\n";
-        return kExitFileOrUsage;
-    }
+    static const CliSyntax syntax{"download",
+                                  kDownloadUsage,
+                                  {portOption(), LogNumberOption(), ExcelOption(), HeightsOption()},
+                                  {QT_TRANSLATE_NOOP("VumaCli", "OUT")}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QString port = arguments->value("--port");
+    const QString outPath = arguments->positionals()[0];
+    if (!CheckLogOutput(err, outPath)) return kExitFileOrUsage;
     // Known before the device is asked: a download that could not be written would be for nothing.
     const QFileInfo outFolder(QFileInfo(outPath).absolutePath());
     if (!outFolder.isDir() || !outFolder.isWritable()) {
-        err << "vuma-cli: " << outPath << ": "
-            << VumaCli::tr("cannot write into %1").arg(outFolder.filePath()) << "\n";
+        err << "vuma-cli: " << EscapeControlChars(outPath) << ": "
+            << VumaCli::tr("cannot write into %1").arg(EscapeControlChars(outFolder.filePath())) << "\n";
         return kExitFileOrUsage;
     }
     CliSession session;
     DeviceLink& link = session.link;
     CliObserver& observer = session.observer;
-    if (!OpenCliPort(link, o.port, err)) return kExitFileOrUsage;
+    if (!OpenCliPort(link, port, err)) return kExitFileOrUsage;
     // As after plugging in: the status report names the device, its serial number (the archive's
     // name) and the used memory (the progress's whole).
     RestartAndAwaitStatus(link, observer);
@@ -193,17 +144,21 @@ int runDownload(const QStringList& args) {
     const QString cutText =
         QStringLiteral("%1 (%2)").arg(VumaCli::tr(kTransferCutText), DownloadCutReason(result.end));
 
-    if (!result.archivePath.isEmpty()) err << VumaCli::tr("archived: %1").arg(result.archivePath) << "\n";
-    if (!result.archiveError.isEmpty()) err << "vuma-cli: " << result.archiveError << "\n";
-    if (!result.dumpError.isEmpty()) err << "vuma-cli: " << result.dumpError << "\n";
-    if (!observer.lostText.isEmpty()) err << "vuma-cli: " << observer.lostText << "\n";
+    // Paths, the port's name and the device's texts are outside text.
+    if (!result.archivePath.isEmpty())
+        err << VumaCli::tr("archived: %1").arg(EscapeControlChars(result.archivePath)) << "\n";
+    if (!result.archiveError.isEmpty())
+        err << "vuma-cli: " << EscapeControlChars(result.archiveError) << "\n";
+    if (!result.dumpError.isEmpty()) err << "vuma-cli: " << EscapeControlChars(result.dumpError) << "\n";
+    if (!observer.lostText.isEmpty()) err << "vuma-cli: " << EscapeControlChars(observer.lostText) << "\n";
     // Every download joins the logbook, a cut one too (its last log marked incomplete).
     if (result.decoded.hasLogs) {
         for (const QString& line : AddDownloadToDefaultLogbook(result, link.DeviceName))
-            err << "vuma-cli: " << line << "\n";
+            err << "vuma-cli: " << EscapeControlChars(line) << "\n";
     }
     if (result.received.isEmpty() && result.end != DownloadEnd::Stopped) {
-        err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer").arg(o.port) << "\n";
+        err << "vuma-cli: " << VumaCli::tr("the device on %1 did not answer").arg(EscapeControlChars(port))
+            << "\n";
         return kExitNoAnswer;
     }
     if (!result.decoded.hasLogs) {
@@ -217,14 +172,14 @@ int runDownload(const QStringList& args) {
     // What a cut transfer brought never replaces a file that is already there (an earlier,
     // complete download): it goes beside it.
     const QString target = result.cut() && QFileInfo::exists(outPath) ? PartialOutputPath(outPath) : outPath;
-    const int written = writeLogs(target, result.decoded, o, err);
+    const int written = writeLogs(target, result.decoded, *arguments, err);
     if (written != kExitOk) return written;
     if (result.cut()) {
         // What came is kept, but a script must not take it for the whole device (and clear it).
         err << "vuma-cli: "
             << VumaCli::tr("%1; %n log(s) received so far are written to %2", nullptr,
                            int(result.decoded.logs.size()))
-                   .arg(cutText, target)
+                   .arg(cutText, EscapeControlChars(target))
             << "\n";
         return kExitTransferCut;
     }
@@ -233,14 +188,15 @@ int runDownload(const QStringList& args) {
 
 int runClear(const QStringList& args) {
     QTextStream err(stderr);
-    OutputOptions o;
-    if (!parseOptions(args, &o) || o.port.isEmpty() || !o.paths.isEmpty() || !o.yes) {
-        err << VumaCli::tr("usage: vuma-cli clear --port PORT --yes\n");
-        return kExitFileOrUsage;
-    }
+    // --yes is the user's word that the logs may go: a script must say it.
+    static const CliSyntax syntax{
+        "clear", kClearUsage, {portOption(), CliOption{"--yes", false, {}, true}}, {}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
     CliSession session;
     DeviceLink& link = session.link;
-    if (!OpenCliPort(link, o.port, err)) return kExitFileOrUsage;
+    if (!OpenCliPort(link, arguments->value("--port"), err)) return kExitFileOrUsage;
     waitForQuietLine(link);
     StderrProgress progress(err);
     const bool answered = DeleteLogs(link, progress);
@@ -256,23 +212,20 @@ int runClear(const QStringList& args) {
 
 int RunConvertStream(const QStringList& args) {
     QTextStream err(stderr);
-    OutputOptions o;
-    if (!parseOptions(args, &o) || !o.port.isEmpty() || o.yes || o.paths.size() != 2) {
-        err << VumaCli::tr("usage: vuma-cli convert --stream RAW OUT [--log N] [--excel]\n");
-        return kExitFileOrUsage;
-    }
-    const QString& inPath = o.paths[0];
-    const QString& outPath = o.paths[1];
-    if (!knownOutput(outPath)) {
-        err << outPath << ": " << UnsupportedFormatText() << "\n";
-        return kExitFileOrUsage;
-    }
+    // "--stream" is how convert came here; it may be left out.
+    static const CliSyntax syntax{"convert",
+                                  kStreamUsage,
+                                  {CliOption{"--stream"}, LogNumberOption(), ExcelOption(), HeightsOption()},
+                                  {QT_TRANSLATE_NOOP("VumaCli", "RAW"), QT_TRANSLATE_NOOP("VumaCli", "OUT")}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QString& inPath = arguments->positionals()[0];
+    const QString& outPath = arguments->positionals()[1];
+    if (!CheckLogOutput(err, outPath)) return kExitFileOrUsage;
     QString error;
     const std::optional<QByteArray> raw = LoadStringFromFile(inPath, kLogStreamDumpLimit, &error);
-    if (!raw) {
-        err << EscapeControlChars(inPath) << ": " << EscapeControlChars(error) << "\n";
-        return kExitFileOrUsage;
-    }
+    if (!raw) return TellFileError(err, inPath, error);
     const DownloadedLogs logs = DecodeDownload(*raw);
     if (logs.logs.isEmpty()) {
         // An empty device's stream is the echo and the end marker; anything else without a log
@@ -287,14 +240,14 @@ int RunConvertStream(const QStringList& args) {
     if (!logs.endMarkerSeen)
         err << EscapeControlChars(inPath) << ": "
             << VumaCli::tr("warning: the stream ends without its end marker") << "\n";
-    return writeLogs(outPath, logs, o, err);
+    return writeLogs(outPath, logs, *arguments, err);
 }
 
 VUMA_CLI_COMMAND(
     "download",
     QT_TRANSLATE_NOOP(
         "VumaCli",
-        "download --port PORT OUT [--log N] [--excel]\n"
+        "download --port PORT OUT [--log N] [--excel] [--heights shown|stored]\n"
         "                                 read all logs from the device, write .vul .vuc .csv .txt .xml"),
     runDownload);
 VUMA_CLI_COMMAND("clear",

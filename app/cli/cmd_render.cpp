@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/logfileinput.h"
 #include "chart/chartcontroller.h"
@@ -18,56 +19,48 @@ constexpr int kDefaultWidth = 1200;
 constexpr int kDefaultHeight = 600;
 constexpr int kMaxSide = 8000;  // a picture of 8000 x 8000 pixels is 256 MB in memory
 
-int usage(QTextStream& err, const QString& why) {
-    err << "vuma-cli render: " << why << "\n"
-        << VumaCli::tr(
-               "usage: vuma-cli render FILE OUT [--log N] [--tab altitude|rate|both] [--size WxH]"
-               " [--units metric|imperial]\n");
-    return kExitFileOrUsage;
+const char kUsage[] =
+    QT_TRANSLATE_NOOP("VumaCli",
+                      "usage: vuma-cli render FILE OUT [--log N] [--tab altitude|rate|both] "
+                      "[--size WxH] [--units metric|imperial]\n");
+
+// "WIDTHxHEIGHT", each side from 16 to kMaxSide pixels.
+QSize parseSize(const QString& value) {
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    const QRegularExpressionMatch m = form.match(value.trimmed());
+    const QSize size = m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    if (size.width() < 16 || size.height() < 16 || size.width() > kMaxSide || size.height() > kMaxSide)
+        return QSize();
+    return size;
 }
 
 int runRender(const QStringList& arguments) {
     QTextStream err(stderr);
-    QStringList args = arguments;
-    int logNumber = 1;
-    int tab = 0;
-    QSize size(kDefaultWidth, kDefaultHeight);
+    const QStringList tabs{QStringLiteral("altitude"), QStringLiteral("rate"), QStringLiteral("both")};
+    static const CliSyntax syntax{
+        "render",
+        kUsage,
+        {LogNumberOption(), CliOption{"--tab", true, OneOf(tabs)},
+         CliOption{"--size", true,
+                   [](const QString&, const QString& value) {
+                       return parseSize(value).isValid()
+                                  ? QString()
+                                  : VumaCli::tr("--size takes WIDTHxHEIGHT, each from 16 to %1 pixels")
+                                        .arg(kMaxSide);
+                   }},
+         CliOption{"--units", true, OneOf({QStringLiteral("metric"), QStringLiteral("imperial")})}},
+        {QT_TRANSLATE_NOOP("VumaCli", "FILE"), QT_TRANSLATE_NOOP("VumaCli", "OUT")}};
+    int code = kExitOk;
+    const std::optional<CliArguments> args = ReadCliArguments(arguments, syntax, &code);
+    if (!args) return code;
+    const int logNumber = args->wholeNumber("--log", 1);
+    const int tab = int(tabs.indexOf(args->word("--tab", tabs.first())));
+    const QSize size =
+        args->has("--size") ? parseSize(args->value("--size")) : QSize(kDefaultWidth, kDefaultHeight);
     UnitSystem units = UnitSystem::Metric;
-    for (int i = 0; i < args.size();) {
-        const QString& a = args[i];
-        if (a != QLatin1String("--log") && a != QLatin1String("--tab") && a != QLatin1String("--size") &&
-            a != QLatin1String("--units")) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= args.size()) return usage(err, VumaCli::tr("%1 needs a value").arg(a));
-        const QString value = args[i + 1];
-        if (a == QLatin1String("--log")) {
-            bool ok = false;
-            logNumber = value.toInt(&ok);
-            if (!ok || logNumber < 1) return usage(err, VumaCli::tr("--log takes a log number from 1"));
-        } else if (a == QLatin1String("--tab")) {
-            const QStringList tabs{QStringLiteral("altitude"), QStringLiteral("rate"),
-                                   QStringLiteral("both")};
-            tab = int(tabs.indexOf(value));
-            if (tab < 0) return usage(err, VumaCli::tr("--tab takes altitude, rate or both"));
-        } else if (a == QLatin1String("--units")) {
-            if (!ParseUnitSystem(value, &units))
-                return usage(err, VumaCli::tr("--units takes metric or imperial"));
-        } else {
-            static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
-            const QRegularExpressionMatch m = form.match(value);
-            size = m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
-            if (size.width() < 16 || size.height() < 16 || size.width() > kMaxSide ||
-                size.height() > kMaxSide)
-                return usage(
-                    err, VumaCli::tr("--size takes WIDTHxHEIGHT, each from 16 to %1 pixels").arg(kMaxSide));
-        }
-        args.remove(i, 2);
-    }
-    if (args.size() != 2) return usage(err, VumaCli::tr("give one log file and one picture name"));
-    const QString& in = args[0];
-    const QString& out = args[1];
+    ParseUnitSystem(args->word("--units", QStringLiteral("metric")), &units);
+    const QString& in = args->positionals()[0];
+    const QString& out = args->positionals()[1];
     if (PictureFormatForPath(out) == PictureFormat::Unknown) {
         err << EscapeControlChars(out) << ": " << UnknownPictureExtensionText() << "\n";
         return kExitFileOrUsage;

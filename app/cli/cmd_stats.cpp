@@ -2,6 +2,7 @@
 #include <QTextStream>
 #include <cmath>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/logfileinput.h"
 #include "logs/logsummary.h"
@@ -10,19 +11,16 @@
 
 namespace {
 
+// Turns smaller than this are ignored; a larger one would leave no climb of any flight.
+constexpr double kLargestHysteresisM = 10000;
+
 const char kUsage[] = QT_TRANSLATE_NOOP(
     "VumaCli",
     "usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n");
 
 // A decimal point whatever the locale, no "-0.00": 2 decimals of metres and m/s, 1 of feet,
 // whole ft/min.
-QString fixed(double v, int decimals) {
-    QString text = QString::number(v, 'f', decimals);
-    // A small negative value rounded to nothing.
-    if (text.startsWith(QLatin1Char('-')) && text.mid(1) == QString::number(0.0, 'f', decimals))
-        text.remove(0, 1);
-    return text;
-}
+const FigureStyle kFigure{NumberStyle::Script, Precision::Fine, UnitShown::None};
 
 // Seconds from whole milliseconds, exactly: "1199", "0.6", "12.25".
 QString seconds(qint64 ms) {
@@ -44,12 +42,10 @@ void writeSummary(QTextStream& out, const LogSummary& s, bool histogram, const D
     };
     // Heights end in _m or _ft, rates in _ms or _fpm.
     const auto height = [&](const char* key, double metres) {
-        line(QLatin1String(key) + units.altitudeKeySuffix(),
-             fixed(units.altitude(metres), units.altitudeDecimals()));
+        line(QLatin1String(key) + units.altitudeKeySuffix(), HeightText(metres, units, kFigure));
     };
     const auto rate = [&](const char* key, double metresPerSecond) {
-        line(QLatin1String(key) + units.rateKeySuffix(),
-             fixed(units.rate(metresPerSecond), units.rateDecimals()));
+        line(QLatin1String(key) + units.rateKeySuffix(), RateText(metresPerSecond, units, kFigure));
     };
     line(QStringLiteral("samples"), QString::number(s.samples));
     line(QStringLiteral("period_ms"), QString::number(s.period_ms));
@@ -68,46 +64,31 @@ void writeSummary(QTextStream& out, const LogSummary& s, bool histogram, const D
     line(QStringLiteral("autostops"), QString::number(s.autostops));
     if (!histogram) return;
     for (const RateBin& bin : s.histogram) {
-        out << "bin\t" << fixed(units.rate(bin.centre_ms), units.rateDecimals()) << '\t'
-            << seconds(bin.rates * period) << '\n';
+        out << "bin\t" << RateText(bin.centre_ms, units, kFigure) << '\t' << seconds(bin.rates * period)
+            << '\n';
     }
 }
 
 int runStats(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QString path;
-    int logNumber = 0;  // 0: every log
-    bool histogram = false;
+    static const CliSyntax syntax{
+        "stats",
+        kUsage,
+        {LogNumberOption(), CliOption{"--hysteresis", true, NumberFrom(0, kLargestHysteresisM)},
+         CliOption{"--histogram"},
+         CliOption{"--units", true, OneOf({QStringLiteral("metric"), QStringLiteral("imperial")})}},
+        {QT_TRANSLATE_NOOP("VumaCli", "FILE")}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QString path = arguments->positionals()[0];
+    const int logNumber = arguments->wholeNumber("--log", 0);  // 0: every log
+    const bool histogram = arguments->has("--histogram");
     SummaryOptions options;
+    options.hysteresis_m = arguments->number("--hysteresis", options.hysteresis_m);
     UnitSystem system = UnitSystem::Metric;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        bool ok = true;
-        if (a == QLatin1String("--histogram")) {
-            histogram = true;
-        } else if (a == QLatin1String("--log") && i + 1 < args.size()) {
-            logNumber = args[++i].toInt(&ok);
-            ok = ok && logNumber >= 1;
-        } else if (a == QLatin1String("--units") && i + 1 < args.size()) {
-            ok = ParseUnitSystem(args[++i], &system);
-        } else if (a == QLatin1String("--hysteresis") && i + 1 < args.size()) {
-            options.hysteresis_m = args[++i].toDouble(&ok);
-            ok = ok && std::isfinite(options.hysteresis_m) && options.hysteresis_m >= 0;
-        } else if (a.startsWith(QLatin1String("--")) || !path.isEmpty()) {
-            ok = false;
-        } else {
-            path = a;
-        }
-        if (!ok) {
-            err << VumaCli::tr(kUsage);
-            return kExitFileOrUsage;
-        }
-    }
-    if (path.isEmpty()) {
-        err << VumaCli::tr(kUsage);
-        return kExitFileOrUsage;
-    }
+    ParseUnitSystem(arguments->word("--units", QStringLiteral("metric")), &system);
 
     const LogFileResult result = ReadAnyLogFile(path);
     if (!result.ok()) {

@@ -2,6 +2,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/website.h"
 #include "link/portdoctor.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kUpdateTimeoutMs = 10000;
+constexpr int kLongestTimeoutMs = 600000;  // ten minutes: longer is a hung site, not a slow one
 
 // One line per value: the reply's line end goes, any other control character is shown escaped.
 QString oneLine(const QString& text) { return EscapeControlChars(text.trimmed()); }
@@ -24,17 +26,15 @@ QString oneLine(const QString& text) { return EscapeControlChars(text.trimmed())
 int runUpdateCheck(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    int timeoutMs = kUpdateTimeoutMs;
-    QStringList rest = args;
-    if (const int i = rest.indexOf(QStringLiteral("--timeout")); i >= 0) {
-        bool ok = false;
-        timeoutMs = rest.value(i + 1).toInt(&ok);
-        if (ok && timeoutMs > 0) rest.remove(i, 2);
-    }
-    if (!rest.isEmpty()) {
-        err << VumaCli::tr("usage: vuma-cli update-check [--timeout MS]\n");
-        return kExitFileOrUsage;
-    }
+    static const CliSyntax syntax{
+        "update-check",
+        QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli update-check [--timeout MS]\n"),
+        {CliOption{"--timeout", true, WholeNumberFrom(1, kLongestTimeoutMs)}},
+        {}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const int timeoutMs = arguments->wholeNumber("--timeout", kUpdateTimeoutMs);
     RealClock clock;
     WebGetText web;
     bool done = false;
@@ -49,7 +49,9 @@ int runUpdateCheck(const QStringList& args) {
     out << "version\t" << FileVersionString() << "\n";
     const std::optional<PublishedBuilds> builds = ParseBuildsReply(reply);
     if (!builds) {
-        err << "vuma-cli: " << VumaCli::tr("%1 did not answer").arg(BuildQueryAddress()) << "\n";
+        // The address may come from VUMA_SITE: outside text.
+        err << "vuma-cli: " << VumaCli::tr("%1 did not answer").arg(EscapeControlChars(BuildQueryAddress()))
+            << "\n";
         return kExitNoAnswer;
     }
     const UpdateVerdict verdict = CompareBuilds(ParseIntLenient(FileVersionString(1)), *builds);
@@ -61,15 +63,14 @@ int runUpdateCheck(const QStringList& args) {
 
 int runDoctor(const QStringList& args) {
     QTextStream out(stdout);
-    QStringList extra;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--port") && i + 1 < args.size()) {
-            extra << args[++i];
-        } else {
-            QTextStream(stderr) << VumaCli::tr("usage: vuma-cli doctor [--port PATH]...\n");
-            return kExitFileOrUsage;
-        }
-    }
+    static const CliSyntax syntax{"doctor",
+                                  QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli doctor [--port PATH]...\n"),
+                                  {CliOption{"--port", true, {}, false, true}},
+                                  {}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QStringList extra = arguments->values("--port");
     const DoctorReport report = RunPortDoctor(extra);
     out << DoctorReportText(report);
     if (extra.isEmpty()) return report.anyUsable() ? kExitOk : kExitNoUsablePort;

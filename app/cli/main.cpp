@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/cli/clicommand.h"
+#include "support/controlchars.h"
 #include "support/fileopen.h"
 #include "support/language.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
     for (const CliCommand& c : CliRegistry::all()) {
         if (name == QLatin1String(c.name)) return c.run(args);
     }
-    err << VumaCli::tr("vuma-cli: unknown command \"%1\"; see vuma-cli --help").arg(name) << "\n";
+    err << VumaCli::tr("vuma-cli: unknown command \"%1\"; see vuma-cli --help").arg(EscapeControlChars(name))
+        << "\n";
     return kExitFileOrUsage;
 }

@@ -6,7 +6,9 @@
 
 #include "app/startpanel.h"
 #include "files/fileerrors.h"
+#include "files/fileformat.h"
 #include "files/logfile.h"
+#include "logs/altitudereference.h"
 #include "logs/logpalette.h"
 #include "mainwindowfixture.h"
 #include "support/textfiles.h"
@@ -98,6 +100,33 @@ TEST_F(FileCommandsTest, TheTypedExtensionDecidesTheExportAndLeavesTheFileAlone)
     const QByteArray csv = *LoadStringFromFile(path("ridge.csv"));
     EXPECT_EQ(csv.count("\r\n"), 8);
     EXPECT_TRUE(csv.startsWith("0,1200")) << csv.left(40).constData();
+}
+
+// An export writes the heights the chart shows for a log with an altitude reference (it wrote
+// the stored ones), and the window refuses what vuma-cli refuses (it wrote a CSV for any other
+// extension).
+TEST_F(FileCommandsTest, ExportsWriteTheHeightsTheUserSetAndRefuseOtherExtensions) {
+    window->Logs[0].BaseAlt = *ReferenceForElevation(window->Logs[0], 0, 1000);  // 400 m shows 1000 m
+    window->lbMessurement->setCurrentRow(0);
+    prompts.answerFile(path("shown.csv"), kFilterCsv);
+    window->miSaveAsClick();
+    EXPECT_TRUE(LoadStringFromFile(path("shown.csv"))->startsWith("0,1000,,0\r\n1000,1001.5,,0\r\n"));
+    prompts.answerFile(path("shown.xml"), kFilterXml);
+    window->miSaveAsClick();
+    EXPECT_TRUE(LoadStringFromFile(path("shown.xml"))
+                    ->contains("<value >1000</value>\r\n\t\t<value >1001.5</value>"));
+    // The log file keeps the stored altitudes and the reference.
+    prompts.answerFile(path("kept.vul"), kFilterVul);
+    window->miSaveAsClick();
+    const LogFileResult kept = LoadLogFile(path("kept.vul"), LogFileReadContext());
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept.content.logs[0].Samples[0].Altitude, 400);
+    EXPECT_EQ(kept.content.logs[0].BaseAlt, -600);
+
+    prompts.answerFile(path("flight.dat"), kFilterAll);
+    window->miSaveAsClick();
+    EXPECT_EQ(prompts.messages(), QStringList{UnsupportedFormatText()});
+    EXPECT_FALSE(QFileInfo::exists(path("flight.dat")));
 }
 
 TEST_F(FileCommandsTest, UnsupportedAndDamagedFilesChangeNothing) {

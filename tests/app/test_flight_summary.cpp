@@ -183,3 +183,21 @@ TEST_F(FlightSummaryTest, CopyPutsTheTableOnTheClipboard) {
     EXPECT_EQ(h->bins()[size_t(h->largestBin())].centre_ms, 4.0);
     EXPECT_EQ(h->largestLabel(), QStringLiteral("2s, 22 %"));
 }
+
+// A bin's label for a rate that rounds to zero has no sign: the histogram read "-0.0" and "-0".
+TEST(RateHistogramLabels, NoSignOnARateThatRoundsToZero) {
+    RateHistogramView view;
+    const struct {
+        UnitSystem units;
+        double rate;
+        const char* label;
+    } cases[] = {
+        {UnitSystem::Metric, -0.01, "0.0"},  {UnitSystem::Metric, 0.01, "0.0"},
+        {UnitSystem::Metric, -0.5, "-0.5"},  {UnitSystem::Metric, 1.5, "+1.5"},
+        {UnitSystem::Imperial, -0.002, "0"}, {UnitSystem::Imperial, -0.508, "-100"},
+    };
+    for (const auto& c : cases) {
+        view.setBins({}, 1, DisplayUnits(c.units));
+        EXPECT_EQ(view.rateLabel(c.rate), QString::fromLatin1(c.label)) << c.rate;
+    }
+}

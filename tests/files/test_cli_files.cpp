@@ -239,7 +239,9 @@ TEST(CliConvert, APipeWhoseReaderLeavesMidWriteIsAFailedSave) {
     reader.waitForFinished(5000);
     EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(cli.exitCode(), 2);
-    EXPECT_FALSE(cli.readAllStandardError().isEmpty());
+    // Said as it is; it used to be "Unknown error".
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardError()),
+              fifo + QStringLiteral(": The reading program closed the pipe.\n"));
 }
 
 TEST(CliConvert, BetweenAllFormats) {

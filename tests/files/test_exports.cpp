@@ -120,6 +120,28 @@ TEST(XmlExport, AnyNameGivesWellFormedXml) {
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
 }
 
+// A name may hold any character a file or the list gave it; a control character made the XML
+// a file no reader takes ("invalid character in attribute value"), and a tab or line break
+// came back from a reader as a blank.
+TEST(XmlExport, ControlCharactersInNamesKeepTheXmlWellFormed) {
+    const QStringList names = {QStringLiteral("a\x1b]0;title\x07"
+                                              "b"),
+                               QStringLiteral("two\tcolumns\r\nlines")};
+    const QByteArray xml = ExportXml({logOf({1}), logOf({2})}, names, kPoint);
+    EXPECT_TRUE(xml.contains("<log name=\"a?]0;title?b\">")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<log name=\"two&#9;columns&#13;&#10;lines\">")) << xml.constData();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("names.xml"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+    ASSERT_TRUE(lint.waitForFinished(30000));
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+}
+
 TEST(CsvImport, ExportedLogComesBack) {
     TMeas log = logOf({412.371, 413.004, 415.1, 380}, 250);
     log.Samples[2].AutoStop = 1;

@@ -5,8 +5,11 @@
 
 #include "common/logfixtures.h"
 #include "common/programs.h"
+#include "common/testenv.h"
 #include "files/logfile.h"
 #include "logs/altitude.h"
+#include "logs/logbook.h"
+#include "support/paths.h"
 
 // vuma-cli reference and correct write files whose logs show heights above sea level; vuma-cli
 // info reads the reference back and vuma-cli render charts it under its own title.
@@ -127,10 +130,11 @@ TEST_F(ReferenceCli, CorrectAppendsTheCorrectedCopy) {
     EXPECT_TRUE(stats.out.contains(QStringLiteral("end_alt_m\t500.00\n"))) << stats.out.toStdString();
     EXPECT_TRUE(stats.out.contains(QStringLiteral("max_alt_m\t694.00\n"))) << stats.out.toStdString();
 
-    // A .csv holds the copy alone, its altitudes corrected.
+    // A .csv holds the copy alone, its altitudes corrected (as stored: the heights above sea
+    // level it shows are the next test's).
     r = cli({QStringLiteral("correct"), in, path("c.csv"), QStringLiteral("--log"), QStringLiteral("2"),
              QStringLiteral("--from"), QStringLiteral("11:500"), QStringLiteral("--to"),
-             QStringLiteral("1:500")});
+             QStringLiteral("1:500"), QStringLiteral("--heights"), QStringLiteral("stored")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("log\t1\n"))) << r.out.toStdString();
     const QStringList csv = fileText(path("c.csv")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -138,6 +142,84 @@ TEST_F(ReferenceCli, CorrectAppendsTheCorrectedCopy) {
     EXPECT_EQ(csv[0], QStringLiteral("0,100,,0"));
     EXPECT_EQ(csv[3], QStringLiteral("3000,294,,0"));
     EXPECT_EQ(csv[10], QStringLiteral("10000,100,,0"));
+}
+
+// The exports write the heights the reference shows: the corrected copy's CSV used to hold the
+// altitudes as measured, so neither known elevation was in it; a referenced log converted to
+// CSV began at its stored 800 m instead of the summit's 1500 m.
+TEST_F(ReferenceCli, ExportsWriteTheHeightsAboveSeaLevel) {
+    CliResult r = cli({QStringLiteral("correct"), in, path("c.csv"), QStringLiteral("--log"),
+                       QStringLiteral("2"), QStringLiteral("--from"), QStringLiteral("1:1200"),
+                       QStringLiteral("--to"), QStringLiteral("11:150")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QStringList csv = fileText(path("c.csv")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), 11) << fileText(path("c.csv")).toStdString();
+    EXPECT_EQ(csv.first(), QStringLiteral("0,1200,,0"));
+    EXPECT_EQ(csv.last(), QStringLiteral("10000,150,,0"));
+
+    r = cli({QStringLiteral("reference"), in, path("ref.vul"), QStringLiteral("--log"), QStringLiteral("1"),
+             QStringLiteral("--elevation"), QStringLiteral("1500"), QStringLiteral("--at"),
+             QStringLiteral("3")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const struct {
+        const char* out;
+        QStringList extra;
+        const char* expected;  // in the file
+    } cases[] = {
+        {"shown.csv", {}, "0,800,,0\r\n1000,1000,,0\r\n2000,1500,,0\r\n"},
+        {"shown.txt", {"--heights", "shown"}, "0,800,,0\r\n1000,1000,,0\r\n2000,1500,,0\r\n"},
+        {"stored.csv", {"--heights", "stored"}, "0,100,,0\r\n1000,300,,0\r\n2000,800,,0\r\n"},
+        {"shown.xml", {}, "<log name=\"Hill\">\r\n\t\t<value >800</value>\r\n\t\t<value >1000</value>"},
+        {"stored.xml", {"--heights", "STORED"}, "<log name=\"Hill\">\r\n\t\t<value >100</value>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        r = cli(QStringList{QStringLiteral("convert"), path("ref.vul"), path(c.out)} + c.extra);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(fileText(path(c.out)).contains(QString::fromLatin1(c.expected)))
+            << fileText(path(c.out)).left(200).toStdString();
+    }
+    // The log files keep the stored altitudes and the reference whatever --heights says.
+    r = cli({QStringLiteral("convert"), path("ref.vul"), path("again.vuc"), QStringLiteral("--heights"),
+             QStringLiteral("shown")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(references(path("again.vuc")), (QStringList{QStringLiteral("-700.00"), QString(), QString()}));
+    EXPECT_TRUE(
+        cli({QStringLiteral("info"), path("again.vuc")}).out.contains(QStringLiteral("\t100.00\t800.00\t")));
+
+    r = cli({QStringLiteral("convert"), path("ref.vul"), path("x.csv"), QStringLiteral("--heights"),
+             QStringLiteral("above")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("vuma-cli: --heights takes shown|stored, not \"above\"\n")))
+        << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("x.csv")));
+}
+
+// logbook open writes a log of the logbook as the chart shows it too: its file keeps the
+// reference, and the logbook reads the file again.
+TEST_F(ReferenceCli, TheLogbookOpensALogInItsHeightsAboveSeaLevel) {
+    TestHome home;
+    // The hut where the trip starts at 500 m.
+    CliResult r = cli({QStringLiteral("reference"), in, path("ref.vul"), QStringLiteral("--log"),
+                       QStringLiteral("2"), QStringLiteral("--elevation"), QStringLiteral("500")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(cli({QStringLiteral("logbook"), QStringLiteral("add"), path("ref.vul")}).code, 0);
+    Logbook book(DefaultLogbookPath());
+    ASSERT_EQ(book.open(), Logbook::OpenState::Opened);
+    QString trip;
+    for (const LogbookEntry& e : book.entries()) {
+        if (e.name == QLatin1String("Trip")) trip = QString::number(e.id);
+    }
+    ASSERT_FALSE(trip.isEmpty());
+    r = cli({QStringLiteral("logbook"), QStringLiteral("open"), trip, path("trip.csv")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(fileText(path("trip.csv")).startsWith(QStringLiteral("0,500,,0\r\n1000,550,,0\r\n")))
+        << fileText(path("trip.csv")).toStdString();
+    EXPECT_TRUE(fileText(path("trip.csv")).endsWith(QStringLiteral("\r\n10000,520,,0\r\n")));
+    r = cli({QStringLiteral("logbook"), QStringLiteral("open"), trip, path("stored.txt"),
+             QStringLiteral("--heights"), QStringLiteral("stored")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(fileText(path("stored.txt")).startsWith(QStringLiteral("0,100,,0\r\n1000,150,,0\r\n")));
 }
 
 // Refusals say why, exit with 2 and write nothing.
