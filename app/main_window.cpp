@@ -202,6 +202,7 @@ void TfrmMain::ReadSettings() {
     PortAutoOpen = s.portAutoOpen;
     ApplyUnits(s.units);
     Language = s.language;
+    ExportedHeights = s.exportHeights;
     SelectPort(PortName);
     // A value that is not among the items leaves the box without a selection.
     cbBaud->setCurrentIndex(cbBaud->findText(s.baudrate));

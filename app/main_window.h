@@ -13,6 +13,7 @@
 #include "link/terminal.h"
 #include "logs/logbook.h"
 #include "logs/logmodel.h"
+#include "files/logexport.h"
 #include "support/language.h"
 #include "support/units.h"
 
@@ -164,6 +165,8 @@ public:
     bool ScanPorts = true;
     /// The language chosen in the settings ("vu.ini"); the texts follow it from the next start.
     LanguageChoice Language = LanguageChoice::Automatic;
+    /// The heights the CSV, text and XML exports write (Settings, "vu.ini").
+    ExportHeights ExportedHeights = ExportHeights::Shown;
     bool PortAutoOpen = true;
     QString PortName;
     bool StartMaximized = false;

@@ -21,12 +21,14 @@ void TfrmMain::btnSettingsClick() {
     TfrmSettings dialog(ScanPorts, PortAutoOpen, m_prompts, std::move(actions), this);
     dialog.SetUnits(Units);
     dialog.SetLanguage(Language);
+    dialog.SetExportHeights(ExportedHeights);
     dialog.exec();
     if (dialog.Saved()) {
         ScanPorts = dialog.ScanPorts();
         PortAutoOpen = dialog.PortAutoOpen();
         if (dialog.Units() != Units) ApplyUnits(dialog.Units());
         Language = dialog.Language();  // spoken from the next start
+        ExportedHeights = dialog.ExportedHeights();
     }
 }
 

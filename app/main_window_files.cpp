@@ -174,6 +174,7 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
     options.config = Config;
     options.notes = edNotes->toPlainText();
     options.progress = [this](qint64 done, qint64 total) { showProgress(done, total); };
+    options.heights = ExportedHeights;
     ProgressBar1->setVisible(!logFile);
     const QString error = WriteLogs(path, Logs, LogNames(), options);
     ProgressBar1->hide();

@@ -43,6 +43,12 @@ MainSettings MainSettings::read(const IniFile& ini) {
     s.parity = ini.readString(main, QStringLiteral("parity"), s.parity);
     s.stopbit = ini.readString(main, QStringLiteral("stopbit"), s.stopbit);
     ParseUnitSystem(ini.readString(main, kUnitsKey, QString()), &s.units);
+    if (ini.readString(main, kExportHeightsKey, QString()) == ExportHeightsName(ExportHeights::Stored))
+        s.exportHeights = ExportHeights::Stored;
     s.language = ParseLanguageChoice(ini.readString(main, kLanguageKey, QString()));
     return s;
+}
+
+QString ExportHeightsName(ExportHeights heights) {
+    return heights == ExportHeights::Stored ? QStringLiteral("stored") : QStringLiteral("shown");
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "files/logexport.h"
 #include "support/language.h"
 #include "support/units.h"
 
@@ -29,6 +30,9 @@ struct MainSettings {
     QString stopbit = QStringLiteral("ONESTOPBIT");
     /// "Units": "metric" (m, m/s) or "imperial" (ft, ft/min); anything else reads as metric.
     UnitSystem units = UnitSystem::Metric;
+    /// "ExportHeights": "shown" (the heights of a log's altitude reference) or "stored" (the
+    /// barometer's altitudes) in the CSV, text and XML exports; anything else reads as shown.
+    ExportHeights exportHeights = ExportHeights::Shown;
     /// "Language": "auto" (the system's), "en" or "cs"; read once at start.
     LanguageChoice language = LanguageChoice::Automatic;
 
@@ -38,6 +42,9 @@ struct MainSettings {
 
 /// The [main] key of the unit preference.
 inline const QString kUnitsKey = QStringLiteral("Units");
+/// The [main] key of the exported heights, and its values.
+inline const QString kExportHeightsKey = QStringLiteral("ExportHeights");
+QString ExportHeightsName(ExportHeights heights);
 
 /// The port a fresh installation tries first.
 QString DefaultPortName();

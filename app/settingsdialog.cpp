@@ -69,6 +69,17 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     auto* units = new QVBoxLayout(gbUnits);
     units->addWidget(cbUnits);
 
+    // A log with an altitude reference is exported in its heights above sea level unless the
+    // user wants the barometer's own altitudes (a log without one is the same either way).
+    gbExports = new QGroupBox(tr("Exports (CSV, text, XML)"));
+    gbExports->setObjectName(QStringLiteral("gbExports"));
+    cbExportHeights = new QComboBox;
+    cbExportHeights->setObjectName(QStringLiteral("cbExportHeights"));
+    cbExportHeights->addItem(tr("Heights as shown (above sea level where set)"), int(ExportHeights::Shown));
+    cbExportHeights->addItem(tr("Heights as stored (the barometer's altitudes)"), int(ExportHeights::Stored));
+    auto* exports = new QVBoxLayout(gbExports);
+    exports->addWidget(cbExportHeights);
+
     // Each language is named in its own words, so a user who cannot read the current one still
     // finds theirs. The texts are loaded once at start: the choice applies from the next start.
     gbLanguage = new QGroupBox(tr("Language"));
@@ -99,6 +110,7 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2);
     layout->addWidget(gbUnits);
+    layout->addWidget(gbExports);
     layout->addWidget(gbLanguage);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
@@ -114,6 +126,12 @@ TfrmSettings::TfrmSettings(bool scanPorts, bool portAutoOpen, UserPrompts& promp
     cbPortAutoOpen->setChecked(m_portAutoOpen);
     SetUnits(m_units);
     SetLanguage(m_language);
+    SetExportHeights(m_exportHeights);
+}
+
+void TfrmSettings::SetExportHeights(ExportHeights heights) {
+    m_exportHeights = heights;
+    cbExportHeights->setCurrentIndex(cbExportHeights->findData(int(heights)));
 }
 
 void TfrmSettings::SetUnits(UnitSystem units) {
@@ -137,8 +155,9 @@ void TfrmSettings::Button1Click() {
 
 void TfrmSettings::setRegistering(bool registering) {
     m_registering = registering;
-    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, btnConnectionCheck, cbScanPorts,
-                                                      cbPortAutoOpen, cbUnits, cbLanguage, Button3})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button1, Button2, btnConnectionCheck, cbScanPorts, cbPortAutoOpen,
+                                         cbUnits, cbExportHeights, cbLanguage, Button3})
         w->setEnabled(!registering);
     Button1->setText(registering ? tr("Registering ...") : registerCaption());
     if (registering)
@@ -176,6 +195,7 @@ void TfrmSettings::Button3Click() {
     m_portAutoOpen = cbPortAutoOpen->isChecked();
     m_units = UnitSystem(cbUnits->currentData().toInt());
     m_language = LanguageChoice(cbLanguage->currentData().toInt());
+    m_exportHeights = ExportHeights(cbExportHeights->currentData().toInt());
     const QString path = SettingsFilePath();
     ForceFolder(SettingsFolder());
     IniFile ini = IniFile::load(path);
@@ -183,6 +203,7 @@ void TfrmSettings::Button3Click() {
     ini.writeBool(QStringLiteral("main"), QStringLiteral("PortAutoOpen"), m_portAutoOpen);
     ini.writeString(QStringLiteral("main"), kUnitsKey, UnitSystemName(m_units));
     ini.writeString(QStringLiteral("main"), kLanguageKey, LanguageChoiceName(m_language));
+    ini.writeString(QStringLiteral("main"), kExportHeightsKey, ExportHeightsName(m_exportHeights));
     QString error;
     if (!ini.save(path, &error)) {
         // Nothing was stored: the dialog stays, so the user can try again or cancel.

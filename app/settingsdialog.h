@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/filetypes.h"
+#include "files/logexport.h"
 #include "support/language.h"
 #include "support/units.h"
 
@@ -43,6 +44,9 @@ public:
     /// program speaks it from its next start.
     void SetLanguage(LanguageChoice language);
     LanguageChoice Language() const { return m_language; }
+    /// The heights the CSV, text and XML exports write: shown as given here, stored by Save.
+    void SetExportHeights(ExportHeights heights);
+    ExportHeights ExportedHeights() const { return m_exportHeights; }
 
     QGroupBox* GroupBox1 = nullptr;  // "Integration in system"
     QPushButton* Button1 = nullptr;
@@ -51,11 +55,13 @@ public:
     QGroupBox* GroupBox2 = nullptr;  // "Port scan settings"
     QCheckBox* cbScanPorts = nullptr;
     QCheckBox* cbPortAutoOpen = nullptr;
-    QGroupBox* gbUnits = nullptr;      // "Units"
-    QComboBox* cbUnits = nullptr;      // metric, imperial
-    QGroupBox* gbLanguage = nullptr;   // "Language"
-    QComboBox* cbLanguage = nullptr;   // automatic, English, Czech
-    QLabel* lbLanguageNote = nullptr;  // applied at the next start
+    QGroupBox* gbUnits = nullptr;          // "Units"
+    QComboBox* cbUnits = nullptr;          // metric, imperial
+    QGroupBox* gbExports = nullptr;        // "Exports"
+    QComboBox* cbExportHeights = nullptr;  // as shown, as stored
+    QGroupBox* gbLanguage = nullptr;       // "Language"
+    QComboBox* cbLanguage = nullptr;       // automatic, English, Czech
+    QLabel* lbLanguageNote = nullptr;      // applied at the next start
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
 
@@ -75,6 +81,7 @@ private:
     bool m_portAutoOpen;
     UnitSystem m_units = UnitSystem::Metric;
     LanguageChoice m_language = LanguageChoice::Automatic;
+    ExportHeights m_exportHeights = ExportHeights::Shown;
     bool m_saved = false;
     bool m_registering = false;
 };

@@ -2644,6 +2644,18 @@ Neúspěšný krok: %1</translation>
         <translation>Nastavení nelze uložit do %1.
 %2</translation>
     </message>
+    <message>
+        <source>Exports (CSV, text, XML)</source>
+        <translation>Export (CSV, text, XML)</translation>
+    </message>
+    <message>
+        <source>Heights as shown (above sea level where set)</source>
+        <translation>Výšky jako v grafu (nadmořské, kde jsou nastaveny)</translation>
+    </message>
+    <message>
+        <source>Heights as stored (the barometer&apos;s altitudes)</source>
+        <translation>Výšky jak jsou uloženy (údaje barometru)</translation>
+    </message>
 </context>
 <context>
     <name>UserPrompts</name>

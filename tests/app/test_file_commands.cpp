@@ -1,16 +1,21 @@
+#include <QComboBox>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include "app/settingsdialog.h"
 #include "app/startpanel.h"
+#include "common/modal.h"
 #include "files/fileerrors.h"
 #include "files/fileformat.h"
 #include "files/logfile.h"
 #include "logs/altitudereference.h"
 #include "logs/logpalette.h"
 #include "mainwindowfixture.h"
+#include "support/inifile.h"
 #include "support/textfiles.h"
 #include "widgets/tcolorlistbox.h"
 #include "widgets/ttabcontrol.h"
@@ -122,6 +127,16 @@ TEST_F(FileCommandsTest, ExportsWriteTheHeightsTheUserSetAndRefuseOtherExtension
     ASSERT_TRUE(kept.ok());
     EXPECT_EQ(kept.content.logs[0].Samples[0].Altitude, 400);
     EXPECT_EQ(kept.content.logs[0].BaseAlt, -600);
+    // Settings can ask for the barometer's own altitudes, and keep the choice.
+    WhenModal<TfrmSettings>([](TfrmSettings* d) {
+        d->cbExportHeights->setCurrentIndex(d->cbExportHeights->findData(int(ExportHeights::Stored)));
+        d->Button3->click();
+    });
+    window->btnSettingsClick();
+    EXPECT_EQ(IniFile::load(home.settingsFile()).readString("main", "ExportHeights", "?"), "stored");
+    prompts.answerFile(path("stored.csv"), kFilterCsv);
+    window->miSaveAsClick();
+    EXPECT_TRUE(LoadStringFromFile(path("stored.csv"))->startsWith("0,400,,0\r\n"));
 
     prompts.answerFile(path("flight.dat"), kFilterAll);
     window->miSaveAsClick();
