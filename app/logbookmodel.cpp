@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
-
 // The figures as the reader's language writes numbers ("1234,5 m" in Czech); vuma-cli and the
 // CSV export keep the file format's decimal point.
 QString shownHeight(double metres, const DisplayUnits& units) { return HeightText(metres, units); }
@@ -88,7 +86,7 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (column) {
         case Date:
-            return e.user.date.toString(kDateFormat);
+            return e.user.date.toString(LogbookModel::kDateFormat);
         case Device:
             return e.deviceName.isEmpty() ? e.serial : e.deviceName;
         case Name:
@@ -174,7 +172,7 @@ bool LogbookFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) con
     for (const int y : m_years) {
         if (e.user.date.date().year() != y) return false;
     }
-    const QString date = e.user.date.toString(kDateFormat);
+    const QString date = e.user.date.toString(LogbookModel::kDateFormat);
     for (const QString& w : m_words) {
         const auto has = [&w](const QString& field) { return field.contains(w, Qt::CaseInsensitive); };
         if (!has(date) && !has(e.deviceName) && !has(e.serial) && !has(e.name) && !has(e.user.site) &&

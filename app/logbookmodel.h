@@ -17,6 +17,8 @@ public:
     enum Column { Date, Device, Name, Duration, Highest, Climb, BestClimb, Site, Notes, ColumnCount };
     /// Raw values for sorting (numbers, dates), not the shown texts.
     static constexpr int SortRole = Qt::UserRole;
+    /// How the Date column shows a date, and how it is edited.
+    static inline const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
     /// Stores the user's fields of an entry; false leaves the table as it was.
     using Store = std::function<bool(qint64 id, const LogbookUserFields& fields)>;

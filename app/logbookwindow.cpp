@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/logbookdatedelegate.h"
 #include "app/logbookmodel.h"
 #include "logs/logbookcsv.h"
 #include "logs/logbookfill.h"
@@ -71,6 +73,8 @@ TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& arc
     // A double click opens; editing starts with a click on a chosen cell or F2.
     tbLogs->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     tbLogs->setAlternatingRowColors(true);
+    tbLogs->setItemDelegateForColumn(LogbookModel::Date,
+                                     new LogbookDateDelegate(LogbookModel::kDateFormat, tbLogs));
     tbLogs->verticalHeader()->hide();
     // Fixed widths: measuring 10,000 rows' texts would cost more than the whole list.
     tbLogs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -144,6 +148,16 @@ TfrmLogbook::TfrmLogbook(Logbook& book, UserPrompts& prompts, const QString& arc
     connect(model, &QAbstractItemModel::dataChanged, this, [this] { updateTotals(); });
 
     Reload();
+}
+
+void TfrmLogbook::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as it closes a dialog; an editor in the table takes its own
+    // Escape first (it cancels the edit).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfrmLogbook::Reload() {

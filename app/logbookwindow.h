@@ -56,6 +56,9 @@ Q_SIGNALS:
     /// The user chose these logs to be loaded into the main window's list.
     void openRequested(const QList<qint64>& ids);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void updateTotals();
     QList<LogbookEntry> shownEntries() const;

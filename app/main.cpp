@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/qtuserprompts.h"
 #include "app/registercommand.h"
+#include "app/screenfit.h"
 #include "app/settings.h"
 #include "app/signalwatcher.h"
 #include "link/qtserialport.h"
@@ -117,6 +118,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VUMA_VERSION));
     QStringList arguments = QApplication::arguments().mid(1);
 
+    ScreenFit screenFit;
+    app.installEventFilter(&screenFit);  // every window opens inside the screen
     RealClock clock;
     QtUserPrompts prompts;
     KeyboardTracker keyboard;

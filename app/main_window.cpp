@@ -30,6 +30,7 @@
 #include "app/cursors.h"
 #include "app/logtexts.h"
 #include "app/portscannerwindow.h"
+#include "app/screenfit.h"
 #include "app/settings.h"
 #include "app/startpanel.h"
 #include "app/statusbar.h"
@@ -433,10 +434,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!FirstActivationDone && !property("centred").toBool()) {
         setProperty("centred", true);
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
+        FitOnScreen(*this, true);
         // Some platforms (offscreen, some window managers) never report an activation.
         QTimer::singleShot(0, this, &TfrmMain::FirstActivation);
     }

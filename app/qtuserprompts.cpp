@@ -41,6 +41,13 @@ void RejectOpenDialogs() {
     }
 }
 
+QWidget* QtUserPrompts::owner() const {
+    // A question belongs to the window the user works in (the logbook, a dialog): it comes up
+    // above that window instead of raising the main window over it.
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return m_parent;
+}
+
 void QtUserPrompts::closeAll() {
     m_closing = true;
     RejectOpenDialogs();
@@ -48,14 +55,14 @@ void QtUserPrompts::closeAll() {
 
 void QtUserPrompts::showMessage(const QString& text) {
     if (m_closing) return;
-    QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, owner());
     WidenForTitle(box);
     box.exec();
 }
 
 void QtUserPrompts::showError(const QString& text) {
     if (m_closing) return;
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, owner());
     WidenForTitle(box);
     box.exec();
 }
@@ -73,7 +80,7 @@ bool QtUserPrompts::confirmDestructive(const QString& message, const QString& ac
 bool QtUserPrompts::confirmBox(const QString& message, const QString& acceptCaption,
                                const QString& refuseCaption, const QString& title, bool acceptIsDefault) {
     if (m_closing) return false;
-    QMessageBox box(QMessageBox::Question, title, message, QMessageBox::NoButton, m_parent);
+    QMessageBox box(QMessageBox::Question, title, message, QMessageBox::NoButton, owner());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QPushButton* accept = box.addButton(acceptCaption, QMessageBox::AcceptRole);
     QPushButton* refuse = box.addButton(refuseCaption, QMessageBox::RejectRole);
@@ -92,7 +99,7 @@ bool QtUserPrompts::confirmBox(const QString& message, const QString& acceptCapt
 
 SaveChangesAnswer QtUserPrompts::askSaveChanges(const QString& question) {
     if (m_closing) return SaveChangesAnswer::Cancel;
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), question, QMessageBox::NoButton, m_parent);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), question, QMessageBox::NoButton, owner());
     box.setInformativeText(Texts::tr("Your changes are lost if you discard them."));
     // Standard buttons, so the platform puts them in its order; the texts are the same everywhere.
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -160,23 +167,23 @@ std::optional<FileDialogResult> runFileDialog(QWidget* parent, const FileDialogR
 
 std::optional<FileDialogResult> QtUserPrompts::openFile(const FileDialogRequest& request) {
     if (m_closing) return std::nullopt;
-    return runFileDialog(m_parent, request, false);
+    return runFileDialog(owner(), request, false);
 }
 
 std::optional<FileDialogResult> QtUserPrompts::saveFile(const FileDialogRequest& request) {
     if (m_closing) return std::nullopt;
-    return runFileDialog(m_parent, request, true);
+    return runFileDialog(owner(), request, true);
 }
 
 std::optional<quint32> QtUserPrompts::chooseColor(quint32 initialColor, const QString& caption) {
     if (m_closing) return std::nullopt;
     const QColor initial(initialColor & 0xFF, (initialColor >> 8) & 0xFF, (initialColor >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(initial, m_parent, caption);
+    const QColor c = QColorDialog::getColor(initial, owner(), caption);
     if (!c.isValid()) return std::nullopt;
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
 }
 
 bool QtUserPrompts::showNotice(const QString& text) {
     if (m_closing) return false;
-    return TfrmMessage::ShowModal(text, m_parent);
+    return TfrmMessage::ShowModal(text, owner());
 }

@@ -8,7 +8,7 @@ class QWidget;
 /// dialogs.
 class QtUserPrompts : public UserPrompts {
 public:
-    /// Dialogs are centred on parent (the main window) once it is set.
+    /// Dialogs belong to the active window of the program, else to parent (the main window).
     void setParentWidget(QWidget* parent) { m_parent = parent; }
 
     /// The program is closing (a termination signal): every open dialog is closed as if the user
@@ -30,6 +30,8 @@ public:
     bool showNotice(const QString& text) override;
 
 private:
+    /// The parent of a box or dialog: the program's active window, else the main window.
+    QWidget* owner() const;
     bool confirmBox(const QString& message, const QString& acceptCaption, const QString& refuseCaption,
                     const QString& title, bool acceptIsDefault);
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSplitter>
 #include <QStyle>
@@ -14,6 +15,7 @@
 
 #include "app/configdialog.h"
 #include "app/flightsummarywindow.h"
+#include "app/screenfit.h"
 #include "app/startpanel.h"
 #include "app/statusbar.h"
 #include "chart/chartcontroller.h"
@@ -187,6 +189,37 @@ TEST_F(DesktopWindowTest, TheListsWidthIsKeptInTheSettings) {
 }
 
 // A finished command says so in the status bar for a few seconds.
+// A size remembered from a larger screen, or a window placed beyond the screen's edge, opens
+// inside the screen's available area, frame and all.
+TEST(ScreenFit, EveryWindowOpensInsideTheScreen) {
+    ScreenFit fit;
+    qApp->installEventFilter(&fit);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        TestHome home;
+        home.writeSettings("[main]\r\nwidth=" + QByteArray::number(area.width() + 900) +
+                           "\r\nheight=" + QByteArray::number(area.height() + 600) + "\r\n");
+        VirtualClock clock;
+        SimulatedPortProvider ports(clock);
+        ScriptedPrompts prompts;
+        TfrmMain window(clock, ports, prompts, {});
+        window.show();
+        // As large as the screen allows (never below the window's own minimum), its frame's
+        // corner inside.
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(area.contains(frame.topLeft()));
+        EXPECT_LE(window.width(), std::max(area.width(), window.minimumWidth()));
+        EXPECT_LE(window.height(), std::max(area.height(), window.minimumHeight()));
+        EXPECT_LT(window.width(), area.width() + 900);
+    }
+    QWidget logbook(nullptr, Qt::Window);
+    logbook.resize(area.width() + 200, 560);
+    logbook.move(area.right() - 100, area.bottom() - 50);
+    logbook.show();
+    EXPECT_TRUE(area.contains(logbook.frameGeometry()));
+    qApp->removeEventFilter(&fit);
+}
+
 TEST(StatusBarMessage, StaysForItsTimeUnlessSomethingElseIsShown) {
     TStatusBar bar;
     bar.showMessage(2, QStringLiteral("Saved to a.vul."), 50);

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -5,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -188,6 +191,38 @@ TEST_F(LogbookWindowTest, EditsInPlaceAreStoredAndMoveTheTotals) {
     EXPECT_TRUE(stored[0].dateEdited);
     // Figures are not the user's to edit.
     EXPECT_FALSE(window->proxy->flags(window->proxy->index(0, LogbookModel::Climb)) & Qt::ItemIsEditable);
+}
+
+// The date is edited in the table's own format, typed section by section, in an editor wide
+// enough to show it whole; Escape in the editor cancels the edit, Escape in the window closes it.
+TEST_F(LogbookWindowTest, TheDateEditorTypesInTheTablesFormatAndEscapeCloses) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->tbLogs->sortByColumn(LogbookModel::Duration, Qt::AscendingOrder);
+    const QModelIndex hopDate = window->proxy->index(0, LogbookModel::Date);
+    window->tbLogs->setCurrentIndex(hopDate);
+    window->tbLogs->edit(hopDate);
+    auto* editor = window->tbLogs->findChild<QDateTimeEdit*>(QStringLiteral("edDate"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), hopDate.data().toString());  // "2023-09-01 10:00"
+    EXPECT_GE(editor->width(), editor->fontMetrics().horizontalAdvance(editor->text()) + editor->fontMetrics().height());
+    editor->setFocus();
+    editor->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(editor, QStringLiteral("2022"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the view commits and closes an editor after its key
+    EXPECT_EQ(window->proxy->index(0, LogbookModel::Date).data().toString(),
+              QStringLiteral("2022-09-01 10:00"));
+
+    window->tbLogs->edit(window->proxy->index(0, LogbookModel::Site));
+    QApplication::processEvents();
+    QWidget* siteEditor = QApplication::focusWidget();
+    ASSERT_NE(siteEditor, nullptr);
+    QTest::keyClick(siteEditor, Qt::Key_Escape);  // ends the edit, not the window
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(window->tbLogs, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(LogbookWindowTest, ExportWritesTheRowsShownAndRemoveAsksFirst) {

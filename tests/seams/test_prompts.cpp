@@ -83,6 +83,27 @@ TEST(QtUserPrompts, ConfirmBoxIsAtLeast300PixelsWideWithItsTextBesideTheIcon) {
     EXPECT_LT(textLeft - iconRight, 40);
 }
 
+// A question belongs to the window the user works in (the logbook beside the main window): its
+// box is that window's, so the main window does not rise above it.
+TEST(QtUserPrompts, ABoxBelongsToTheActiveWindow) {
+    QWidget main;
+    QWidget logbook(nullptr, Qt::Window);
+    main.show();
+    logbook.show();
+    QtUserPrompts prompts;
+    prompts.setParentWidget(&main);
+    for (QWidget* active : {&logbook, &main}) {
+        QApplication::setActiveWindow(active);
+        QWidget* parent = nullptr;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            parent = box->parentWidget();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        prompts.showMessage(QStringLiteral("Rebuilt."));
+        EXPECT_EQ(parent, active);
+    }
+}
+
 // A destructive question: Enter alone refuses, only the accepting button destroys.
 TEST(QtUserPrompts, ADestructiveConfirmDefaultsToItsRefusal) {
     QtUserPrompts prompts;
