@@ -181,6 +181,9 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
         if (QFileInfo(argument).isFile()) {
             OpenedFromCommandLine = true;
             OpenLogFile(argument, false, true);
+        } else if (!QFileInfo::exists(argument)) {
+            // A mistyped name would otherwise open the window as if nothing had been asked.
+            m_prompts.showMessage(tr("%1 cannot be found.").arg(argument));
         }
     }
     paStart->setGeometry(paChartArea->rect());

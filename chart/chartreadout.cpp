@@ -276,8 +276,10 @@ void ChartReadout::chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardMo
         const DisplayUnits& units = m_controller.Units();
         const double d = std::abs(trunc32(x) - DownX);
         const double h = std::abs(y - DownAltitude);
+        // From the earlier point to the later: a descent is a negative rate.
+        const double rise = trunc32(x) >= DownX ? y - DownAltitude : DownAltitude - y;
         setPanel(2, DragReadoutText(TimeText(d, samplesPerSecond()), h,
-                                    ClimbRateIn(units, d, h, samplesPerSecond()), units));
+                                    SignedRate(ClimbRateIn(units, d, h, samplesPerSecond()), rise), units));
     }
 
     cross.setSegment(1, x, m_chart.yValueAt(VerticalAxis::Left, 0), x,

@@ -36,9 +36,12 @@ double ClimbRateIn(const DisplayUnits& units, double samples, double height, dou
     return units.rate(ClimbRate(samples, units.altitudeToMetres(height), samplesPerSecond));
 }
 
+double SignedRate(double rate, double rise) { return rise < 0 ? -std::abs(rate) : std::abs(rate); }
+
 QString RateNumberText(double rate, const DisplayUnits& units) {
     // A vario reads whole feet per minute; a tenth of one says nothing.
-    return NumberText(units.imperial() ? std::nearbyint(rate) : RoundTo1(rate));
+    const double shown = units.imperial() ? std::nearbyint(rate) : RoundTo1(rate);
+    return NumberText(shown == 0 ? 0.0 : shown);  // never "-0"
 }
 
 int FindLevelSample(const std::vector<double>& ys, int start, double level) {
@@ -99,6 +102,9 @@ MeasurementText MeasureBetween(const MeasurementInput& in) {
     const double t = std::abs(RoundTo1(p1.x() - p0.x()));
     const double h = std::abs(RoundTo1(p1.y() - p0.y()));
     double r = ClimbRateIn(units, t, h, in.samplesPerSecond);
+    // The mean rate runs from the earlier point to the later: a descent is a negative rate.
+    const double rise = p1.x() >= p0.x() ? p1.y() - p0.y() : p0.y() - p1.y();
+    r = SignedRate(r, rise);
     const QString time = TimeText(t, in.samplesPerSecond);
     const QString rateUnit = QLatin1Char(' ') + units.rateUnit();
     out.labels[0] = time;

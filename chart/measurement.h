@@ -26,6 +26,8 @@ double ClimbRateIn(const DisplayUnits& units, double samples, double height, dou
 
 /// A rate's number as the read-out shows it: one decimal of m/s, whole ft/min.
 QString RateNumberText(double rate, const DisplayUnits& units);
+/// A mean rate's size with the direction of the way: negative where the later point lies lower.
+double SignedRate(double rate, double rise);
 
 /// The sample nearest to `start` at which the curve `ys` reaches `level` (equals it, or crosses
 /// it between two neighbours; then the one farther from start), searching forward and backward

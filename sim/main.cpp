@@ -130,7 +130,8 @@ int main(int argc, char* argv[]) {
             err << "vuma-sim: " << error << "\n";
             return 2;
         }
-        if (!warning.isEmpty()) err << "vuma-sim: " << warning << "\n";
+        // Told when found: the simulator runs until it is stopped.
+        if (!warning.isEmpty()) err << "vuma-sim: " << warning << Qt::endl;
         logs.push_back(std::move(log));
     }
     QString error;

@@ -8,6 +8,9 @@ namespace {
 constexpr qint64 kSocketBufferBytes = 64 * 1024;
 constexpr qsizetype kMaxChunkSizeLine = 1024;
 constexpr int kMaxRedirects = 5;
+// A server may send a few "100 Continue" heads before its answer; one that sends nothing else
+// would keep the reading busy until the deadline.
+constexpr int kMaxInterimAnswers = 8;
 
 QString damagedChunksText() { return WebGetText::tr("the answer's chunks are damaged"); }
 
@@ -47,6 +50,7 @@ void WebGetText::start(const QUrl& url, Limits limits) {
     m_error.clear();
     m_limits = limits;
     m_redirects = 0;
+    m_interimAnswers = 0;
     // The whole exchange must end in time, however slowly or abundantly a server sends.
     m_deadline.start(limits.timeoutMs);
     connectTo(url);
@@ -186,7 +190,13 @@ bool WebGetText::takeHead(const QByteArray& head) {
         finish(false, tr("the answer is not HTTP"));
         return false;
     }
-    if (status >= 100 && status < 200) return true;  // an interim answer: the real head follows
+    if (status >= 100 && status < 200) {  // an interim answer: the real head follows
+        if (++m_interimAnswers > kMaxInterimAnswers) {
+            finish(false, tr("more than %1 interim answers").arg(kMaxInterimAnswers));
+            return false;
+        }
+        return true;
+    }
     QByteArray location;
     bool chunked = false;
     qint64 length = -1;

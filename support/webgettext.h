@@ -60,6 +60,7 @@ private:
     QUrl m_url;
     Limits m_limits;
     int m_redirects = 0;
+    int m_interimAnswers = 0;
     Stage m_stage = Stage::Head;
     QByteArray m_in;  // received, not yet taken
     QByteArray m_body;

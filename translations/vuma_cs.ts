@@ -2515,6 +2515,10 @@ a otevřete jej (karta Terminál).</translation>
         <source>Correct drift</source>
         <translation>Oprava driftu</translation>
     </message>
+    <message>
+        <source>%1 cannot be found.</source>
+        <translation>%1 nelze najít.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMessage</name>
@@ -3258,6 +3262,10 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
                                  .xml dostanou všechny záznamy, .csv .txt kopii; exporty
                                  zapíšou její výšky nad mořem, ledaže --heights stored</translation>
     </message>
+    <message>
+        <source>%1 did not answer: %2</source>
+        <translation>%1 neodpovídá: %2</translation>
+    </message>
 </context>
 <context>
     <name>VumaMain</name>
@@ -3351,6 +3359,10 @@ vuma-cli dělá totéž bez displeje: vuma-cli --help
     <message>
         <source>the exchange failed</source>
         <translation>výměna dat selhala</translation>
+    </message>
+    <message>
+        <source>more than %1 interim answers</source>
+        <translation>více než %1 průběžných odpovědí</translation>
     </message>
 </context>
 </TS>

@@ -50,7 +50,11 @@ int runUpdateCheck(const QStringList& args) {
     const std::optional<PublishedBuilds> builds = ParseBuildsReply(reply);
     if (!builds) {
         // The address may come from VUMA_SITE: outside text.
-        err << "vuma-cli: " << VumaCli::tr("%1 did not answer").arg(EscapeControlChars(BuildQueryAddress()))
+        const QString address = EscapeControlChars(BuildQueryAddress());
+        const QString why = EscapeControlChars(web.errorText());
+        err << "vuma-cli: "
+            << (why.isEmpty() ? VumaCli::tr("%1 did not answer").arg(address)
+                              : VumaCli::tr("%1 did not answer: %2").arg(address, why))
             << "\n";
         return kExitNoAnswer;
     }

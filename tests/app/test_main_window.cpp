@@ -295,9 +295,11 @@ TEST_F(MainWindowTest, UnsupportedCommandLineFileIsReportedAndStartGoesOn) {
     EXPECT_TRUE(window->TabControl1->isVisible());
 }
 
-TEST_F(MainWindowTest, MissingCommandLineFileIsIgnored) {
-    createWindow({home.path() + QStringLiteral("/missing.vul")});
-    EXPECT_TRUE(prompts.shown().isEmpty());
+// A name that names nothing is said so, and the program starts as without one.
+TEST_F(MainWindowTest, AMissingCommandLineFileIsToldAndStartGoesOn) {
+    const QString missing = home.path() + QStringLiteral("/missing.vul");
+    createWindow({missing});
+    EXPECT_EQ(prompts.messages(), QStringList{missing + QStringLiteral(" cannot be found.")});
     EXPECT_FALSE(window->OpenedFromCommandLine);
 }
 

@@ -222,6 +222,21 @@ TEST(UpdateCheckCommand, AHeaderFloodEndsWithinTheDeadline) {
     EXPECT_LT(timer.elapsed(), 4000) << "a 1 s deadline";
 }
 
+// A server that answers "100 Continue" without end: the query gives up at once and says why,
+// instead of reading interim answers until the deadline.
+TEST(UpdateCheckCommand, EndlessInterimAnswersAreRefused) {
+    LocalHttpServer interim;
+    interim.floodInterimAnswers();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VUMA_SITE"), interim.address());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VUMA_BINARY_DIR "/vuma-cli"), {QStringLiteral("update-check")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(p.exitCode(), 3);
+    EXPECT_TRUE(p.readAllStandardError().contains("more than 8 interim answers"));
+}
+
 TEST(UpdateCheckCommand, AReplyOf4KiBIsTakenOneByteMoreIsNot) {
     QByteArray reply = "1.0.0.95,1.0.0.96";
     reply += QByteArray(4096 - reply.size(), ' ');
@@ -255,4 +270,3 @@ TEST(BuildQuery, BuildNumbersFollowTheLenientRuleWithinThe32BitRange) {
     for (const auto& c : cases)
         EXPECT_EQ(BuildNumberOf(QString::fromLatin1(c.version)), c.build) << c.version;
 }
-

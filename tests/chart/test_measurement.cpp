@@ -86,6 +86,30 @@ TEST(MeasureBetween, LabelsTheTrianglesSidesOnEachTab) {
     EXPECT_EQ(m.labels[2], "0 m/s");
 }
 
+// The height is a size, the mean rate has the way's direction: from the earlier point to the
+// later one, whichever was placed first; a descent reads as a negative rate.
+TEST(MeasureBetween, ADescentHasANegativeMeanRate) {
+    struct Case {
+        QPointF p0, p1;
+        const char* rate;
+    } cases[] = {
+        {{0, 900}, {2000, 9}, "-0.4 m/s"},  // 891 m down in 2000 s
+        {{2000, 9}, {0, 900}, "-0.4 m/s"},  // the same, drawn from the right
+        {{0, 9}, {2000, 900}, "0.4 m/s"},  {{2000, 900}, {0, 9}, "0.4 m/s"},
+        {{0, 9}, {2000, 8.99}, "0 m/s"},  // no "-0"
+    };
+    for (const Case& c : cases) {
+        MeasurementInput in;
+        in.p0 = c.p0;
+        in.p1 = c.p1;
+        in.samplesPerSecond = 1;
+        in.tab = 0;
+        const MeasurementText m = MeasureBetween(in);
+        EXPECT_EQ(m.labels[2], QString::fromLatin1(c.rate)) << c.p0.x() << " -> " << c.p1.x();
+        EXPECT_TRUE(m.panel.endsWith(QString::fromLatin1(c.rate))) << m.panel.toStdString();
+    }
+}
+
 // In feet the chart's heights are feet and the rate comes out in ft/min: 100 ft in a minute is
 // 100 ft/min, not 1.67 ft/s.
 TEST(MeasureBetween, FeetGiveFeetPerMinute) {

@@ -23,15 +23,17 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     if (!request.contains("\r\n\r\n")) return;
     m_paths << request.split(' ').value(1);
     if (m_silent) return;
-    if (m_flood) {
+    if (m_flood || m_interim) {
         QByteArray lines;
-        for (int i = 0; i < 1024; ++i) lines += "X-Pad: aaaaaaaaaaaaaaaa\r\n";
+        for (int i = 0; i < 1024; ++i)
+            lines += m_interim ? QByteArray("HTTP/1.1 100 Continue\r\n\r\n")
+                               : QByteArray("X-Pad: aaaaaaaaaaaaaaaa\r\n");
         auto more = [socket, lines] {
             if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 64 * 1024)
                 socket->write(lines);
         };
         connect(socket, &QTcpSocket::bytesWritten, socket, more);
-        socket->write("HTTP/1.1 200 OK\r\n");
+        if (m_flood) socket->write("HTTP/1.1 200 OK\r\n");
         more();
         return;
     }

@@ -23,6 +23,8 @@ public:
     void staySilent() { m_silent = true; }
     /// Answers with a status line and then header lines without end, as fast as they are read.
     void floodHeaders() { m_flood = true; }
+    /// Answers "100 Continue" again and again, as fast as they are read, never the real answer.
+    void floodInterimAnswers() { m_interim = true; }
 
     /// The request paths received, in order.
     const QList<QByteArray>& paths() const { return m_paths; }
@@ -35,6 +37,7 @@ private:
     QByteArray m_body;
     bool m_silent = false;
     bool m_flood = false;
+    bool m_interim = false;
     QList<QByteArray> m_paths;
 };
 

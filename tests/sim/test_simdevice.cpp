@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include "common/programs.h"
 #include "link/linktestsupport.h"
 #include "logs/altitude.h"
 #include "logs/logstreamdecoder.h"
@@ -380,6 +382,29 @@ TEST(DemoLogs, AltitudesBeyondARecordAreToldNotHidden) {
     EXPECT_TRUE(warning.contains(QStringLiteral("2 of 4 samples"))) << warning.toStdString();
     ASSERT_TRUE(ParseTraceLog(igcFixes({{0, 3000}, {1, 3100}}), true, &log, &error, &warning));
     EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+}
+
+// vuma-sim runs until it is stopped: a trace's warning is on standard error while it runs,
+// not only when it ends.
+TEST(DemoLogs, TheSimulatorTellsATracesWarningAtOnce) {
+    QTemporaryDir dir;
+    const QString trace = dir.filePath(QStringLiteral("high.csv"));
+    QFile f(trace);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0,100\n1000,60000\n2000,100\n");
+    f.close();
+    QProcess sim;
+    sim.start(SimProgram(), {QStringLiteral("--pty"), QStringLiteral("--trace"), trace});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    QByteArray err;
+    for (int i = 0; i < 50 && !err.contains("limited"); ++i) {
+        sim.waitForReadyRead(100);
+        err += sim.readAllStandardError();
+    }
+    EXPECT_EQ(sim.state(), QProcess::Running);
+    EXPECT_TRUE(err.contains("1 of 3 samples")) << err.constData();
+    sim.terminate();
+    sim.waitForFinished(5000);
 }
 
 }  // namespace
