@@ -181,8 +181,8 @@ TEST_F(ChartToolsTest, ShiftMeasuresBetweenFreePointsOnEveryTab) {
 TEST_F(ChartToolsTest, APlainLeftDragReadsTheDifferenceToThePress) {
     press(Qt::LeftButton, Qt::NoModifier, at(10, 35));
     move(Qt::LeftButton, Qt::NoModifier, at(70, 5));
-    // From the press (10.5) to sample 70: 59.5 samples; 30 m lower.
-    EXPECT_TRUE(panel(2).startsWith("Time: 59s - Altitude: 30 m  - Climb/dive rate: 0.5 m/s"))
+    // From the press (10.5) to sample 70: 59.5 samples; 30 m lower, so the rate is a sink.
+    EXPECT_TRUE(panel(2).startsWith("Time: 59s - Altitude: 30 m  - Climb/dive rate: -0.5 m/s"))
         << panel(2).toStdString();
     release(Qt::LeftButton, Qt::NoModifier, at(70, 5));
     EXPECT_TRUE(chart->isZoomed());  // the rubber band zoomed

@@ -23,7 +23,10 @@ public:
         env.insert("XDG_CONFIG_HOME", m_home.path() + "/config");
         env.insert("XDG_DATA_HOME", m_home.path() + "/data");
         env.insert("XDG_STATE_HOME", m_home.path() + "/state");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // The test's own offscreen screen (test_main gives it a desktop's size).
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+        env.insert("QT_QPA_PLATFORM",
+                   platform.startsWith(QLatin1String("offscreen")) ? platform : QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(env);
         m_process.setProgram(QStringLiteral(VUMA_BINARY_DIR "/vuma"));
     }

@@ -21,6 +21,19 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
     qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/state")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/.cache")));
+    // The offscreen screen as large as a usual desktop's (its own default is 800 x 600): the
+    // windows open at the sizes the tests give them, as on a user's screen, instead of being
+    // fitted into a screen smaller than the program's default window.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = home.filePath(QStringLiteral("offscreen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+        }
+    }
     // The tests compare the program's English source texts and numbers as the C locale writes
     // them, whatever the machine's language: no translator is loaded here (the tests of the
     // translations load one on purpose), and the programs the tests start (vuma, vuma-cli) get
