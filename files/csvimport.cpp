@@ -8,6 +8,7 @@
 
 #include "files/fileerrors.h"
 #include "logs/altitude.h"
+#include "logs/logchecks.h"
 #include "logs/lognaming.h"
 #include "logs/logpalette.h"
 #include "support/cp1250.h"
@@ -231,6 +232,10 @@ CsvImportResult importCsv(QIODevice& in, qint64 size, const QString& filePath,
     }
     log.ViewLast = int(total - 1);
     log.BaseAlt = LowestAltitude(log);
+    if (const QString what = ImpossibleLogValue(log); !what.isEmpty()) {
+        result = CsvImportResult();
+        result.error = ImpossibleValueText(1, what);
+    }
     return result;
 }
 

@@ -40,6 +40,12 @@ inline QString TooManyLogsText() {
                                        "The file holds more than %1 logs, more than any log list can have.")
         .arg(GroupedCountText(kLogFileMaxLogs));
 }
+/// A log that holds a value no recording can: "Log 2 holds at sample 15 an altitude of ...".
+inline QString ImpossibleValueText(int logNumber, const QString& what) {
+    return QCoreApplication::translate("FileErrors", "The file is damaged: log %1 holds %2.")
+        .arg(logNumber)
+        .arg(what);
+}
 inline QString NoLogSelectedText() {
     return QCoreApplication::translate("FileErrors", "A log has to be selected.");
 }

@@ -6,6 +6,7 @@
 
 #include "files/fileerrors.h"
 #include "logs/altitude.h"
+#include "logs/logchecks.h"
 #include "logs/lognaming.h"
 #include "logs/logpalette.h"
 #include "support/cp1250.h"
@@ -298,5 +299,10 @@ void LogBodyReader::startNotes() {
 
 LogFileResult LogBodyReader::takeResult() {
     if (m_stage != Stage::Done && m_stage != Stage::Failed) fail(DamagedFileText());
+    // Once the file's structure holds: a count that ran into the next log is damage of its own.
+    for (qsizetype i = 0; m_stage == Stage::Done && i < m_result.content.logs.size(); ++i) {
+        if (const QString what = ImpossibleLogValue(m_result.content.logs[i]); !what.isEmpty())
+            fail(ImpossibleValueText(int(i) + 1, what));
+    }
     return std::move(m_result);
 }

@@ -9,6 +9,7 @@
 #include "files/compressedlogfile.h"
 #include "files/fileerrors.h"
 #include "files/logbodyreader.h"
+#include "logs/logchecks.h"
 #include "logs/lognaming.h"
 #include "support/cp1250.h"
 #include "support/textfiles.h"
@@ -167,10 +168,13 @@ std::optional<QByteArray> LogFileBytes(const LogFileContent& content, bool compr
     if (content.logs.size() > kLogFileMaxLogs)
         return refuse(Texts::tr("The list has more than %1 logs, more than one file can hold.")
                           .arg(GroupedCountText(kLogFileMaxLogs)));
-    for (const TMeas& log : content.logs) {
+    for (qsizetype i = 0; i < content.logs.size(); ++i) {
+        const TMeas& log = content.logs[i];
         if (qint64(log.Samples.size()) > kLogMaxSamples)
             return refuse(Texts::tr("A log has more than %1 samples, more than a file can hold.")
                               .arg(GroupedCountText(kLogMaxSamples)));
+        if (const QString what = ImpossibleLogValue(log); !what.isEmpty())
+            return refuse(Texts::tr("Log %1 holds %2 and cannot be saved.").arg(i + 1).arg(what));
     }
     if (kLogFileHeaderSize + bodySize(content, notesToFile(content.notes).size()) > kLogFileLimit.maxBytes) {
         return refuse(Texts::tr("The logs are too large to be saved in one file (limit %1).")

@@ -547,6 +547,10 @@ odkaz na externí soubor s obrázkem pozadí.<byte value="xd"/>
 Tento odkaz může přestat platit v budoucnu<byte value="xd"/>
 nebo na jiném počítači.</translation>
     </message>
+    <message>
+        <source>The file is damaged: log %1 holds %2.</source>
+        <translation>Soubor je poškozený: záznam %1 obsahuje %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileFormat</name>
@@ -769,6 +773,17 @@ nebo na jiném počítači.</translation>
     </message>
 </context>
 <context>
+    <name>LogChecks</name>
+    <message>
+        <source>a sample period of %1 ms, longer than any recording takes (at most %2 ms)</source>
+        <translation>interval vzorkování %1 ms, delší, než jaký má kterýkoli záznam (nejvýše %2 ms)</translation>
+    </message>
+    <message>
+        <source>at sample %1 an altitude of %2 m, beyond any altitude (%3 to %4 m)</source>
+        <translation>ve vzorku %1 výšku %2 m, mimo jakoukoli výšku (%3 až %4 m)</translation>
+    </message>
+</context>
+<context>
     <name>LogDeletion</name>
     <message>
         <source>Delete logs</source>
@@ -863,6 +878,10 @@ Vše přijaté je uloženo v %1</translation>
     <message>
         <source>The logs are too large to be saved in one file (limit %1).</source>
         <translation>Záznamy jsou příliš velké, aby se daly uložit do jednoho souboru (limit %1).</translation>
+    </message>
+    <message>
+        <source>Log %1 holds %2 and cannot be saved.</source>
+        <translation>Záznam %1 obsahuje %2 a nelze jej uložit.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // Small builders for hand-made log files and log lists.
 #include <QByteArray>
 #include <QtEndian>
@@ -44,11 +46,14 @@ inline TLogSample sample(double altitude, bool autoStop = false, qint32 autoStop
     return s;
 }
 
-inline TMeas logOf(std::initializer_list<double> altitudes, qint32 period = 1000) {
+inline TMeas logOf(const std::vector<double>& altitudes, qint32 period = 1000) {
     TMeas log;
     log.SamplePeriod = period;
     for (double a : altitudes) log.Samples.push_back(sample(a));
     return log;
+}
+inline TMeas logOf(std::initializer_list<double> altitudes, qint32 period = 1000) {
+    return logOf(std::vector<double>(altitudes), period);
 }
 
 /// Fields of a version-5..7 per-log record, 293 bytes.

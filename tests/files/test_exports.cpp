@@ -184,19 +184,24 @@ TEST(CsvImport, TimesBeyondThirtyTwoBitsKeepThePeriod) {
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.log.SamplePeriod, 60000);
 
+    // Saturated, never overflowing; a period longer than any recording's is refused.
     struct Case {
         const char* text;
-        qint32 period;
+        qint32 period;  // 0: refused
     };
     const Case cases[] = {
-        {"0,1\n9000000000,1\n", 2147483647},  // a period beyond 32 bits saturates
+        {"0,1\n9000000000,1\n", 0},  // a period beyond 32 bits saturates, and is no recording's
         {"9223372036854775807,1\n-9223372036854775808,1\n", -2147483647 - 1},
-        {"-9223372036854775808,1\n9223372036854775807,1\n", 2147483647},
+        {"-9223372036854775808,1\n9223372036854775807,1\n", 0},
         {"99999999999999999999999,1\n0,1\n0,1\n", -2147483647 - 1},  // saturated text, no overflow
         {"4294967296000,1\n4294967297000,1\n", 1000},
     };
     for (const Case& c : cases) {
         const CsvImportResult k = ImportCsv(QByteArray(c.text), QStringLiteral("x.csv"), {});
+        if (c.period == 0) {
+            EXPECT_TRUE(k.error.contains(QStringLiteral("a sample period of 2147483647 ms"))) << c.text;
+            continue;
+        }
         ASSERT_TRUE(k.ok()) << c.text;
         EXPECT_EQ(k.log.SamplePeriod, c.period) << c.text;
     }
@@ -247,6 +252,19 @@ TEST(CsvImport, AutoStopOnlyForExactlyOne) {
     EXPECT_EQ(r.log.Samples[3].AutoStop, 1);
 }
 
+// Times an hour and more apart, or altitudes beyond any, are no recording: refused, named.
+TEST(CsvImport, ValuesNoRecordingHoldsAreRefused) {
+    const CsvImportResult slow =
+        ImportCsv(QByteArray("0,100\r\n7200000,101\r\n"), QStringLiteral("slow.csv"), {});
+    EXPECT_TRUE(slow.error.contains(QStringLiteral("a sample period of 7200000 ms")))
+        << slow.error.toStdString();
+    const CsvImportResult high =
+        ImportCsv(QByteArray("0,100\r\n1000,250000\r\n"), QStringLiteral("high.csv"), {});
+    EXPECT_TRUE(high.error.contains(QStringLiteral("at sample 2 an altitude of 250000 m")))
+        << high.error.toStdString();
+    EXPECT_TRUE(ImportCsv(QByteArray("0,100\r\n3600000,101\r\n"), QStringLiteral("ok.csv"), {}).ok());
+}
+
 TEST(CsvImport, EmptyFileAddsNothing) {
     const CsvImportResult r = ImportCsv(QByteArray(), QStringLiteral("a.csv"), {});
     EXPECT_EQ(r.error, NoSamplesText());
@@ -279,7 +297,8 @@ TEST(CsvImport, ReadsFromDisk) {
 TEST(CsvImport, TextNoLogCanHoldIsRefused) {
     EXPECT_EQ(ImportCsv(QByteArray(kLogMaxSamples + 1, '\n'), QStringLiteral("x.csv"), {}).error,
               QStringLiteral("The file has more than 16,777,216 lines, more samples than any log can have."));
-    const QByteArray longLine = QByteArray("0,1,,0\n") + QByteArray(64 * 1024 + 1, '5') + "\n";
+    // The long field is the auto-stop time's, so the line's log is otherwise one a recording has.
+    const QByteArray longLine = QByteArray("0,1,,0\n1000,1,,") + QByteArray(64 * 1024 + 1 - 8, '5') + "\n";
     EXPECT_EQ(ImportCsv(longLine, QStringLiteral("x.csv"), {}).error,
               QStringLiteral("Line 2 of the file is longer than 64 KiB, longer than any line of a log."));
     EXPECT_TRUE(ImportCsv(longLine.left(longLine.size() - 2), QStringLiteral("x.csv"), {}).ok());

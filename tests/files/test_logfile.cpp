@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "files/fileerrors.h"
 #include "files/logbodyreader.h"
@@ -360,6 +361,57 @@ TEST(LogFileRead, CountsThatCannotFitAreDamagedBeforeAnyAllocation) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.bytes).error, DamagedFileText()) << c.what;
+    }
+}
+
+// Values no recording holds (a damaged or made-up file) are refused with the log and the field
+// named; the writer refuses what the reader would.
+TEST(LogFileRead, ValuesNoRecordingHoldsAreRefused) {
+    struct Case {
+        const char* what;
+        std::vector<double> altitudes;
+        qint32 period;
+        const char* error;  // empty: read
+    } cases[] = {
+        {"an altitude of -7e270 m",
+         {100, -6.99e270, 100},
+         1000,
+         "The file is damaged: log 1 holds at sample 2 an altitude of -6.99e+270 m, beyond any altitude "
+         "(-20000 to 100000 m)."},
+        {"not a number", {100, 101, std::nan("")}, 1000, "at sample 3 an altitude of nan m"},
+        {"a sample every eleven days",
+         {100, 101},
+         978120960,
+         "The file is damaged: log 1 holds a sample period of 978120960 ms, longer than any recording "
+         "takes (at most 3600000 ms)."},
+        {"the highest and the lowest there are", {-20000, 100000}, 3600000, ""},
+        {"a period of 0 stands for 1000 ms", {100, 101}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        LogFileContent content;
+        content.logs.append(logOf(c.altitudes, c.period));
+        content.names << QStringLiteral("Log 1");
+        QString why;
+        const bool written = LogFileBytes(content, false, &why).has_value();
+        // The file as a damaged or foreign one would be: a good file with the values put in.
+        LogFileContent good = content;
+        good.logs[0] = logOf(std::vector<double>(c.altitudes.size(), 100), 1000);
+        QByteArray bytes = writePlain(good);
+        const qsizetype record = kLogFileHeaderSize + DeviceConfig::kSize + 4;
+        bytes.replace(record + 38, 4, le32(c.period));
+        for (size_t i = 0; i < c.altitudes.size(); ++i) {
+            bytes.replace(record + kLogRecordSize + qsizetype(i) * 24 + 8, 8, leDouble(c.altitudes[i]));
+        }
+        const LogFileResult r = parse(bytes);
+        if (*c.error == 0) {
+            EXPECT_TRUE(r.ok()) << c.what << ": " << r.error.toStdString();
+            EXPECT_TRUE(written) << c.what;
+        } else {
+            EXPECT_TRUE(r.error.contains(QString::fromLatin1(c.error)))
+                << c.what << ": " << r.error.toStdString();
+            EXPECT_FALSE(written) << c.what;
+            EXPECT_TRUE(why.startsWith(QStringLiteral("Log 1 holds "))) << why.toStdString();
+        }
     }
 }
 
