@@ -14,6 +14,7 @@
 // GLib stays inside this file and files/cabinetsinkfile: its headers clash with Qt's in places.
 #include <libgcab.h>
 
+#include "files/cabinetchecksum.h"
 #include "files/cabinetsinkfile.h"
 
 namespace {
@@ -23,6 +24,10 @@ struct Texts {
 };
 
 QString damagedCabinetText() { return Texts::tr("The compressed data is damaged or incomplete."); }
+QString unreadMethodText(const char* method) {
+    return Texts::tr("The data is compressed with %1, a method this program does not read.")
+        .arg(QLatin1String(method));
+}
 
 constexpr qsizetype kHeaderSize = 36;
 constexpr qsizetype kFolderEntrySize = 8;
@@ -32,6 +37,9 @@ constexpr qint64 kBlockBytes = 32768;  // the largest uncompressed block of MSZI
 constexpr quint16 kFlagPrevCabinet = 0x0001;
 constexpr quint16 kFlagNextCabinet = 0x0002;
 constexpr quint16 kFlagReserve = 0x0004;
+// A folder's compression, in the low four bits of its type.
+constexpr quint16 kCompressionMask = 0x000F;
+enum Compression : quint16 { kStored = 0, kMsZip = 1, kQuantum = 2, kLzx = 3 };
 
 // Owns one GObject reference.
 template <typename T>
@@ -63,7 +71,10 @@ quint32 u32(QByteArrayView b, qsizetype at) { return qFromLittleEndian<quint32>(
 // Checks the cabinet's own tables before the library sees them, read where the library reads
 // them: every table and every data block inside the bytes, and no more unpacked data than the
 // blocks that are there claim and we accept. A single cabinet only.
-bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
+// Data blocks whose checksum is 0 ("not computed": some writers leave it so) are listed for
+// the caller to complete, since the library takes 0 for a wrong checksum.
+bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error,
+                       QList<qsizetype>* blocksWithoutChecksum) {
     auto bad = [error]() {
         setError(error, damagedCabinetText());
         return false;
@@ -91,6 +102,19 @@ bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     for (quint16 i = 0; i < folderCount; ++i) {
         if (at + kFolderEntrySize + folderReserve > cab.size()) return bad();
         const quint16 blocks = u16(cab, at + 4);
+        switch (u16(cab, at + 6) & kCompressionMask) {
+            case kStored:
+            case kMsZip:
+                break;
+            case kQuantum:
+                setError(error, unreadMethodText("Quantum"));
+                return false;
+            case kLzx:
+                setError(error, unreadMethodText("LZX"));
+                return false;
+            default:
+                return bad();
+        }
         blockCount += blocks;
         if (blockCount * kBlockHeaderSize > cab.size()) return bad();
         qsizetype block = u32(cab, at);
@@ -99,6 +123,7 @@ bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
             if (dataAt > cab.size()) return bad();
             const quint16 blockUnpacked = u16(cab, block + 6);
             if (blockUnpacked > kBlockBytes) return bad();
+            if (u32(cab, block) == 0) blocksWithoutChecksum->append(block);
             block = dataAt + u16(cab, block + 4);
             if (block > cab.size()) return bad();
             blockCapacity += blockUnpacked;
@@ -124,9 +149,23 @@ bool checkCabinetShape(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
     return true;
 }
 
-// Loads a checked cabinet; the stream reads the caller's bytes in place.
-GCabCabinet* loadCabinet(QByteArrayView cab, qint64 maxUnpacked, QString* error) {
-    if (!checkCabinetShape(cab, maxUnpacked, error)) return nullptr;
+// Loads a checked cabinet; the stream reads the caller's bytes in place, or a copy kept in
+// completed whose blocks without a checksum got theirs.
+GCabCabinet* loadCabinet(QByteArrayView cab, qint64 maxUnpacked, QString* error, QByteArray* completed) {
+    QList<qsizetype> withoutChecksum;
+    if (!checkCabinetShape(cab, maxUnpacked, error, &withoutChecksum)) return nullptr;
+    if (!withoutChecksum.isEmpty()) {
+        *completed = cab.toByteArray();
+        const qsizetype blockReserve =
+            (u16(cab, 30) & kFlagReserve) ? qsizetype(quint8(cab[kHeaderSize + 3])) : 0;
+        for (const qsizetype block : withoutChecksum) {
+            const char* b = completed->constData() + block;
+            const quint32 sum = CabinetChecksum(
+                b + 4, 4, CabinetChecksum(b + kBlockHeaderSize + blockReserve, u16(cab, block + 4), 0));
+            qToLittleEndian<quint32>(sum, completed->data() + block);
+        }
+        cab = QByteArrayView(*completed);
+    }
     GRef<GInputStream> in(g_memory_input_stream_new_from_data(cab.data(), cab.size(), nullptr));
     GCabCabinet* cabinet = gcab_cabinet_new();
     GErrorHolder err;
@@ -305,7 +344,8 @@ public:
 }  // namespace
 
 std::optional<QList<CabinetEntry>> ListCabinetEntries(QByteArrayView cab, QString* error) {
-    GRef<GCabCabinet> cabinet(loadCabinet(cab, kCabinetMaxUnpackedBytes, error));
+    QByteArray completed;
+    GRef<GCabCabinet> cabinet(loadCabinet(cab, kCabinetMaxUnpackedBytes, error, &completed));
     if (!cabinet.p) return std::nullopt;
     const std::optional<QHash<GCabFile*, CabinetEntry>> entries = entriesOf(cabinet.p, error);
     if (!entries) return std::nullopt;
@@ -321,7 +361,8 @@ std::optional<QStringList> ListCabinet(QByteArrayView cab, QString* error) {
 }
 
 bool UnpackCabinet(QByteArrayView cab, CabinetMemberSink& sink, QString* error, qint64 maxUnpacked) {
-    GRef<GCabCabinet> cabinet(loadCabinet(cab, maxUnpacked, error));
+    QByteArray completed;
+    GRef<GCabCabinet> cabinet(loadCabinet(cab, maxUnpacked, error, &completed));
     if (!cabinet.p) return false;
     std::optional<QHash<GCabFile*, CabinetEntry>> entries = entriesOf(cabinet.p, error);
     if (!entries) return false;

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/cabinetchecksum.h"
+
 namespace cabinetrepair {
 
 constexpr qsizetype kHeaderSize = 36;
@@ -29,16 +31,8 @@ inline quint32 u32(const QByteArray& b, qsizetype at) {
     return qFromLittleEndian<quint32>(b.constData() + at);
 }
 
-// The cabinet checksum: the bytes taken as little-endian 32-bit words and XORed; a tail of one to
-// three bytes is taken with its first byte highest.
 inline quint32 checksum(const char* data, qsizetype n, quint32 seed) {
-    const auto* p = reinterpret_cast<const quint8*>(data);
-    quint32 sum = seed;
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) sum ^= qFromLittleEndian<quint32>(p + i);
-    quint32 tail = 0;
-    for (; i < n; ++i) tail = (tail << 8) | p[i];
-    return sum ^ tail;
+    return CabinetChecksum(data, n, seed);
 }
 
 }  // namespace cabinetrepair

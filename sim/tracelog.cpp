@@ -14,6 +14,8 @@ namespace {
 
 constexpr qint64 kMaxStepMs = 65535;  // the period field of a log is 16 bits
 constexpr qint64 kDayMs = 86400 * 1000;
+// The longest gap across midnight between two fixes that is taken for a flight going on.
+constexpr qint64 kMidnightGapMs = 2 * 3600 * 1000;
 // A day of fixes every second is a few MB; a trace no log could hold is refused unread.
 constexpr FileSizeLimit kTraceFileLimit{qint64(64) << 20, "trace file"};
 
@@ -141,6 +143,7 @@ bool parseCsv(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QS
 bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QString* warning) {
     std::vector<Fix> fixes;
     qint64 dayStartMs = 0;
+    qint64 outOfOrder = 0;
     for (const QByteArray& raw : lines) {
         const QByteArray line = raw.trimmed();
         // B record: time HHMMSS at 1, pressure altitude (5 characters) at 25.
@@ -153,7 +156,13 @@ bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QS
         if (!okT || !okA || hms < 0 || hours > 23 || minutes > 59 || seconds > 59) continue;
         qint64 t = dayStartMs + qint64(hours * 3600 + minutes * 60 + seconds) * 1000;
         if (!fixes.empty() && t < fixes.back().timeMs) {
-            // A flight over midnight starts the clock again.
+            // A flight over midnight starts the clock again: late before, early after, close
+            // across midnight. A clock that jumps back by hours within a day is no such crossing
+            // (it would make a day-long log): that fix is left out.
+            if (t + kDayMs - fixes.back().timeMs > kMidnightGapMs) {
+                ++outOfOrder;
+                continue;
+            }
             dayStartMs += kDayMs;
             t += kDayMs;
         }
@@ -162,7 +171,12 @@ bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QS
     }
     if (fixes.empty()) return fail(error, QStringLiteral("The IGC file holds no fixes."));
     const qint64 step = std::clamp<qint64>(typicalStep(fixes), 1000, 65000);
-    return makeLog(fixes, step, log, error, warning);
+    if (!makeLog(fixes, step, log, error, warning)) return false;
+    if (outOfOrder > 0 && warning) {
+        if (!warning->isEmpty()) *warning += QLatin1Char('\n');
+        *warning += QStringLiteral("%1 fixes whose clock ran back were left out.").arg(outOfOrder);
+    }
+    return true;
 }
 
 }  // namespace

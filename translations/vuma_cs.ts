@@ -157,6 +157,10 @@ Dostupná velikost: %1<byte value="xd"/>
         <source>Could not make the compressed file: %1</source>
         <translation>Komprimovaný soubor nelze vytvořit: %1</translation>
     </message>
+    <message>
+        <source>The data is compressed with %1, a method this program does not read.</source>
+        <translation>Data jsou komprimována metodou %1, kterou program neumí číst.</translation>
+    </message>
 </context>
 <context>
     <name>ChartController</name>

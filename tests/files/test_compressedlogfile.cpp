@@ -116,6 +116,42 @@ TEST(CompressedLogFile, MemberIsThePlainBodyAndAnIndependentReaderAgrees) {
     EXPECT_EQ(readFile(QDir(out).filePath(QStringLiteral("vuma.tmp"))), body);
 }
 
+// Data blocks without a checksum (0: "not computed", as some writers leave it, and cabextract
+// takes them) are read; a folder packed with LZX or Quantum is named, not called damaged.
+TEST(CompressedLogFile, BlocksWithoutChecksumAreReadAndOtherMethodsNamed) {
+    const LogFileContent c = someLogs();
+    const QByteArray packed = bytesOf(c, true);
+    const qsizetype cab = kLogFileHeaderSize;
+    const qsizetype folder = cab + 36;
+    QByteArray unchecked = packed;
+    qsizetype block = cab + qFromLittleEndian<quint32>(packed.constData() + folder);
+    const quint16 blocks = qFromLittleEndian<quint16>(packed.constData() + folder + 4);
+    ASSERT_GE(blocks, 2);
+    for (quint16 b = 0; b < blocks; ++b) {
+        unchecked.replace(block, 4, le32(0));
+        block += 8 + qFromLittleEndian<quint16>(packed.constData() + block + 4);
+    }
+    const LogFileResult read = ParseLogFile(unchecked, LogFileReadContext());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.content.names, c.names);
+    EXPECT_EQ(read.content.logs[0].Samples.size(), c.logs[0].Samples.size());
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("x.cab")), unchecked.mid(cab));
+    QProcess test;
+    test.start(QStringLiteral("/usr/bin/cabextract"),
+               {QStringLiteral("-t"), dir.filePath(QStringLiteral("x.cab"))});
+    ASSERT_TRUE(test.waitForFinished(30000));
+    EXPECT_EQ(test.exitCode(), 0) << "cabextract takes them too";
+
+    for (const auto& [type, method] : {std::pair<quint16, const char*>{0x1503, "LZX"}, {0x0F02, "Quantum"}}) {
+        QByteArray other = packed;
+        other.replace(folder + 6, 2, QByteArray(reinterpret_cast<const char*>(&type), 2));
+        EXPECT_EQ(ParseLogFile(other, LogFileReadContext()).error,
+                  QStringLiteral("The data is compressed with %1, a method this program does not read.")
+                      .arg(QLatin1String(method)));
+    }
+}
+
 TEST(CompressedLogFile, EmptyListHoldsOnlyTheConfiguration) {
     LogFileContent c;
     c.config.SD = 321;

@@ -374,6 +374,19 @@ TEST(DemoLogs, FixesAtImpossibleTimesAreLeftOut) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+// A clock that jumps back by hours within the day (seen in a public recording) is no midnight
+// crossing: that fix is left out and told, and the log keeps its real length.
+TEST(DemoLogs, AClockThatRunsBackByHoursIsNoMidnight) {
+    DeviceLog log;
+    QString error, warning;
+    ASSERT_TRUE(
+        ParseTraceLog(igcFixes({{43200, 1000}, {43201, 1001}, {32400, 1500}, {43202, 1002}, {43203, 1003}}),
+                      true, &log, &error, &warning))
+        << error.toStdString();
+    EXPECT_EQ(log.samples.size(), 4u);
+    EXPECT_TRUE(warning.contains(QStringLiteral("1 fixes whose clock ran back"))) << warning.toStdString();
+}
+
 TEST(DemoLogs, AltitudesBeyondARecordAreToldNotHidden) {
     DeviceLog log;
     QString error, warning;
