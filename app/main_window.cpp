@@ -172,9 +172,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     connect(
         lbMessurement, &TColorListBox::renameRefused, this,
         [this](int, const QString& reason) { m_prompts.showMessage(reason); }, Qt::QueuedConnection);
-    connect(lbMessurement, &TColorListBox::itemRenamed, this, &TfrmMain::MarkLogsChanged);
-    connect(edNotes->document(), &QTextDocument::modificationChanged, this,
-            &TfrmMain::followChangesInCaption);
+    connectDocument();
 
     if (!m_commandLine.isEmpty()) {
         const QString& argument = m_commandLine.first();
@@ -328,8 +326,7 @@ void TfrmMain::SetDeviceName(const QString& name) {
 
 void TfrmMain::UpdateCaption() {
     // The "*" after the file name: the list holds changes that are not saved.
-    m_captionShowsChanged = LogsChanged();
-    const QString star = m_captionShowsChanged ? QStringLiteral("*") : QString();
+    const QString star = LogsChanged() ? QStringLiteral("*") : QString();
     // Only the parts there are: no double space without a device, no empty brackets without a
     // file, and the "*" of logs that are in no file yet after the device's name.
     QString caption = tr("Altitude Logger");

@@ -9,11 +9,12 @@
 #include "app/recentfiles.h"
 #include "config/deviceconfig.h"
 #include "files/fileformat.h"
+#include "files/logexport.h"
 #include "link/linkobserver.h"
 #include "link/terminal.h"
 #include "logs/logbook.h"
+#include "logs/logdocument.h"
 #include "logs/logmodel.h"
-#include "files/logexport.h"
 #include "support/language.h"
 #include "support/units.h"
 
@@ -94,9 +95,10 @@ public:
     /// Adds a log at the end of the list with its name and colour.
     void AddLog(TMeas log, const QString& name);
     /// Open, Read logs and the logbook's Open: the list becomes these logs, unchanged since they
-    /// came from fileName (empty: no file; origin then names them in the save question), and the
-    /// first is shown without the split lines of the chart before.
-    void ReplaceLogs(TData logs, const QStringList& names, const QString& fileName, const QString& origin);
+    /// came from fileName (empty: no file; origin then names them in the save question), with a
+    /// new history, and the first is shown without the split lines of the chart before.
+    void ReplaceLogs(TData logs, const QStringList& names, std::vector<LogSource> sources,
+                     const QString& fileName, LogDocument::Origin origin, const QString& notes);
     /// The list texts, parallel to Logs.
     QStringList LogNames() const;
     ChartController& Chart() { return *m_chart; }
@@ -107,15 +109,9 @@ public:
     /// firmware update runs.
     bool OpenLogbookLogs(const QList<qint64>& ids);
 
-    /// Every command that changes the log list calls this once it has changed it: a log added,
-    /// removed, split or renamed, and every per-log setting (colours, picture, zoom lock, chart
-    /// type, altitude reference, ...). The caption gets its "*", and replacing the list or
-    /// closing the window asks first. (Typing in the notes counts by itself.)
-    void MarkLogsChanged();
-    /// The list is what was just opened, read or saved.
-    void MarkLogsSaved();
-    /// Whether the list or the notes differ from what was last opened, read or saved.
-    bool LogsChanged() const;
+    /// Whether the list or the notes differ from what was last opened, read or saved (the
+    /// document's history is not at its saved state).
+    bool LogsChanged() const { return Document.isChanged(); }
     /// Before a command replaces the list, and before the window closes: while there are
     /// unsaved changes, asks "Save changes to ...?" (Save, Discard, Cancel). False when the
     /// command must stop: Cancel, or a save that did not happen.
@@ -158,10 +154,13 @@ public:
     void setStatusPanelText(int panel, const QString& text);
 
     // Program state shared by the window's parts.
+    /// The open logs, their names, notes, file and history: the list, the chart, the notes page
+    /// and the caption show it, and every edit goes through it.
+    LogDocument Document;
     QString SettingsFolder;
     QString DeviceName;
     RecentFiles RecentFileSlots;
-    QString FileName;
+    QString& FileName = Document.fileNameStorage();
     bool ScanPorts = true;
     /// The language chosen in the settings ("vu.ini"); the texts follow it from the next start.
     LanguageChoice Language = LanguageChoice::Automatic;
@@ -172,9 +171,9 @@ public:
     bool StartMaximized = false;
     bool OpenedFromCommandLine = false;
     bool FirstActivationDone = false;
-    TData Logs;
+    TData& Logs = Document.logs();
     /// The device's configuration as last read, or the snapshot of the last opened file.
-    DeviceConfig Config;
+    DeviceConfig& Config = Document.config;
     /// The device link: the open port, the link mode, the receive history, the live measurement.
     DeviceLink& Link() { return *m_link; }
     CommandHistory TerminalHistory;
@@ -392,8 +391,13 @@ private:
     void assignMenuKeys();
     /// Sets the caption; the toolkit's "[*]" placeholder is escaped, so the text shows as it is.
     void setCaption(const QString& text);
-    /// The caption follows the unsaved-changes state when it flips.
-    void followChangesInCaption();
+    /// The list, the notes and the chart follow the document's changes.
+    void connectDocument();
+    void documentReset();
+    void documentLogsInserted(int first, int count);
+    void documentLogsRemoved(int first, int count);
+    void documentLogChanged(int index, LogAspect aspect);
+    void documentSelectionChanged(int index);
     /// "Save changes to <file>?", or to what the list holds without a file.
     QString SaveChangesQuestion() const;
     /// Whether opening this path replaces the list (a log file; an import adds to it).
@@ -430,12 +434,7 @@ private:
     UserPrompts& m_prompts;
     QStringList m_commandLine;
     bool m_shutdownDone = false;
-    bool m_logsChanged = false;
-    bool m_captionShowsChanged = false;
     QString m_caption;
-    /// The save question for a list without a file ("Save changes to the downloaded logs?"), set by
-    /// the command that filled it: each origin is a whole sentence in every language.
-    QString m_listOrigin;
     /// The device stopped answering since its last live values.
     bool m_liveValuesStale = false;
     int m_toolBarCaptionsWidth = 0;  // the tool bar with its captions, as last measured
@@ -458,6 +457,7 @@ private:
     mutable std::pair<const TLogSample*, size_t> m_autoStopsKey{nullptr, 0};
     mutable bool m_logHasAutoStops = false;
     std::unique_ptr<ChartAppearance> m_appearance;
+    QString m_pictureProblem;  // why the shown log's picture could not be shown, if it could not
     SaveNameRule m_saveNameRule;
     bool m_firmwareBusy = false;
     bool m_closeAfterFirmware = false;

@@ -123,8 +123,7 @@ void TfrmMain::SetAltitudeClick() {
         m_prompts.showMessage(why);
         return;
     }
-    Logs[index].BaseAlt = *base;
-    referenceChanged(index);
+    Document.setReference(index, *base, tr("Set altitude of %1").arg(Document.name(index)));
 }
 
 void TfrmMain::SetQnhClick() {
@@ -158,8 +157,7 @@ void TfrmMain::SetQnhClick() {
         m_prompts.showMessage(why);
         return;
     }
-    Logs[index].BaseAlt = r->baseAlt;
-    referenceChanged(index);
+    Document.setReference(index, r->baseAlt, tr("Set QNH of %1").arg(Document.name(index)));
 }
 
 void TfrmMain::CorrectDriftClick() {
@@ -206,27 +204,16 @@ void TfrmMain::CorrectDriftClick() {
                                                      tr("Create copy"), tr("Cancel"), tr("Correct drift"))) {
         return;
     }
-    // In its place after the source, as the split pieces go.
-    const int at = index + 1;
-    {
-        const QSignalBlocker block(lbMessurement);
-        Logs.insert(at, std::move(*corrected));
-        lbMessurement->insertItem(at, name, Logs[at].ChartColor);
-        lbMessurement->setCurrentRow(at);
-    }
-    chartGlobal->refreshLabels();
-    lbMessurementClick();
-    MarkLogsChanged();
+    // In its place after the source, as the split pieces go, and shown.
+    Document.insertAfter(index, std::move(*corrected), name, {LogSource::Kind::Copy, Document.name(index)},
+                         tr("Correct drift of %1").arg(Document.name(index)));
 }
 
 void TfrmMain::ResetReferenceClick() {
     const int index = validSelection();
     if (index < 0) return;
-    TMeas& log = Logs[index];
-    const double lowest = LowestAltitude(log);
-    if (log.BaseAlt == lowest) return;
-    log.BaseAlt = lowest;
-    referenceChanged(index);
+    Document.setReference(index, LowestAltitude(Logs[index]),
+                          tr("Reset altitude reference of %1").arg(Document.name(index)));
 }
 
 void TfrmMain::referenceChanged(int index) {
@@ -236,7 +223,6 @@ void TfrmMain::referenceChanged(int index) {
         m_readout->RefreshReadoutCursor();
     }
     if (m_flightSummary) m_flightSummary->Refresh();
-    MarkLogsChanged();
 }
 
 void TfrmMain::ApplyUnits(UnitSystem units) {

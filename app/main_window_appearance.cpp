@@ -21,8 +21,6 @@
 
 namespace {
 
-QColor fromBgr(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
 QString pictureOpenFilter() {
     return TfrmMain::tr(
         "All files |*.png;*.jpg;*.bmp;*.gif|Portable Network Graphics (*.png)|*.png|Graphics Interchange "
@@ -78,7 +76,7 @@ void TfrmMain::connectChartTools() {
 }
 
 void TfrmMain::showBackgroundPicture(const TMeas& log) {
-    QString why;
+    QString& why = m_pictureProblem;
     m_appearance->LoadBackgroundImage(log.ImageFile, &why);
     if (m_appearance->pictureShown()) m_appearance->ApplyImageLevel(log.ImageLevel);
     TrackBar1->setVisible(m_appearance->pictureShown());
@@ -95,12 +93,7 @@ void TfrmMain::Chagnechartcolor1Click() {
     const int i = validSelection();
     if (i < 0) return;
     const std::optional<quint32> color = m_prompts.chooseColor(Logs[i].ChartColor, tr("Chart color"));
-    if (!color) return;
-    lbMessurement->setItemColor(i, *color);
-    for (int s : {TLogChart::Series1, TLogChart::Series4, TLogChart::Series2})
-        chartGlobal->series(s).setColor(fromBgr(*color));
-    Logs[i].ChartColor = *color;
-    MarkLogsChanged();
+    if (color) Document.setChartColor(i, *color);
 }
 
 void TfrmMain::Changechartbackgroundcolor1Click() {
@@ -108,10 +101,7 @@ void TfrmMain::Changechartbackgroundcolor1Click() {
     const int i = validSelection();
     if (i < 0) return;
     const std::optional<quint32> color = m_prompts.chooseColor(Logs[i].BackColor, tr("Backgroud color"));
-    if (!color) return;
-    m_appearance->SetChartBackground(*color, m_appearance->pictureShown() ? Logs[i].ImageLevel : -1);
-    Logs[i].BackColor = *color;
-    MarkLogsChanged();
+    if (color) Document.setBackColor(i, *color);
 }
 
 void TfrmMain::ToolButton12Click() {
@@ -139,40 +129,28 @@ void TfrmMain::ToolButton12Click() {
                "Rename the image or its folder and choose it again."));
         return;
     }
-    Logs[i].ImageFile = path;
-    MarkLogsChanged();
-    QString why;
-    m_appearance->LoadBackgroundImage(path, &why);
-    TrackBar1->setVisible(m_appearance->pictureShown());
-    Logs[i].ImageLevel = kImageLevelAsLoaded;
-    TrackBar1->setValue(kImageLevelAsLoaded);
-    if (!why.isEmpty()) {
-        StatusBar1->setPanelText(2, tr("Background image not shown: %1").arg(why));
-        m_prompts.showError(why);
+    m_pictureProblem.clear();
+    if (Logs[i].ImageFile == path && Logs[i].ImageLevel == kImageLevelAsLoaded) {
+        showBackgroundPicture(Logs[i]);  // the same picture again (repaired, perhaps): loaded again
+    } else {
+        Document.setPicture(i, path, kImageLevelAsLoaded);
     }
+    // The chart shows the picture, or says in the status bar why not; the chooser hears it too.
+    if (!m_pictureProblem.isEmpty()) m_prompts.showError(m_pictureProblem);
 }
 
 void TfrmMain::Clearbackgroundimage1Click() {
     m_chart->HideMeasurement();
     const int i = validSelection();
     if (i < 0) return;
-    if (!Logs[i].ImageFile.isEmpty()) MarkLogsChanged();
-    Logs[i].ImageFile.clear();
-    m_appearance->LoadBackgroundImage(QString());
-    TrackBar1->setVisible(false);
+    Document.setPicture(i, QString(), Logs[i].ImageLevel);
 }
 
 void TfrmMain::TrackBar1Change(int position) {
     m_chart->HideMeasurement();
     const int i = validSelection();
     if (i < 0) return;
-    if (Logs[i].ImageLevel != position) MarkLogsChanged();
-    Logs[i].ImageLevel = position;
-    if (m_appearance->pictureShown()) {
-        m_appearance->ApplyImageLevel(position);
-    } else {
-        m_appearance->SetAxisStyle(AxisStyleFor(Logs[i].BackColor, -1));
-    }
+    Document.setBrightness(i, position);
 }
 
 void TfrmMain::Savecurrentgraphs1Click() {

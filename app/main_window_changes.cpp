@@ -1,34 +1,25 @@
-// Unsaved changes of the log list: which commands change it, the caption's "*", and the question
-// before anything replaces the list or closes the window.
+// Unsaved changes of the log list: the document's history says whether there are any; the
+// caption's "*" follows it, and the question comes before anything replaces the list or closes
+// the window.
 #include <QFileInfo>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 #include "app/main_window.h"
 #include "files/fileformat.h"
 #include "support/userprompts.h"
 
-void TfrmMain::MarkLogsChanged() {
-    m_logsChanged = true;
-    followChangesInCaption();
-}
-
-void TfrmMain::MarkLogsSaved() {
-    m_logsChanged = false;
-    // The notes' own flag: typing sets it, loading a text (setPlainText) clears it.
-    edNotes->document()->setModified(false);
-    followChangesInCaption();
-}
-
-bool TfrmMain::LogsChanged() const { return m_logsChanged || edNotes->document()->isModified(); }
-
-void TfrmMain::followChangesInCaption() {
-    if (LogsChanged() != m_captionShowsChanged) UpdateCaption();
-}
-
 QString TfrmMain::SaveChangesQuestion() const {
     if (!FileName.isEmpty()) return tr("Save changes to %1?").arg(QFileInfo(FileName).fileName());
-    return !m_listOrigin.isEmpty() ? m_listOrigin : tr("Save changes to the logs?");
+    // Each origin is a whole sentence in every language.
+    switch (Document.origin()) {
+        case LogDocument::Origin::Download:
+            return tr("Save changes to the downloaded logs?");
+        case LogDocument::Origin::Logbook:
+            return tr("Save changes to the logs from the logbook?");
+        case LogDocument::Origin::File:
+        case LogDocument::Origin::None:
+            break;
+    }
+    return tr("Save changes to the logs?");
 }
 
 bool TfrmMain::SaveChangesFirst() {

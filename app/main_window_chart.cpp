@@ -60,7 +60,7 @@ void TfrmMain::buildChartController() {
         }
         lbMessurementClick();
     };
-    m_readout = new ChartReadout(*chartGlobal, *m_chart, *TabControl1, Logs, readout, this);
+    m_readout = new ChartReadout(*chartGlobal, *m_chart, *TabControl1, Document, readout, this);
 
     connect(lbMessurement, &TColorListBox::userSelected, this, &TfrmMain::lbMessurementClick);
     connect(lbMessurement, &TColorListBox::rightMouseDown, this, &TfrmMain::lbMessurementMouseDown);
@@ -73,12 +73,15 @@ void TfrmMain::buildChartController() {
         m_chart->cbShowAutoStopsClick();
         chartGlobal->refreshLabels();
     });
-    // Chart type and zoom lock are kept in the log file: each is a change of the list.
+    // Chart type and zoom lock are kept in the log file: each is an edit of the list.
     auto setChartType = [this](int type) {
         const int i = validSelection();
         if (i < 0) return;
-        if (Logs[i].ChartType != type) MarkLogsChanged();
-        m_chart->miLineClick(type);
+        if (Logs[i].ChartType == type) {
+            m_chart->miLineClick(type);  // drawn again all the same, as the menu always did
+        } else {
+            Document.setChartType(i, quint8(type));
+        }
     };
     for (QAction* a : {miLine, miLine2})
         connect(a, &QAction::triggered, this, [setChartType] { setChartType(0); });
@@ -86,9 +89,8 @@ void TfrmMain::buildChartController() {
         connect(a, &QAction::triggered, this, [setChartType] { setChartType(1); });
     for (QAction* a : {miLockZoom, miLockZoom2}) {
         connect(a, &QAction::triggered, this, [this] {
-            if (validSelection() < 0) return;
-            m_chart->miLockZoomClick();
-            MarkLogsChanged();
+            const int i = validSelection();
+            if (i >= 0) Document.setLockZoom(i, Logs[i].LockZoom == 0);
         });
     }
     chartGlobal->bottomAxis().setLabelCallback(
@@ -127,6 +129,8 @@ QString TfrmMain::chartGlobalGetAxisLabel(double value) const {
 
 void TfrmMain::lbMessurementClick() {
     if (lbMessurement->currentRow() < 0) return;
+    // The split lines belong to the chart of the log shown before.
+    if (lbMessurement->currentRow() != m_chart->ShownLog) Document.setSplitLines({});
     m_readout->HideReadoutCursor();
     m_chart->lbMessurementClick();
 }

@@ -26,17 +26,9 @@ namespace {
 constexpr int kNotesPage = 1;
 }  // namespace
 
-void TfrmMain::AddLog(TMeas log, const QString& name) {
-    const TColor color = log.ChartColor;
-    Logs.append(std::move(log));
-    lbMessurement->addItem(name, color);
-}
+void TfrmMain::AddLog(TMeas log, const QString& name) { Document.appendUnrecorded(std::move(log), name); }
 
-QStringList TfrmMain::LogNames() const {
-    QStringList names;
-    for (int i = 0; i < lbMessurement->count(); ++i) names << lbMessurement->itemText(i);
-    return names;
-}
+QStringList TfrmMain::LogNames() const { return Document.names(); }
 
 void TfrmMain::showProgress(qint64 done, qint64 total) {
     ProgressBar1->setRange(0, int(qMin<qint64>(total, 1 << 30)));
@@ -79,9 +71,11 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
                 return false;
             }
             result.log.ChartColor = LogPalette(int(Logs.size()));
-            AddLog(std::move(result.log), result.name);
-            MarkLogsChanged();  // the imported log is in no log file yet
-            break;
+            // The imported log is in no log file yet: a change of the list.
+            Document.append({std::move(result.log)}, {result.name}, {{LogSource::Kind::Import, path}},
+                            tr("Import %1").arg(QFileInfo(path).fileName()));
+            ShowFirstLog();
+            return true;
         }
         case OpenFormat::LogFile: {
             LogFileReadContext context;
@@ -92,38 +86,33 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
                 showError(result.error);
                 return false;
             }
-            Config = result.content.config;
-            edNotes->setPlainText(result.content.notes);
+            const std::vector<LogSource> sources(size_t(result.content.logs.size()),
+                                                 LogSource{LogSource::Kind::File, path});
             if (!append) {
-                ReplaceLogs(std::move(result.content.logs), result.content.names, path, QString());
+                Config = result.content.config;
+                ReplaceLogs(std::move(result.content.logs), result.content.names, sources, path,
+                            LogDocument::Origin::File, result.content.notes);
                 return true;
             }
-            for (int i = 0; i < result.content.logs.size(); ++i) {
-                AddLog(std::move(result.content.logs[i]), result.content.names.value(i));
-            }
-            MarkLogsChanged();
-            break;
+            // The appended file's notes and configuration replace the list's, in the same step.
+            Document.append(std::move(result.content.logs), result.content.names, sources,
+                            tr("Append %1").arg(QFileInfo(path).fileName()),
+                            LogDocument::Carried{result.content.notes, result.content.config});
+            ShowFirstLog();
+            return true;
         }
     }
-    ShowFirstLog();
     return true;
 }
 
-void TfrmMain::ReplaceLogs(TData logs, const QStringList& names, const QString& fileName,
-                           const QString& origin) {
-    Logs.clear();
-    lbMessurement->clear();
-    for (qsizetype i = 0; i < logs.size(); ++i) AddLog(std::move(logs[i]), names.value(i));
-    FileName = fileName;
-    m_listOrigin = origin;
-    MarkLogsSaved();
-    UpdateCaption();
-    ShowFirstLog();
+void TfrmMain::ReplaceLogs(TData logs, const QStringList& names, std::vector<LogSource> sources,
+                           const QString& fileName, LogDocument::Origin origin, const QString& notes) {
+    Document.replace(std::move(logs), names, std::move(sources), fileName, origin, notes);
 }
 
 void TfrmMain::ShowFirstLog() {
     m_chart->ShownLog = -1;
-    m_readout->ClearSplitLines();  // they belong to the chart of a log that may be gone
+    Document.setSplitLines({});  // they belong to the chart of a log that may be gone
     if (lbMessurement->count() > 0) {
         const QSignalBlocker block(lbMessurement);
         lbMessurement->setCurrentRow(0);
@@ -172,7 +161,7 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
     if (logFile && HasImageReference(Logs)) ShowNotice(m_prompts, BackgroundImageNoticeText());
     options.log = lbMessurement->currentRow();
     options.config = Config;
-    options.notes = edNotes->toPlainText();
+    options.notes = Document.notes();
     options.progress = [this](qint64 done, qint64 total) { showProgress(done, total); };
     options.heights = ExportedHeights;
     ProgressBar1->setVisible(!logFile);
@@ -188,26 +177,24 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
         return true;
     }
     AddRecentFile(path);
-    FileName = path;
-    MarkLogsSaved();
-    UpdateCaption();
+    Document.markSaved(path);
     showDone(tr("Saved to %1.").arg(QFileInfo(path).fileName()));
     return true;
 }
 
 bool TfrmMain::StorableTextsOrAgreed(bool withNotes) {
-    const QString notes = withNotes ? edNotes->toPlainText() : QString();
+    const QString notes = withNotes ? Document.notes() : QString();
     const QString question = UnstorableTextsQuestion(LogNames(), notes);
     if (question.isEmpty()) return true;
     if (!ConfirmBox(m_prompts, question, tr("Replace and save"), tr("Cancel"), tr("Save"))) {
         if (!CharactersOutsideCp1250(notes).isEmpty()) PageControl1->setCurrentIndex(kNotesPage);
         return false;
     }
-    // The window shows what the file holds from now on.
-    for (int i = 0; i < lbMessurement->count(); ++i)
-        lbMessurement->setItemText(i, AsStoredInLogFile(lbMessurement->itemText(i)));
-    if (withNotes) edNotes->setPlainText(AsStoredInLogFile(notes));
-    MarkLogsChanged();  // saved in a moment; changed should that fail
+    // The window shows what the file holds from now on (a step of its own: the save may fail).
+    QStringList names;
+    for (const QString& name : Document.names()) names << AsStoredInLogFile(name);
+    Document.replaceTexts(names, withNotes ? AsStoredInLogFile(notes) : Document.notes(),
+                          tr("Replace characters"));
     return true;
 }
 

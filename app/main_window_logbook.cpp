@@ -207,7 +207,9 @@ bool TfrmMain::OpenLogbookLogs(const QList<qint64>& ids) {
     // As File, Open replaces the list; the logs come from several places, so there is no file.
     ShowCharts();
     m_chart->HideMeasurement();
-    ReplaceLogs(std::move(logs), names, QString(), tr("Save changes to the logs from the logbook?"));
+    std::vector<LogSource> sources(size_t(logs.size()), LogSource{LogSource::Kind::Logbook, QString()});
+    ReplaceLogs(std::move(logs), names, std::move(sources), QString(), LogDocument::Origin::Logbook,
+                Document.notes());
     if (!problems.isEmpty()) {
         m_prompts.showError(tr("%1 of %2 logs could not be opened:\r\n%3")
                                 .arg(problems.size())

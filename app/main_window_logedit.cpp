@@ -1,14 +1,6 @@
 // Editing the log list: delete a log, split it at the chart's split lines, clear those lines.
-// None of it touches the device or a file; Logs and the list box change together.
-#include <QSignalBlocker>
-#include <QSlider>
-
+// None of it touches the device or a file; the document makes the change and the views follow.
 #include "app/main_window.h"
-#include "chart/chartappearance.h"
-#include "chart/chartcontroller.h"
-#include "chart/chartreadout.h"
-#include "chart/tlogchart.h"
-#include "logs/logsplit.h"
 #include "widgets/tcolorlistbox.h"
 
 int TfrmMain::validSelection() const {
@@ -18,50 +10,12 @@ int TfrmMain::validSelection() const {
 
 void TfrmMain::Deletelog1Click() {
     const int i = validSelection();
-    if (i < 0) return;
-    {
-        const QSignalBlocker block(lbMessurement);
-        Logs.removeAt(i);
-        lbMessurement->removeItem(i);
-        MarkLogsChanged();
-        // The chart is emptied while nothing is selected, so taking back the zoom cannot touch
-        // the saved view of the log that is selected next.
-        lbMessurement->setCurrentRow(-1);
-    }
-    m_chart->ClearChart();
-    if (Logs.isEmpty()) {
-        // Nothing is drawn after the last log: its picture and slider go with it.
-        m_appearance->ClearBackgroundImage();
-        TrackBar1->setVisible(false);
-    }
-    {
-        const QSignalBlocker block(lbMessurement);
-        if (i < lbMessurement->count()) {
-            lbMessurement->setCurrentRow(i);
-        } else if (lbMessurement->count() > 0) {
-            lbMessurement->setCurrentRow(0);
-        }
-    }
-    chartGlobal->refreshLabels();
-    lbMessurementClick();
+    if (i >= 0) Document.remove(i);
 }
 
 void TfrmMain::Splitlog1Click() {
     const int i = validSelection();
-    if (i < 0) return;
-    const std::vector<LogPiece> pieces =
-        SplitLog(Logs[i], lbMessurement->itemText(i), m_readout->SplitPositions());
-    const TColor color = Logs[i].ChartColor;
-    {
-        const QSignalBlocker block(lbMessurement);
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            const int at = i + 1 + int(k);
-            Logs.insert(at, pieces[k].log);
-            lbMessurement->insertItem(at, pieces[k].name, color);
-        }
-    }
-    MarkLogsChanged();
-    m_readout->ClearSplitLines();
+    if (i >= 0) Document.split(i);
 }
 
-void TfrmMain::Clearsplitlines1Click() { m_readout->ClearSplitLines(); }
+void TfrmMain::Clearsplitlines1Click() { Document.setSplitLines({}); }

@@ -47,8 +47,7 @@ void TfrmMain::btnReadLogClick() {
         TfrmProgressDlg dialog(this);
         result = DownloadLogs(link, dialog, DefaultDownloadFiles(), &m_stopDownload);
     }
-    FileName.clear();
-    UpdateCaption();
+    Document.setFileName(QString(), LogDocument::Origin::Download);
     if (!result.decoded.hasLogs) {
         m_prompts.showMessage(NoLogText());
         resumeMeasurement(link);
@@ -60,8 +59,10 @@ void TfrmMain::btnReadLogClick() {
     if (!result.archiveError.isEmpty()) m_prompts.showError(result.archiveError);
 
     // What the device holds; the notes stay and are saved with them.
-    ReplaceLogs(result.decoded.logs, result.decoded.names, QString(),
-                tr("Save changes to the downloaded logs?"));
+    ReplaceLogs(result.decoded.logs, result.decoded.names,
+                std::vector<LogSource>(size_t(result.decoded.logs.size()),
+                                       LogSource{LogSource::Kind::Download, result.archivePath}),
+                QString(), LogDocument::Origin::Download, Document.notes());
     LogbookAddDownload(result);
     // The received records are listed, but a cut transfer must not pass for a whole one: the
     // user would save it and clear the device.

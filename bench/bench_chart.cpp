@@ -134,7 +134,8 @@ struct ReadoutRig {
     TLogChart chart;
     QScrollBar scrollBar{Qt::Horizontal};
     TTabControl tabs;
-    TData logs;
+    LogDocument document;
+    TData& logs = document.logs();
     TStatusBar status;
     std::unique_ptr<ChartController> controller;
     std::unique_ptr<ChartReadout> readout;
@@ -152,7 +153,7 @@ struct ReadoutRig {
         ChartReadout::Hooks readoutHooks;
         readoutHooks.selectedIndex = [] { return 0; };
         readoutHooks.setPanel = [this](int panel, const QString& text) { status.setPanelText(panel, text); };
-        readout = std::make_unique<ChartReadout>(chart, *controller, tabs, logs, readoutHooks);
+        readout = std::make_unique<ChartReadout>(chart, *controller, tabs, document, readoutHooks);
         // Split lines spread over the log: the hover test looks at each of them.
         const double n = double(log.Samples.size());
         for (int i = 1; i <= 12; ++i) readout->AddSplitLine(n * i / 13.0);

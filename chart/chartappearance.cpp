@@ -6,7 +6,6 @@
 #include "chart/tlogchart.h"
 
 namespace {
-QColor fromBgr(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 TColor toBgr(const QColor& c) { return TColor(c.red()) | TColor(c.green()) << 8 | TColor(c.blue()) << 16; }
 constexpr int kPictureLineWidth = 2;
 }  // namespace
@@ -24,7 +23,7 @@ AxisStyle AxisStyleForLevel(int level) { return {level > 320 ? 0x808080u : 0x000
 AxisStyle PlainAxisStyle() { return {0x808080, 8, false, 0xFFFFFF}; }
 
 void ChartAppearance::SetAxisStyle(const AxisStyle& style) {
-    const QColor c = fromBgr(style.text);
+    const QColor c = ColorFromBgr(style.text);
     for (TChartAxis* axis : {&m_chart.bottomAxis(), &m_chart.leftAxis(), &m_chart.rightAxis()}) {
         axis->setLabelColor(c);
         axis->setLabelSize(style.size);
@@ -37,11 +36,11 @@ void ChartAppearance::SetAxisStyle(const AxisStyle& style) {
         axis->setMinorTickColor(c);
     }
     m_chart.setTitleColor(c);
-    m_chart.series(TLogChart::Series6).setColor(fromBgr(style.split));
+    m_chart.series(TLogChart::Series6).setColor(ColorFromBgr(style.split));
 }
 
 void ChartAppearance::SetChartBackground(TColor k, int level) {
-    m_chart.setChartColor(fromBgr(k));
+    m_chart.setChartColor(ColorFromBgr(k));
     titleOnBackground();
     SetAxisStyle(AxisStyleFor(k, level));
 }
@@ -93,3 +92,5 @@ void ChartAppearance::ApplyImageLevel(int level) {
     m_chart.setBackImage(ImageAtLevel(m_loaded, level));
     SetAxisStyle(AxisStyleForLevel(level));
 }
+
+QColor ColorFromBgr(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }

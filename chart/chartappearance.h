@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -25,6 +26,8 @@ struct AxisStyle {
 /// above 128), grey texts and white split lines on dark ones; with a picture bold 10-point texts,
 /// black up to level 320 and grey above.
 AxisStyle AxisStyleFor(TColor background, int level);
+/// A log's 0x00BBGGRR colour as the toolkit's.
+QColor ColorFromBgr(TColor c);
 /// The style while a picture is shown at a slider level.
 AxisStyle AxisStyleForLevel(int level);
 /// The style of the default black chart without a picture.

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "chart/chartappearance.h"
 #include "chart/charttext.h"
 #include "chart/logseries.h"
 #include "chart/tlogchart.h"
@@ -25,8 +26,6 @@ qint32 ceil32(double v) {
 }
 
 double round4(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
-
-QColor fromBgr(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 }  // namespace
 
@@ -168,7 +167,7 @@ void ChartController::DrawLog(bool keepView) {
     if (m_hooks.loadBackground && !m_hooks.loadBackground(log)) return;
     m_chart.setTitle(ChartTabTitle(tab, m_units, HasAltitudeReference(log)));
 
-    const QColor color = fromBgr(log.ChartColor);
+    const QColor color = ColorFromBgr(log.ChartColor);
     m_chart.series(log.ChartType != 0 ? TLogChart::Series4 : TLogChart::Series1).setColor(color);
     m_chart.series(TLogChart::Series2).setColor(color);
     if (m_hooks.setChartBackground) {
@@ -221,6 +220,7 @@ void ChartController::lbMessurementClick() {
     const int index = validIndex();
     if (index != ShownLog && index >= 0) {
         DrawLog(false);
+        // The split lines belong to the chart of the log shown before.
         m_chart.series(TLogChart::Series6).clear();
         const bool rateTabs = RateTabsEnabled(int(m_logs[index].Samples.size()));
         m_tabs.setTabEnabled(1, rateTabs);

@@ -32,14 +32,17 @@ QColor inverted(const QColor& c) { return QColor(255 - c.red(), 255 - c.green(),
 
 }  // namespace
 
-ChartReadout::ChartReadout(TLogChart& chart, ChartController& controller, TTabControl& tabs, TData& logs,
-                           Hooks hooks, QObject* parent)
+ChartReadout::ChartReadout(TLogChart& chart, ChartController& controller, TTabControl& tabs,
+                           LogDocument& document, Hooks hooks, QObject* parent)
     : QObject(parent),
       m_chart(chart),
       m_controller(controller),
       m_tabs(tabs),
-      m_logs(logs),
+      m_document(document),
+      m_logs(document.logs()),
       m_hooks(std::move(hooks)) {
+    // The split lines are the document's; the chart's series draws them.
+    connect(&m_document, &LogDocument::splitLinesChanged, this, &ChartReadout::drawSplitLines);
     connect(&m_chart, &TLogChart::mouseDown, this, &ChartReadout::chartGlobalMouseDown);
     connect(&m_chart, &TLogChart::mouseMove, this, &ChartReadout::chartGlobalMouseMove);
     connect(&m_chart, &TLogChart::mouseUp, this, &ChartReadout::chartGlobalMouseUp);
@@ -103,36 +106,32 @@ void ChartReadout::SetAnchorColor(const QColor& color) {
 }
 
 int ChartReadout::AddSplitLine(double x) {
-    TChartSeries& split = m_chart.series(TLogChart::Series6);
+    std::vector<double> lines = m_document.splitLines();
+    // In order of position, after the lines at the same place.
     int at = 0;
-    while (at < split.count() && split.x(at) <= x) ++at;
-    // Points go in at the end only; rebuild the tail to insert in order.
-    std::vector<double> tail;
-    for (int i = at; i < split.count(); ++i) tail.push_back(split.x(i));
-    while (split.count() > at) split.deletePoint(split.count() - 1);
-    const double reach = splitLineReach();
-    split.addSegment(x, -reach, x, reach);
-    for (double t : tail) split.addSegment(t, -reach, t, reach);
+    while (at < int(lines.size()) && lines[size_t(at)] <= x) ++at;
+    lines.insert(lines.begin() + at, x);
+    m_document.setSplitLines(std::move(lines));
     return at;
 }
 
 void ChartReadout::DeleteSplitLine(int index) {
+    std::vector<double> lines = m_document.splitLines();
+    if (index < 0 || index >= int(lines.size())) return;
+    lines.erase(lines.begin() + index);
+    m_document.setSplitLines(std::move(lines));
+}
+
+void ChartReadout::ClearSplitLines() { m_document.setSplitLines({}); }
+
+std::vector<double> ChartReadout::SplitPositions() const { return m_document.splitLines(); }
+
+void ChartReadout::drawSplitLines() {
     TChartSeries& split = m_chart.series(TLogChart::Series6);
-    if (index < 0 || index >= split.count()) return;
-    split.deletePoint(index);
+    split.clear();
+    const double reach = splitLineReach();
+    for (const double x : m_document.splitLines()) split.addSegment(x, -reach, x, reach);
     dropStaleSplitIndexes();
-}
-
-void ChartReadout::ClearSplitLines() {
-    m_chart.series(TLogChart::Series6).clear();
-    dropStaleSplitIndexes();
-}
-
-std::vector<double> ChartReadout::SplitPositions() const {
-    const TChartSeries& split = m_chart.series(TLogChart::Series6);
-    std::vector<double> xs;
-    for (int i = 0; i < split.count(); ++i) xs.push_back(split.x(i));
-    return xs;
 }
 
 void ChartReadout::dropStaleSplitIndexes() {
@@ -180,9 +179,7 @@ void ChartReadout::RefreshReadout() {
 }
 
 void ChartReadout::UnitsChanged() {
-    TChartSeries& split = m_chart.series(TLogChart::Series6);
-    const double reach = splitLineReach();
-    for (int i = 0; i < split.count(); ++i) split.setSegment(i, split.x(i), -reach, split.x(i), reach);
+    drawSplitLines();  // they reach as far in either unit
     RefreshReadoutCursor();
 }
 
@@ -290,8 +287,11 @@ void ChartReadout::chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardMo
         moveMeasurementPoint(modifiers, pos);
 
     dropStaleSplitIndexes();
-    if (DragSplit >= 0 && (buttons & (Qt::LeftButton | Qt::MiddleButton)))
-        m_chart.series(TLogChart::Series6).setSegment(DragSplit, x, -splitLineReach(), x, splitLineReach());
+    if (DragSplit >= 0 && (buttons & (Qt::LeftButton | Qt::MiddleButton))) {
+        std::vector<double> lines = m_document.splitLines();
+        lines[size_t(DragSplit)] = x;
+        m_document.setSplitLines(std::move(lines));
+    }
     m_chart.setFocus();
 }
 

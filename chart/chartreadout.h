@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "logs/logdocument.h"
 #include "logs/logmodel.h"
 
 class ChartController;
@@ -51,8 +52,8 @@ public:
     static QString AltitudePanelText(const QString& number, const QString& unit);
     static QString RatePanelText(const QString& number, const QString& unit);
 
-    ChartReadout(TLogChart& chart, ChartController& controller, TTabControl& tabs, TData& logs, Hooks hooks,
-                 QObject* parent = nullptr);
+    ChartReadout(TLogChart& chart, ChartController& controller, TTabControl& tabs, LogDocument& document,
+                 Hooks hooks, QObject* parent = nullptr);
 
     void chartGlobalMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void chartGlobalMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -115,6 +116,8 @@ private:
     void moveMeasurementPoint(Qt::KeyboardModifiers modifiers, QPoint pos);
     void drawMeasurement(QPoint pos);
     void stepReadoutCursor(int step);
+    /// The chart's split-line series as the document holds the lines.
+    void drawSplitLines();
     void dropStaleSplitIndexes();
     /// The split line within kSplitHoverPixels of the pixel x, the first in order; -1 for none.
     int splitLineAt(int pixelX) const;
@@ -122,6 +125,7 @@ private:
     TLogChart& m_chart;
     ChartController& m_controller;
     TTabControl& m_tabs;
+    LogDocument& m_document;
     TData& m_logs;
     Hooks m_hooks;
     int m_readoutLog = -1;  // the log the keyboard cursor belongs to

@@ -807,6 +807,53 @@ relace nemusí správně zaznamenat.</translation>
     </message>
 </context>
 <context>
+    <name>LogDocument</name>
+    <message>
+        <source>Rename %1</source>
+        <translation>Přejmenovat %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Smazat %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Split %1</source>
+        <translation>Rozdělit %1</translation>
+    </message>
+    <message>
+        <source>Chart color of %1</source>
+        <translation>Barva grafu záznamu %1</translation>
+    </message>
+    <message>
+        <source>Background color of %1</source>
+        <translation>Barva pozadí záznamu %1</translation>
+    </message>
+    <message>
+        <source>Clear image of %1</source>
+        <translation>Odstranit obrázek záznamu %1</translation>
+    </message>
+    <message>
+        <source>Background image of %1</source>
+        <translation>Obrázek na pozadí záznamu %1</translation>
+    </message>
+    <message>
+        <source>Brightness of %1</source>
+        <translation>Jas obrázku záznamu %1</translation>
+    </message>
+    <message>
+        <source>Lock zoom of %1</source>
+        <translation>Zamknout přiblížení záznamu %1</translation>
+    </message>
+    <message>
+        <source>Chart type of %1</source>
+        <translation>Typ grafu záznamu %1</translation>
+    </message>
+</context>
+<context>
     <name>LogDownload</name>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -2541,6 +2588,34 @@ a otevřete jej (karta Terminál).</translation>
     <message>
         <source>%1 cannot be found.</source>
         <translation>%1 nelze najít.</translation>
+    </message>
+    <message>
+        <source>Set altitude of %1</source>
+        <translation>Nastavit výšku záznamu %1</translation>
+    </message>
+    <message>
+        <source>Set QNH of %1</source>
+        <translation>Nastavit QNH záznamu %1</translation>
+    </message>
+    <message>
+        <source>Correct drift of %1</source>
+        <translation>Opravit drift záznamu %1</translation>
+    </message>
+    <message>
+        <source>Reset altitude reference of %1</source>
+        <translation>Zrušit vztažnou výšku záznamu %1</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>Append %1</source>
+        <translation>Připojit %1</translation>
+    </message>
+    <message>
+        <source>Replace characters</source>
+        <translation>Nahradit znaky</translation>
     </message>
 </context>
 <context>

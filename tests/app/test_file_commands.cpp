@@ -1,8 +1,8 @@
 #include <QComboBox>
-#include <QPushButton>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -220,7 +220,7 @@ TEST_F(FileCommandsTest, ARecentFileOpensInFrontOfTheStartPageAndShowsItsPathAsI
 // anything is written, never turned into "?" without a word.
 TEST_F(FileCommandsTest, NotesAndNamesTheFileCannotHoldAreAskedAboutBeforeSaving) {
     window->edNotes->setPlainText(QString::fromUtf8("Polet \u2708 \u043d\u0430\u0434 Tatrami"));  // "✈ над"
-    window->lbMessurement->setItemText(1, QString::fromUtf8("\u041f\u043e\u043b\u0451\u0442"));  // "Полёт"
+    window->Document.rename(1, QString::fromUtf8("\u041f\u043e\u043b\u0451\u0442"));  // "Полёт"
     prompts.answerConfirm(false);
     EXPECT_FALSE(window->SaveLogFileAs(path("flight.vul"), 1));
     EXPECT_FALSE(QFileInfo::exists(path("flight.vul")));
