@@ -1,16 +1,23 @@
 // The logbook against its size: listing 10,000 entries (what the window and "vuma-cli logbook
 // list" read) and adding a download of a full device memory (beyond decoding and summarizing:
 // the fingerprint and the transaction). Targets: list under 100 ms, add under 50 ms. The window
-// opening on 10,000 entries is measured too.
+// opening on 10,000 entries is measured too. Against a logbook of 3,000 flights built from an
+// archive of 3,000 downloads: adding one more flight (its entry and the transaction) and
+// rebuilding from the whole archive.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
+#include <random>
 
 #include "app/logbookwindow.h"
 #include "bench/benchlogs.h"
 #include "logs/logbook.h"
+#include "logs/logbookfill.h"
 #include "logs/logbooksource.h"
+#include "sim/logstreamencoder.h"
+#include "support/textfiles.h"
 #include "support/userprompts.h"
 
 namespace {
@@ -106,6 +113,88 @@ void BM_LogbookWindowOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LogbookWindowOpen)->Unit(benchmark::kMillisecond);
+
+constexpr int kArchiveFiles = 3000;
+constexpr int kFlightSamples = 3600;
+
+// A flight of an hour at 1 s as the device stores it: thermals and glides over the barometer's
+// noise, different for every seed.
+DeviceLog benchDeviceFlight(int seed) {
+    std::mt19937 rng(quint32(seed) * 2654435761u + 1);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    DeviceLog log;
+    double pa = 90000 + seed % 5000;
+    double rate = 0;  // Pa per sample
+    for (int i = 0; i < kFlightSamples; ++i) {
+        if (i % 120 == 0) rate = std::uniform_real_distribution<double>(-20, 15)(rng);
+        pa = std::clamp(pa + rate + noise(rng), 70000.0, 101000.0);
+        log.samples.push_back(DeviceLogSample{qint32(std::lround(pa)), 0});
+    }
+    return log;
+}
+
+// An archive of 3,000 downloads of one flight each, and a logbook built from it.
+struct ArchivedLogbook {
+    QTemporaryDir dir;
+    QString archive;
+    std::unique_ptr<Logbook> book;
+    ArchivedLogbook() {
+        archive = dir.filePath(QStringLiteral("downloads/"));
+        ForceFolder(archive);
+        const QDateTime start(QDate(2015, 3, 1), QTime(9, 0));
+        for (int i = 0; i < kArchiveFiles; ++i) {
+            const QString name =
+                start.addSecs(qint64(i) * 86400).toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                QStringLiteral("-SN10001.bin");
+            SaveStringToFile(archive + name, EncodeLogStream({benchDeviceFlight(i)}));
+        }
+        LogbookOpening opening = OpenLogbook(dir.filePath(QStringLiteral("logbook.sqlite")), archive);
+        book = std::move(opening.book);
+    }
+};
+
+void BM_LogbookAddFlightTo3000(benchmark::State& state) {
+    ArchivedLogbook filled;
+    if (!filled.book || filled.book->entries().size() != kArchiveFiles) {
+        state.SkipWithError("the logbook was not built");
+        return;
+    }
+    const DownloadedLogs decoded = DecodeDownload(EncodeLogStream({benchDeviceFlight(kArchiveFiles + 1)}));
+    TMeas log = decoded.logs.first();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        log.Samples[size_t(n % kFlightSamples)].Altitude += 5;  // a new flight every time
+        state.ResumeTiming();
+        LogbookSource source;
+        source.path = QStringLiteral("/archive/new-%1.bin").arg(n++);
+        source.date = QDateTime::currentDateTime();
+        source.logs.append(LogbookEntryFor(log, QStringLiteral("Log 1"), 0));
+        const std::optional<LogbookAddResult> added = filled.book->add(source, false);
+        if (!added || added->added != 1) state.SkipWithError("nothing was added");
+    }
+}
+BENCHMARK(BM_LogbookAddFlightTo3000)->Unit(benchmark::kMillisecond);
+
+void BM_LogbookRebuild3000(benchmark::State& state) {
+    ArchivedLogbook filled;
+    for (auto _ : state) {
+        const LogbookRebuild rebuilt = RebuildLogbook(*filled.book, filled.archive);
+        if (!rebuilt.ok || rebuilt.archiveFiles != kArchiveFiles) state.SkipWithError("the rebuild failed");
+    }
+}
+BENCHMARK(BM_LogbookRebuild3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LogbookFirstBuild3000(benchmark::State& state) {
+    ArchivedLogbook filled;
+    int n = 0;
+    for (auto _ : state) {
+        const QString path = filled.dir.filePath(QStringLiteral("new-%1.sqlite").arg(n++));
+        LogbookOpening opening = OpenLogbook(path, filled.archive);
+        if (!opening.book) state.SkipWithError("the logbook was not built");
+    }
+}
+BENCHMARK(BM_LogbookFirstBuild3000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "logs/logbooktotals.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,8 @@ QList<LogbookTotal> newestFirst(const std::map<QString, LogbookTotal>& totals) {
 }  // namespace
 
 void LogbookTotals::add(const LogbookEntry& entry) {
+    // A piece or copy counts with its recording's longest log, impossible figures never.
+    if (!entry.counted()) return;
     addTo(m_all, entry);
     const QDate date = entry.user.date.date();
     const QString year = date.isValid() ? QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'))
@@ -47,7 +50,11 @@ QList<LogbookTotal> LogbookTotals::monthsOf(const QString& year) const {
 }
 
 QString LogbookDurationText(double seconds) {
-    const qint64 s = std::isfinite(seconds) && seconds > 0 ? qint64(std::llround(seconds)) : 0;
+    // Whole seconds fit a qint64 far beyond any sum of possible logs; a figure beyond that (a
+    // row edited by hand) is shown at that bound rather than wrapped into nonsense.
+    constexpr double kLongestShownS = 1e15;
+    const qint64 s =
+        std::isfinite(seconds) && seconds > 0 ? qint64(std::llround(std::min(seconds, kLongestShownS))) : 0;
     return QStringLiteral("%1:%2:%3")
         .arg(s / 3600)
         .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))

@@ -28,14 +28,30 @@ const char kUsage[] =
                       "       vuma-cli logbook rebuild\n"
                       "       vuma-cli logbook open ID OUT\n");
 
-// The logbook, built from the archive when it is new; null after telling why it is off.
-std::unique_ptr<Logbook> openLogbook(QTextStream& err) {
-    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder());
+// The logbook, built from the archive when it is new; null after telling why it is off. Reading
+// works on a logbook that cannot be written.
+std::unique_ptr<Logbook> openLogbook(QTextStream& err, LogbookUse use = LogbookUse::Write) {
+    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder(), QString(), use);
     if (!opening.notice.isEmpty()) err << "vuma-cli: " << opening.notice << "\n";
     for (const QString& problem : opening.problems)
         err << "vuma-cli: " << VumaCli::tr("warning: %1").arg(problem) << "\n";
     if (!opening.book) err << "vuma-cli: " << opening.error << "\n";
     return std::move(opening.book);
+}
+
+// Why a row is not in the totals: it counts with another (by its ID), or cannot count at all.
+QString countingNote(const LogbookEntry& e) {
+    switch (e.counting) {
+        case LogbookCounting::Counted:
+            break;
+        case LogbookCounting::PartOf:
+            return VumaCli::tr(" (part of %1)").arg(e.countedIn);
+        case LogbookCounting::CopyOf:
+            return VumaCli::tr(" (copy of %1)").arg(e.countedIn);
+        case LogbookCounting::Impossible:
+            return VumaCli::tr(" (not counted: longer than a device can record)");
+    }
+    return QString();
 }
 
 // Columns padded to their widest cell, two blanks apart.
@@ -77,7 +93,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
             return kExitFileOrUsage;
         }
     }
-    const std::unique_ptr<Logbook> book = openLogbook(err);
+    const std::unique_ptr<Logbook> book = openLogbook(err, LogbookUse::Read);
     if (!book) return kExitFileOrUsage;
     const QList<LogbookEntry> entries = book->entries(year);
     if (!book->error().isEmpty()) {
@@ -98,7 +114,8 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
         const LogbookFigures& f = e.figures;
         rows.append({QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                      EscapeControlChars(e.deviceName.isEmpty() ? e.serial : e.deviceName),
-                     EscapeControlChars(e.name) + (e.incomplete ? VumaCli::tr(" (incomplete)") : QString()),
+                     EscapeControlChars(e.name) + (e.incomplete ? VumaCli::tr(" (incomplete)") : QString()) +
+                         countingNote(e),
                      LogbookDurationText(f.duration_s), LogbookHeightText(f.highest_m, units),
                      LogbookHeightText(f.climb_m, units), LogbookRateText(f.best_climb_ms, units),
                      EscapeControlChars(e.user.site)});
@@ -129,7 +146,7 @@ int runTotals(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString climbKey = QStringLiteral("climb") + units.altitudeKeySuffix();
     // A tenth of a metre or of a foot.
     const auto climb = [&units](double metres) { return QString::number(units.altitude(metres), 'f', 1); };
-    const std::unique_ptr<Logbook> book = openLogbook(err);
+    const std::unique_ptr<Logbook> book = openLogbook(err, LogbookUse::Read);
     if (!book) return kExitFileOrUsage;
     LogbookTotals totals;
     for (const LogbookEntry& e : book->entries()) totals.add(e);
@@ -189,7 +206,7 @@ int runRebuild(const QStringList& args, QTextStream& out, QTextStream& err) {
         return kExitFileOrUsage;
     }
     out << VumaCli::tr("%1 logs from %2 archive files and %3 added files")
-               .arg(rebuilt.counts.added)
+               .arg(rebuilt.logs)
                .arg(rebuilt.archiveFiles)
                .arg(rebuilt.files)
         << "\n";
@@ -212,7 +229,7 @@ int runOpen(const QStringList& args, QTextStream& err) {
         err << outPath << ": " << UnsupportedFormatText() << "\n";
         return kExitFileOrUsage;
     }
-    const std::unique_ptr<Logbook> book = openLogbook(err);
+    const std::unique_ptr<Logbook> book = openLogbook(err, LogbookUse::Read);
     if (!book) return kExitFileOrUsage;
     const std::optional<LogbookEntry> entry = book->entry(id);
     if (!entry) {

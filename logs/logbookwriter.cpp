@@ -1,0 +1,334 @@
+#include "logs/logbookwriter.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+
+#include "logs/logbookidentity.h"
+
+namespace {
+
+// The driver stores a null QString as NULL; the text columns hold '' instead.
+QString text(const QString& s) { return s.isNull() ? QString(QLatin1String("")) : s; }
+
+// SQLite takes at least 32,766 values a statement; a few hundred keep the statements small.
+constexpr int kHashesPerQuery = 400;
+constexpr int kMarksPerInsert = 100;
+
+QString placeholders(int rows, int columns) {
+    const QString row = QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) +
+                        QLatin1Char(')');
+    return QStringList(rows, row).join(QLatin1Char(','));
+}
+
+QString markInsert(int rows) {
+    return QStringLiteral("INSERT OR IGNORE INTO marks (log_id, position, hash) VALUES ") +
+           placeholders(rows, 3);
+}
+
+}  // namespace
+
+QString LogbookStoredDate(const QDateTime& date) {
+    return date.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+}
+
+LogbookWriter::LogbookWriter(const QSqlDatabase& db)
+    : m_db(db),
+      m_findSource(db),
+      m_insertSource(db),
+      m_isRemoved(db),
+      m_isRemovedBefore(db),
+      m_remember(db),
+      m_forgetBefore(db),
+      m_unremove(db),
+      m_find(db),
+      m_name(db),
+      m_findStale(db),
+      m_claim(db),
+      m_insert(db),
+      m_mark(db),
+      m_marks(db),
+      m_sameShape(db),
+      m_other(db),
+      m_marksWithin(db),
+      m_link(db),
+      m_prune(db) {
+    m_findSource.prepare(QStringLiteral("SELECT id FROM sources WHERE kind = ? AND path = ?"));
+    m_insertSource.prepare(
+        QStringLiteral("INSERT INTO sources (kind, path, date, serial) VALUES (?, ?, ?, ?)"));
+    m_isRemoved.prepare(QStringLiteral("SELECT 1 FROM removed WHERE fingerprint = ?"));
+    m_isRemovedBefore.prepare(QStringLiteral("SELECT 1 FROM removed_v2 WHERE fingerprint = ?"));
+    m_remember.prepare(QStringLiteral("INSERT OR IGNORE INTO removed (fingerprint) VALUES (?)"));
+    m_forgetBefore.prepare(QStringLiteral("DELETE FROM removed_v2 WHERE fingerprint = ?"));
+    m_unremove.prepare(QStringLiteral("DELETE FROM removed WHERE fingerprint = ?"));
+    m_find.prepare(QStringLiteral("SELECT id FROM logs WHERE fingerprint = ?"));
+    m_name.prepare(QStringLiteral("UPDATE logs SET device_name = ? WHERE id = ? AND device_name = ''"));
+    m_findStale.prepare(QStringLiteral("SELECT id FROM logs WHERE fingerprint = ? AND stale = 1"));
+    m_claim.prepare(QStringLiteral(
+        "UPDATE logs SET fingerprint = ?, name = ?, samples = ?, period_ms = ?, duration_s = ?, lowest_m = ?,"
+        " highest_m = ?, climb_m = ?, descent_m = ?, best_climb_ms = ?, worst_sink_ms = ?, auto_stops = ?,"
+        " incomplete = ?, shape = ?, profile = ?, mark_count = ?, stale = 0 WHERE id = ?"));
+    m_insert.prepare(
+        QStringLiteral(
+            "INSERT INTO logs (source_id, source_index, fingerprint, device_name, name, date, samples, "
+            "period_ms,"
+            " duration_s, lowest_m, highest_m, climb_m, descent_m, best_climb_ms, worst_sink_ms, auto_stops,"
+            " incomplete, shape, profile, mark_count) VALUES ") +
+        placeholders(1, 20));
+    m_mark.prepare(markInsert(1));
+    m_marks.prepare(markInsert(kMarksPerInsert));
+    m_sameShape.prepare(QStringLiteral(
+        "SELECT id, profile FROM logs WHERE shape = ? AND samples = ? AND period_ms = ? AND id <> ?"
+        " AND stale = 0"));
+    m_other.prepare(
+        QStringLiteral("SELECT samples, period_ms, mark_count FROM logs WHERE id = ? AND stale = 0"));
+    m_marksWithin.prepare(
+        QStringLiteral("SELECT count(*) FROM marks WHERE log_id = ? AND position >= ? AND position <= ?"));
+    m_link.prepare(QStringLiteral("INSERT OR IGNORE INTO related (log_id, other_id) VALUES (?, ?)"));
+    m_prune.prepare(
+        QStringLiteral("DELETE FROM sources WHERE id = ? AND kind = ? AND NOT EXISTS (SELECT 1 FROM logs "
+                       "WHERE source_id = ?)"));
+}
+
+bool LogbookWriter::run(QSqlQuery& q) {
+    if (q.exec()) return true;
+    error = q.lastError().text();
+    return false;
+}
+
+std::optional<qint64> LogbookWriter::sourceId(const LogbookSource& source) {
+    m_findSource.addBindValue(int(source.kind));
+    m_findSource.addBindValue(source.path);
+    if (!run(m_findSource)) return std::nullopt;
+    if (m_findSource.next()) {
+        const qint64 id = m_findSource.value(0).toLongLong();
+        m_findSource.finish();
+        return id;
+    }
+    m_insertSource.addBindValue(int(source.kind));
+    m_insertSource.addBindValue(source.path);
+    m_insertSource.addBindValue(LogbookStoredDate(source.date));
+    m_insertSource.addBindValue(text(source.serial));
+    if (!run(m_insertSource)) return std::nullopt;
+    return m_insertSource.lastInsertId().toLongLong();
+}
+
+bool LogbookWriter::pruneFileSource(qint64 sourceId) {
+    m_prune.addBindValue(sourceId);
+    m_prune.addBindValue(int(LogbookSourceKind::File));
+    m_prune.addBindValue(sourceId);
+    return run(m_prune);
+}
+
+bool LogbookWriter::isRemoved(const LogbookEntry& log, bool* removed) {
+    m_isRemoved.addBindValue(log.fingerprint);
+    if (!run(m_isRemoved)) return false;
+    *removed = m_isRemoved.next();
+    m_isRemoved.finish();
+    if (*removed || log.legacyFingerprint.isEmpty()) return true;
+    // Removed before schema 3: remembered under the old fingerprint, from now on under the new.
+    m_isRemovedBefore.addBindValue(log.legacyFingerprint);
+    if (!run(m_isRemovedBefore)) return false;
+    *removed = m_isRemovedBefore.next();
+    m_isRemovedBefore.finish();
+    if (!*removed) return true;
+    m_remember.addBindValue(log.fingerprint);
+    m_forgetBefore.addBindValue(log.legacyFingerprint);
+    return run(m_remember) && run(m_forgetBefore);
+}
+
+bool LogbookWriter::writeFigures(QSqlQuery& q, const LogbookEntry& log) {
+    const LogbookFigures& f = log.figures;
+    for (const QVariant& v :
+         {QVariant(f.samples), QVariant(f.period_ms), QVariant(f.duration_s), QVariant(f.lowest_m),
+          QVariant(f.highest_m), QVariant(f.climb_m), QVariant(f.descent_m), QVariant(f.best_climb_ms),
+          QVariant(f.worst_sink_ms), QVariant(f.auto_stops), QVariant(int(log.incomplete)),
+          QVariant(log.matching.shape),
+          QVariant(log.matching.profile.isNull() ? QByteArray("") : log.matching.profile),
+          QVariant(qint64(log.matching.marks.size()))}) {
+        q.addBindValue(v);
+    }
+    return true;
+}
+
+LogbookWriter::Outcome LogbookWriter::put(qint64 sourceId, const LogbookSource& source,
+                                          const LogbookEntry& log, bool includeRemoved, qint64* rowId,
+                                          bool* related) {
+    *related = false;
+    if (log.figures.samples > kDeviceMaxLogSamples) return Outcome::TooLong;
+    if (includeRemoved) {
+        m_unremove.addBindValue(log.fingerprint);
+        if (!run(m_unremove)) return Outcome::Failed;
+    } else {
+        bool removed = false;
+        if (!isRemoved(log, &removed)) return Outcome::Failed;
+        if (removed) return Outcome::Removed;
+    }
+
+    m_find.addBindValue(log.fingerprint);
+    if (!run(m_find)) return Outcome::Failed;
+    if (m_find.next()) {
+        *rowId = m_find.value(0).toLongLong();
+        m_find.finish();
+        // A log first found in the archive (which does not know the name) learns it.
+        if (!source.deviceName.isEmpty()) {
+            m_name.addBindValue(source.deviceName);
+            m_name.addBindValue(*rowId);
+            if (!run(m_name)) return Outcome::Failed;
+        }
+        return Outcome::Known;
+    }
+    m_find.finish();
+
+    if (!log.legacyFingerprint.isEmpty()) {
+        m_findStale.addBindValue(log.legacyFingerprint);
+        if (!run(m_findStale)) return Outcome::Failed;
+        if (m_findStale.next()) {
+            *rowId = m_findStale.value(0).toLongLong();
+            m_findStale.finish();
+            m_claim.addBindValue(log.fingerprint);
+            m_claim.addBindValue(text(log.name));
+            writeFigures(m_claim, log);
+            m_claim.addBindValue(*rowId);
+            if (!run(m_claim) || !writeMarks(*rowId, log) || !relate(*rowId, log, related))
+                return Outcome::Failed;
+            return Outcome::Known;
+        }
+        m_findStale.finish();
+    }
+
+    for (const QVariant& v : {QVariant(sourceId), QVariant(log.sourceIndex), QVariant(log.fingerprint),
+                              QVariant(text(source.deviceName)), QVariant(text(log.name)),
+                              QVariant(LogbookStoredDate(source.date))}) {
+        m_insert.addBindValue(v);
+    }
+    writeFigures(m_insert, log);
+    if (!run(m_insert)) return Outcome::Failed;
+    *rowId = m_insert.lastInsertId().toLongLong();
+    if (!writeMarks(*rowId, log) || !relate(*rowId, log, related)) return Outcome::Failed;
+    return Outcome::Added;
+}
+
+bool LogbookWriter::writeMarks(qint64 id, const LogbookEntry& log) {
+    const QList<LogbookMark>& marks = log.matching.marks;
+    qsizetype i = 0;
+    // Many rows a statement: a full device memory has thousands of marks.
+    for (; i + kMarksPerInsert <= marks.size(); i += kMarksPerInsert) {
+        for (qsizetype j = i; j < i + kMarksPerInsert; ++j) {
+            m_marks.addBindValue(id);
+            m_marks.addBindValue(marks[j].position);
+            m_marks.addBindValue(marks[j].hash);
+        }
+        if (!run(m_marks)) return false;
+    }
+    for (; i < marks.size(); ++i) {
+        m_mark.addBindValue(id);
+        m_mark.addBindValue(marks[i].position);
+        m_mark.addBindValue(marks[i].hash);
+        if (!run(m_mark)) return false;
+    }
+    return true;
+}
+
+bool LogbookWriter::link(qint64 a, qint64 b) {
+    m_link.addBindValue(std::min(a, b));
+    m_link.addBindValue(std::max(a, b));
+    return run(m_link);
+}
+
+bool LogbookWriter::relate(qint64 id, const LogbookEntry& log, bool* found) {
+    return relateCopies(id, log, found) && relateParts(id, log, found);
+}
+
+bool LogbookWriter::relateCopies(qint64 id, const LogbookEntry& log, bool* found) {
+    if (log.matching.shape == 0 || log.matching.profile.isEmpty()) return true;
+    m_sameShape.addBindValue(log.matching.shape);
+    m_sameShape.addBindValue(log.figures.samples);
+    m_sameShape.addBindValue(log.figures.period_ms);
+    m_sameShape.addBindValue(id);
+    if (!run(m_sameShape)) return false;
+    QList<qint64> copies;
+    while (m_sameShape.next()) {
+        if (IsCorrectedCopy(log.matching.profile, m_sameShape.value(1).toByteArray(), log.figures.samples))
+            copies.append(m_sameShape.value(0).toLongLong());
+    }
+    m_sameShape.finish();
+    for (const qint64 other : copies) {
+        if (!link(id, other)) return false;
+        *found = true;
+    }
+    return true;
+}
+
+// A part (a piece of a split, a transfer cut short) holds a run of its whole's samples exactly,
+// so its marks are the whole's marks over that run, at one offset: all of the part's marks are
+// found in the whole at that offset, and the whole has no other mark there.
+bool LogbookWriter::relateParts(qint64 id, const LogbookEntry& log, bool* found) {
+    const QList<LogbookMark>& mine = log.matching.marks;
+    if (mine.isEmpty()) return true;
+    QHash<qint64, QList<qint32>> positions;  // my positions by hash
+    for (const LogbookMark& m : mine) positions[m.hash].append(m.position);
+    const QList<qint64> hashes = positions.keys();
+
+    // Marks shared with each other row, by the offset between the two positions.
+    QHash<std::pair<qint64, qint64>, int> shared;
+    for (qsizetype from = 0; from < hashes.size(); from += kHashesPerQuery) {
+        const int count = int(std::min<qsizetype>(kHashesPerQuery, hashes.size() - from));
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.prepare(
+            QStringLiteral("SELECT log_id, position, hash FROM marks WHERE log_id <> ? AND hash IN (%1)")
+                .arg(QStringList(count, QStringLiteral("?")).join(QLatin1Char(','))));
+        q.addBindValue(id);
+        for (int i = 0; i < count; ++i) q.addBindValue(hashes[from + i]);
+        if (!run(q)) return false;
+        while (q.next()) {
+            const qint64 other = q.value(0).toLongLong();
+            const qint64 position = q.value(1).toLongLong();
+            for (const qint32 p : positions.value(q.value(2).toLongLong())) ++shared[{other, position - p}];
+        }
+    }
+
+    const qint64 n = log.figures.samples;
+    const auto myMarksWithin = [&mine](qint64 first, qint64 last) {
+        return std::count_if(mine.begin(), mine.end(),
+                             [&](const LogbookMark& m) { return m.position >= first && m.position <= last; });
+    };
+    QSet<qint64> linked;
+    for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+        const auto [other, offset] = it.key();
+        const int count = it.value();
+        if (count < kMinPartMarks || linked.contains(other)) continue;
+        m_other.addBindValue(other);
+        if (!run(m_other)) return false;
+        if (!m_other.next()) {
+            m_other.finish();
+            continue;
+        }
+        const qint64 otherSamples = m_other.value(0).toLongLong();
+        const qint64 otherPeriod = m_other.value(1).toLongLong();
+        const qint64 otherMarks = m_other.value(2).toLongLong();
+        m_other.finish();
+        if (otherPeriod != log.figures.period_ms) continue;
+        bool part = false;
+        // This log inside the other, starting at its sample `offset`.
+        if (count == mine.size() && offset >= 0 && offset + n <= otherSamples) {
+            m_marksWithin.addBindValue(other);
+            m_marksWithin.addBindValue(offset);
+            m_marksWithin.addBindValue(offset + n - kLogMarkSamples);
+            if (!run(m_marksWithin)) return false;
+            part = m_marksWithin.next() && m_marksWithin.value(0).toLongLong() == count;
+            m_marksWithin.finish();
+        }
+        // The other inside this log, starting at this log's sample -offset.
+        if (!part && count == otherMarks && -offset >= 0 && -offset + otherSamples <= n)
+            part = myMarksWithin(-offset, -offset + otherSamples - kLogMarkSamples) == count;
+        if (!part) continue;
+        if (!link(id, other)) return false;
+        linked.insert(other);
+        *found = true;
+    }
+    return true;
+}
