@@ -53,8 +53,8 @@ QString LogbookDurationText(double seconds) {
     // Whole seconds fit a qint64 far beyond any sum of possible logs; a figure beyond that (a
     // row edited by hand) is shown at that bound rather than wrapped into nonsense.
     constexpr double kLongestShownS = 1e15;
-    const qint64 s =
-        std::isfinite(seconds) && seconds > 0 ? qint64(std::llround(std::min(seconds, kLongestShownS))) : 0;
+    // Not a number fails "> 0" too.
+    const qint64 s = seconds > 0 ? qint64(std::llround(std::min(seconds, kLongestShownS))) : 0;
     return QStringLiteral("%1:%2:%3")
         .arg(s / 3600)
         .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))

@@ -44,7 +44,8 @@ LogbookWriter::LogbookWriter(const QSqlDatabase& db)
       m_forgetBefore(db),
       m_unremove(db),
       m_find(db),
-      m_name(db),
+      m_update(db),
+      m_move(db),
       m_findStale(db),
       m_claim(db),
       m_insert(db),
@@ -63,8 +64,16 @@ LogbookWriter::LogbookWriter(const QSqlDatabase& db)
     m_remember.prepare(QStringLiteral("INSERT OR IGNORE INTO removed (fingerprint) VALUES (?)"));
     m_forgetBefore.prepare(QStringLiteral("DELETE FROM removed_v2 WHERE fingerprint = ?"));
     m_unremove.prepare(QStringLiteral("DELETE FROM removed WHERE fingerprint = ?"));
-    m_find.prepare(QStringLiteral("SELECT id FROM logs WHERE fingerprint = ?"));
-    m_name.prepare(QStringLiteral("UPDATE logs SET device_name = ? WHERE id = ? AND device_name = ''"));
+    m_find.prepare(QStringLiteral(
+        "SELECT l.id, l.date, l.date_edited, l.incomplete, l.source_id, s.kind FROM logs l JOIN sources s"
+        " ON s.id = l.source_id WHERE l.fingerprint = ?"));
+    m_update.prepare(QStringLiteral(
+        "UPDATE logs SET device_name = CASE WHEN device_name = '' THEN ? ELSE device_name END, date = ?,"
+        " incomplete = ? WHERE id = ?"));
+    m_move.prepare(QStringLiteral(
+        "UPDATE logs SET source_id = ?, source_index = ?, samples = ?, period_ms = ?, duration_s = ?,"
+        " lowest_m = ?, highest_m = ?, climb_m = ?, descent_m = ?, best_climb_ms = ?, worst_sink_ms = ?,"
+        " auto_stops = ? WHERE id = ?"));
     m_findStale.prepare(QStringLiteral("SELECT id FROM logs WHERE fingerprint = ? AND stale = 1"));
     m_claim.prepare(QStringLiteral(
         "UPDATE logs SET fingerprint = ?, name = ?, samples = ?, period_ms = ?, duration_s = ?, lowest_m = ?,"
@@ -171,14 +180,15 @@ LogbookWriter::Outcome LogbookWriter::put(qint64 sourceId, const LogbookSource& 
     if (!run(m_find)) return Outcome::Failed;
     if (m_find.next()) {
         *rowId = m_find.value(0).toLongLong();
+        const QString date = m_find.value(1).toString();
+        const bool dateEdited = m_find.value(2).toInt() != 0;
+        const bool incomplete = m_find.value(3).toInt() != 0;
+        const qint64 oldSource = m_find.value(4).toLongLong();
+        const bool fromFile = m_find.value(5).toInt() == int(LogbookSourceKind::File);
         m_find.finish();
-        // A log first found in the archive (which does not know the name) learns it.
-        if (!source.deviceName.isEmpty()) {
-            m_name.addBindValue(source.deviceName);
-            m_name.addBindValue(*rowId);
-            if (!run(m_name)) return Outcome::Failed;
-        }
-        return Outcome::Known;
+        return update(*rowId, sourceId, source, log, date, dateEdited, incomplete, oldSource, fromFile)
+                   ? Outcome::Known
+                   : Outcome::Failed;
     }
     m_find.finish();
 
@@ -209,6 +219,31 @@ LogbookWriter::Outcome LogbookWriter::put(qint64 sourceId, const LogbookSource& 
     *rowId = m_insert.lastInsertId().toLongLong();
     if (!writeMarks(*rowId, log) || !relate(*rowId, log, related)) return Outcome::Failed;
     return Outcome::Added;
+}
+
+// A copy updates the row, the same whichever copy came first: the earliest date (unless the
+// user set one), complete when any copy is, the device name once known, and a download in the
+// archive (which never changes) rather than a user's file as where the log is found again, with
+// the figures it gives (a file's reference moves the heights, a CSV's centimetres the climb).
+bool LogbookWriter::update(qint64 id, qint64 sourceId, const LogbookSource& source, const LogbookEntry& log,
+                           const QString& date, bool dateEdited, bool incomplete, qint64 oldSource,
+                           bool fromFile) {
+    const QString newDate = LogbookStoredDate(source.date);
+    m_update.addBindValue(text(source.deviceName));
+    m_update.addBindValue(!dateEdited && newDate < date ? newDate : date);
+    m_update.addBindValue(int(incomplete && log.incomplete));
+    m_update.addBindValue(id);
+    if (!run(m_update)) return false;
+    if (!fromFile || source.kind != LogbookSourceKind::Download) return true;
+    const LogbookFigures& f = log.figures;
+    for (const QVariant& v :
+         {QVariant(sourceId), QVariant(log.sourceIndex), QVariant(f.samples), QVariant(f.period_ms),
+          QVariant(f.duration_s), QVariant(f.lowest_m), QVariant(f.highest_m), QVariant(f.climb_m),
+          QVariant(f.descent_m), QVariant(f.best_climb_ms), QVariant(f.worst_sink_ms), QVariant(f.auto_stops),
+          QVariant(id)}) {
+        m_move.addBindValue(v);
+    }
+    return run(m_move) && pruneFileSource(oldSource);
 }
 
 bool LogbookWriter::writeMarks(qint64 id, const LogbookEntry& log) {

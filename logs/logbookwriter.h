@@ -24,8 +24,8 @@ public:
     std::optional<qint64> sourceId(const LogbookSource& source);
 
     enum class Outcome { Added, Known, Removed, TooLong, Failed };
-    /// Puts one log of a source in. Known: a row of its fingerprint is there (it learns a
-    /// missing device name), or the row an older schema kept under the log's legacyFingerprint,
+    /// Puts one log of a source in. Known: a row of its fingerprint is there (the copy updates
+    /// it: see update()), or the row an older schema kept under the log's legacyFingerprint,
     /// which takes the new fingerprint and keeps its id, date and the user's fields. *rowId is
     /// the log's row for Added and Known; *related tells whether an added row is one recording
     /// with another.
@@ -41,6 +41,8 @@ private:
     bool run(QSqlQuery& q);
     bool isRemoved(const LogbookEntry& log, bool* removed);
     bool writeFigures(QSqlQuery& q, const LogbookEntry& log);
+    bool update(qint64 id, qint64 sourceId, const LogbookSource& source, const LogbookEntry& log,
+                const QString& date, bool dateEdited, bool incomplete, qint64 oldSource, bool fromFile);
     bool writeMarks(qint64 id, const LogbookEntry& log);
     /// Links the row to the rows that are the same recording; *found tells whether there were any.
     bool relate(qint64 id, const LogbookEntry& log, bool* found);
@@ -50,6 +52,6 @@ private:
 
     QSqlDatabase m_db;
     QSqlQuery m_findSource, m_insertSource, m_isRemoved, m_isRemovedBefore, m_remember, m_forgetBefore,
-        m_unremove, m_find, m_name, m_findStale, m_claim, m_insert, m_mark, m_marks, m_sameShape, m_other,
-        m_marksWithin, m_link, m_prune;
+        m_unremove, m_find, m_update, m_move, m_findStale, m_claim, m_insert, m_mark, m_marks, m_sameShape,
+        m_other, m_marksWithin, m_link, m_prune;
 };
