@@ -87,12 +87,16 @@ LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder, co
             return out;
         }
         const qsizetype missed = unknownArchiveFiles(*book, archiveFolder, leaveOut).size();
+        // "1 download", "2 downloads": two texts, as the English has no translation file.
         if (missed > 0) {
-            out.notice = Texts::tr(
-                             "The logbook %1 cannot be written: it is read as it is, without %n "
-                             "download(s) of the archive it has not taken yet.",
-                             nullptr, int(missed))
-                             .arg(path);
+            out.notice =
+                (missed == 1 ? Texts::tr("The logbook %1 cannot be written: it is read as it is, without "
+                                         "%n download of the archive it has not taken yet.",
+                                         nullptr, int(missed))
+                             : Texts::tr("The logbook %1 cannot be written: it is read as it is, without "
+                                         "%n downloads of the archive it has not taken yet.",
+                                         nullptr, int(missed)))
+                    .arg(path);
         }
         out.book = std::move(book);
         return out;
