@@ -2,8 +2,9 @@
 // list" read) and adding a download of a full device memory (beyond decoding and summarizing:
 // the fingerprint and the transaction). Targets: list under 100 ms, add under 50 ms. The window
 // opening on 10,000 entries is measured too. Against a logbook of 3,000 flights built from an
-// archive of 3,000 downloads: adding one more flight (its entry and the transaction) and
-// rebuilding from the whole archive.
+// archive of 3,000 downloads: adding one more flight (its entry and the transaction), adding the
+// pieces of a split flight (found to be parts of it), rebuilding from the whole archive, and
+// building a new logbook from it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "logs/logbook.h"
 #include "logs/logbookfill.h"
 #include "logs/logbooksource.h"
+#include "logs/logsplit.h"
 #include "sim/logstreamencoder.h"
 #include "support/textfiles.h"
 #include "support/userprompts.h"
@@ -88,13 +90,15 @@ void BM_LogbookAdd(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        log.Samples[0].Altitude += 0.01;  // a new log every time, never one the logbook knows
+        // A new flight every time, never one the logbook knows nor a copy of one.
+        for (TLogSample& s : log.Samples) s.Altitude += 1;
         state.ResumeTiming();
         LogbookSource source;
         source.path = QStringLiteral("/archive/new-%1.bin").arg(n++);
         source.date = QDateTime::currentDateTime();
         LogbookEntry e = summarized;
         e.fingerprint = LogFingerprint(log);
+        e.matching = MatchingFor(log);
         source.logs.append(e);
         const std::optional<LogbookAddResult> added = filled.book->add(source, false);
         if (!added || added->added != 1) state.SkipWithError("nothing was added");
@@ -153,18 +157,21 @@ struct ArchivedLogbook {
     }
 };
 
+TMeas benchFlightLog(int seed) {
+    return DecodeDownload(EncodeLogStream({benchDeviceFlight(seed)})).logs.first();
+}
+
+// A download of one more flight: its summary, fingerprint, marks and profile, and the transaction.
 void BM_LogbookAddFlightTo3000(benchmark::State& state) {
     ArchivedLogbook filled;
     if (!filled.book || filled.book->entries().size() != kArchiveFiles) {
         state.SkipWithError("the logbook was not built");
         return;
     }
-    const DownloadedLogs decoded = DecodeDownload(EncodeLogStream({benchDeviceFlight(kArchiveFiles + 1)}));
-    TMeas log = decoded.logs.first();
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        log.Samples[size_t(n % kFlightSamples)].Altitude += 5;  // a new flight every time
+        const TMeas log = benchFlightLog(kArchiveFiles + n);
         state.ResumeTiming();
         LogbookSource source;
         source.path = QStringLiteral("/archive/new-%1.bin").arg(n++);
@@ -175,6 +182,27 @@ void BM_LogbookAddFlightTo3000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LogbookAddFlightTo3000)->Unit(benchmark::kMillisecond);
+
+// A file of one of the flights split in three: the pieces are found to be parts of it.
+void BM_LogbookAddPiecesTo3000(benchmark::State& state) {
+    ArchivedLogbook filled;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const TMeas log = benchFlightLog(n * 7 % kArchiveFiles);
+        state.ResumeTiming();
+        LogbookSource source;
+        source.kind = LogbookSourceKind::File;
+        source.path = QStringLiteral("/files/split-%1.vul").arg(n++);
+        source.date = QDateTime::currentDateTime();
+        const std::vector<LogPiece> pieces = SplitLog(log, QStringLiteral("Log 1"), {900, 2400});
+        for (size_t i = 0; i < pieces.size(); ++i)
+            source.logs.append(LogbookEntryFor(pieces[i].log, pieces[i].name, int(i)));
+        const std::optional<LogbookAddResult> added = filled.book->add(source, false);
+        if (!added || added->related != 3) state.SkipWithError("the pieces were not found to be parts");
+    }
+}
+BENCHMARK(BM_LogbookAddPiecesTo3000)->Unit(benchmark::kMillisecond);
 
 void BM_LogbookRebuild3000(benchmark::State& state) {
     ArchivedLogbook filled;

@@ -75,7 +75,8 @@ const char* const kVersion3[] = {
     "ALTER TABLE logs ADD COLUMN shape INTEGER NOT NULL DEFAULT 0",
     "ALTER TABLE logs ADD COLUMN profile BLOB NOT NULL DEFAULT x''",
     "ALTER TABLE logs ADD COLUMN mark_count INTEGER NOT NULL DEFAULT 0",
-    "CREATE INDEX logs_shape ON logs (shape)",
+    "ALTER TABLE logs ADD COLUMN start_cm INTEGER NOT NULL DEFAULT 0",
+    "CREATE INDEX logs_shape ON logs (shape, start_cm)",
     "CREATE TABLE marks ("
     " log_id INTEGER NOT NULL REFERENCES logs(id) ON DELETE CASCADE,"
     " position INTEGER NOT NULL,"

@@ -2,8 +2,8 @@
 
 #include <QSet>
 #include <QSqlError>
-#include <QStringList>
 #include <QVariant>
+#include <QtEndian>
 #include <algorithm>
 
 #include "logs/logbookidentity.h"
@@ -13,19 +13,9 @@ namespace {
 // The driver stores a null QString as NULL; the text columns hold '' instead.
 QString text(const QString& s) { return s.isNull() ? QString(QLatin1String("")) : s; }
 
-// SQLite takes at least 32,766 values a statement; a few hundred keep the statements small.
-constexpr int kHashesPerQuery = 400;
-constexpr int kMarksPerInsert = 100;
-
-QString placeholders(int rows, int columns) {
-    const QString row = QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) +
-                        QLatin1Char(')');
-    return QStringList(rows, row).join(QLatin1Char(','));
-}
-
-QString markInsert(int rows) {
-    return QStringLiteral("INSERT OR IGNORE INTO marks (log_id, position, hash) VALUES ") +
-           placeholders(rows, 3);
+// The first altitude of a profile, in centimetres.
+qint64 profileStart(const QByteArray& profile) {
+    return profile.size() >= 4 ? qFromLittleEndian<qint32>(profile.constData()) : 0;
 }
 
 }  // namespace
@@ -49,8 +39,8 @@ LogbookWriter::LogbookWriter(const QSqlDatabase& db)
       m_findStale(db),
       m_claim(db),
       m_insert(db),
-      m_mark(db),
       m_marks(db),
+      m_shared(db),
       m_sameShape(db),
       m_other(db),
       m_marksWithin(db),
@@ -78,19 +68,24 @@ LogbookWriter::LogbookWriter(const QSqlDatabase& db)
     m_claim.prepare(QStringLiteral(
         "UPDATE logs SET fingerprint = ?, name = ?, samples = ?, period_ms = ?, duration_s = ?, lowest_m = ?,"
         " highest_m = ?, climb_m = ?, descent_m = ?, best_climb_ms = ?, worst_sink_ms = ?, auto_stops = ?,"
-        " incomplete = ?, shape = ?, profile = ?, mark_count = ?, stale = 0 WHERE id = ?"));
-    m_insert.prepare(
-        QStringLiteral(
-            "INSERT INTO logs (source_id, source_index, fingerprint, device_name, name, date, samples, "
-            "period_ms,"
-            " duration_s, lowest_m, highest_m, climb_m, descent_m, best_climb_ms, worst_sink_ms, auto_stops,"
-            " incomplete, shape, profile, mark_count) VALUES ") +
-        placeholders(1, 20));
-    m_mark.prepare(markInsert(1));
-    m_marks.prepare(markInsert(kMarksPerInsert));
+        " incomplete = ?, shape = ?, profile = ?, mark_count = ?, start_cm = ?, stale = 0 WHERE id = ?"));
+    m_insert.prepare(QStringLiteral(
+        "INSERT INTO logs (source_id, source_index, fingerprint, device_name, name, date, samples, period_ms,"
+        " duration_s, lowest_m, highest_m, climb_m, descent_m, best_climb_ms, worst_sink_ms, auto_stops,"
+        " incomplete, shape, profile, mark_count, start_cm)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // All of a log's marks in one statement, as one JSON array: binding thousands of values one by
+    // one costs far more than SQLite's own work.
+    m_marks.prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO marks (log_id, position, hash)"
+        " SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[1]') FROM json_each(?)"));
+    // The marks of other rows with one of the log's hashes, looked up hash by hash.
+    m_shared.prepare(QStringLiteral(
+        "SELECT m.log_id, m.position, m.hash FROM json_each(?) AS j CROSS JOIN marks AS m ON m.hash = j.value"
+        " WHERE m.log_id <> ?"));
     m_sameShape.prepare(QStringLiteral(
-        "SELECT id, profile FROM logs WHERE shape = ? AND samples = ? AND period_ms = ? AND id <> ?"
-        " AND stale = 0"));
+        "SELECT id, profile FROM logs WHERE shape = ? AND start_cm BETWEEN ? AND ? AND samples = ?"
+        " AND period_ms = ? AND id <> ? AND stale = 0"));
     m_other.prepare(
         QStringLiteral("SELECT samples, period_ms, mark_count FROM logs WHERE id = ? AND stale = 0"));
     m_marksWithin.prepare(
@@ -156,7 +151,7 @@ bool LogbookWriter::writeFigures(QSqlQuery& q, const LogbookEntry& log) {
           QVariant(f.worst_sink_ms), QVariant(f.auto_stops), QVariant(int(log.incomplete)),
           QVariant(log.matching.shape),
           QVariant(log.matching.profile.isNull() ? QByteArray("") : log.matching.profile),
-          QVariant(qint64(log.matching.marks.size()))}) {
+          QVariant(qint64(log.matching.marks.size())), QVariant(profileStart(log.matching.profile))}) {
         q.addBindValue(v);
     }
     return true;
@@ -248,23 +243,15 @@ bool LogbookWriter::update(qint64 id, qint64 sourceId, const LogbookSource& sour
 
 bool LogbookWriter::writeMarks(qint64 id, const LogbookEntry& log) {
     const QList<LogbookMark>& marks = log.matching.marks;
-    qsizetype i = 0;
-    // Many rows a statement: a full device memory has thousands of marks.
-    for (; i + kMarksPerInsert <= marks.size(); i += kMarksPerInsert) {
-        for (qsizetype j = i; j < i + kMarksPerInsert; ++j) {
-            m_marks.addBindValue(id);
-            m_marks.addBindValue(marks[j].position);
-            m_marks.addBindValue(marks[j].hash);
-        }
-        if (!run(m_marks)) return false;
+    if (marks.isEmpty()) return true;
+    QByteArray json = "[";
+    for (const LogbookMark& m : marks) {
+        json += '[' + QByteArray::number(m.position) + ',' + QByteArray::number(m.hash) + "],";
     }
-    for (; i < marks.size(); ++i) {
-        m_mark.addBindValue(id);
-        m_mark.addBindValue(marks[i].position);
-        m_mark.addBindValue(marks[i].hash);
-        if (!run(m_mark)) return false;
-    }
-    return true;
+    json.back() = ']';
+    m_marks.addBindValue(id);
+    m_marks.addBindValue(QString::fromLatin1(json));
+    return run(m_marks);
 }
 
 bool LogbookWriter::link(qint64 a, qint64 b) {
@@ -279,7 +266,11 @@ bool LogbookWriter::relate(qint64 id, const LogbookEntry& log, bool* found) {
 
 bool LogbookWriter::relateCopies(qint64 id, const LogbookEntry& log, bool* found) {
     if (log.matching.shape == 0 || log.matching.profile.isEmpty()) return true;
+    // A corrected copy starts where its original starts: only those few are compared.
+    const qint64 start = profileStart(log.matching.profile);
     m_sameShape.addBindValue(log.matching.shape);
+    m_sameShape.addBindValue(start - kCopyToleranceCm);
+    m_sameShape.addBindValue(start + kCopyToleranceCm);
     m_sameShape.addBindValue(log.figures.samples);
     m_sameShape.addBindValue(log.figures.period_ms);
     m_sameShape.addBindValue(id);
@@ -305,26 +296,23 @@ bool LogbookWriter::relateParts(qint64 id, const LogbookEntry& log, bool* found)
     if (mine.isEmpty()) return true;
     QHash<qint64, QList<qint32>> positions;  // my positions by hash
     for (const LogbookMark& m : mine) positions[m.hash].append(m.position);
-    const QList<qint64> hashes = positions.keys();
+    QByteArray hashes = "[";
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it)
+        hashes += QByteArray::number(it.key()) + ',';
+    hashes.back() = ']';
 
     // Marks shared with each other row, by the offset between the two positions.
     QHash<std::pair<qint64, qint64>, int> shared;
-    for (qsizetype from = 0; from < hashes.size(); from += kHashesPerQuery) {
-        const int count = int(std::min<qsizetype>(kHashesPerQuery, hashes.size() - from));
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        q.prepare(
-            QStringLiteral("SELECT log_id, position, hash FROM marks WHERE log_id <> ? AND hash IN (%1)")
-                .arg(QStringList(count, QStringLiteral("?")).join(QLatin1Char(','))));
-        q.addBindValue(id);
-        for (int i = 0; i < count; ++i) q.addBindValue(hashes[from + i]);
-        if (!run(q)) return false;
-        while (q.next()) {
-            const qint64 other = q.value(0).toLongLong();
-            const qint64 position = q.value(1).toLongLong();
-            for (const qint32 p : positions.value(q.value(2).toLongLong())) ++shared[{other, position - p}];
-        }
+    m_shared.addBindValue(QString::fromLatin1(hashes));
+    m_shared.addBindValue(id);
+    if (!run(m_shared)) return false;
+    while (m_shared.next()) {
+        const qint64 other = m_shared.value(0).toLongLong();
+        const qint64 position = m_shared.value(1).toLongLong();
+        for (const qint32 p : positions.value(m_shared.value(2).toLongLong()))
+            ++shared[{other, position - p}];
     }
+    m_shared.finish();
 
     const qint64 n = log.figures.samples;
     const auto myMarksWithin = [&mine](qint64 first, qint64 last) {

@@ -52,6 +52,6 @@ private:
 
     QSqlDatabase m_db;
     QSqlQuery m_findSource, m_insertSource, m_isRemoved, m_isRemovedBefore, m_remember, m_forgetBefore,
-        m_unremove, m_find, m_update, m_move, m_findStale, m_claim, m_insert, m_mark, m_marks, m_sameShape,
+        m_unremove, m_find, m_update, m_move, m_findStale, m_claim, m_insert, m_marks, m_shared, m_sameShape,
         m_other, m_marksWithin, m_link, m_prune;
 };
