@@ -78,7 +78,7 @@ struct LogbookUserFields {
 
 struct LogbookEntry {
     qint64 id = 0;
-    QByteArray fingerprint;  // SHA-256 of the period and the samples (32 bytes)
+    QByteArray fingerprint;  // SHA-256 of the period and the samples in centimetres (32 bytes)
     LogbookSourceKind kind = LogbookSourceKind::Download;
     QString sourcePath;
     int sourceIndex = 0;  // the log's 0-based position in its source
@@ -93,8 +93,8 @@ struct LogbookEntry {
 
     /// For adding: recognises copies and parts (not read back).
     LogbookMatching matching;
-    /// For a rebuild of a logbook from before schema 3: the fingerprint it kept, so that what
-    /// the user removed then stays out (not read back).
+    /// For a rebuild of a logbook from before schema 3: the fingerprint it kept, by which its
+    /// row and what the user removed then are found again (not read back).
     QByteArray legacyFingerprint;
 
     /// From reading: how the entry counts in the totals, and the row it counts with.
@@ -122,7 +122,7 @@ struct LogbookAddResult {
     int related = 0;  // of those added: pieces or copies of a recording in the logbook
 };
 
-/// Progress of a long change: done of total logs.
+/// Progress of a long change: done of total (logs of an add, sources a rebuild reads).
 using LogbookProgress = std::function<void(int done, int total)>;
 
 /// The logbook file. One object is one connection; make one per thread. Every change is one

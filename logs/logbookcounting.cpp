@@ -43,8 +43,8 @@ bool LogbookFiguresPossible(const LogbookFigures& f) {
          {f.duration_s, f.lowest_m, f.highest_m, f.climb_m, f.descent_m, f.best_climb_ms, f.worst_sink_ms}) {
         if (!std::isfinite(v)) return false;
     }
-    return f.samples >= 0 && f.samples <= kDeviceMaxLogSamples && f.period_ms > 0 &&
-           f.period_ms <= kDeviceMaxPeriodMs && f.duration_s >= 0 && f.duration_s <= kDeviceMaxLogSeconds;
+    return f.samples >= 0 && f.samples <= kDeviceMaxLogSamples && f.period_ms > 0 && f.duration_s >= 0 &&
+           f.duration_s <= kDeviceMaxLogSeconds;
 }
 
 QHash<qint64, std::pair<LogbookCounting, qint64>> CountRecordings(

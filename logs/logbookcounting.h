@@ -13,7 +13,7 @@
 #include "logs/logbook.h"
 
 /// Whether a row's figures are ones a device can record: at most kDeviceMaxLogSamples samples,
-/// a period of 1..kDeviceMaxPeriodMs, at most kDeviceMaxLogSeconds, and finite heights and rates.
+/// a positive period, at most kDeviceMaxLogSeconds, and finite heights and rates.
 /// A row beyond them (a runaway transfer of an older program, a row edited by hand) never counts.
 bool LogbookFiguresPossible(const LogbookFigures& figures);
 

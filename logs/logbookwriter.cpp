@@ -161,7 +161,9 @@ LogbookWriter::Outcome LogbookWriter::put(qint64 sourceId, const LogbookSource& 
                                           const LogbookEntry& log, bool includeRemoved, qint64* rowId,
                                           bool* related) {
     *related = false;
-    if (log.figures.samples > kDeviceMaxLogSamples) return Outcome::TooLong;
+    // Not a number fails "<=" too.
+    if (log.figures.samples > kDeviceMaxLogSamples || !(log.figures.duration_s <= kDeviceMaxLogSeconds))
+        return Outcome::TooLong;
     if (includeRemoved) {
         m_unremove.addBindValue(log.fingerprint);
         if (!run(m_unremove)) return Outcome::Failed;

@@ -23,6 +23,8 @@ public:
     /// The row of the source (by kind and path), made when missing.
     std::optional<qint64> sourceId(const LogbookSource& source);
 
+    /// TooLong: more samples or time than any device records (kDeviceMaxLogSamples,
+    /// kDeviceMaxLogSeconds), never entered.
     enum class Outcome { Added, Known, Removed, TooLong, Failed };
     /// Puts one log of a source in. Known: a row of its fingerprint is there (the copy updates
     /// it: see update()), or the row an older schema kept under the log's legacyFingerprint,
