@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QUrl>
 #include <QVariant>
 #include <atomic>
@@ -299,14 +300,29 @@ Logbook::OpenState Logbook::open(Access access) {
         fail(Texts::tr("cannot be written"), Texts::tr("the file or its folder is read-only"));
         return OpenState::Failed;
     }
-    if (!openConnection(access)) return OpenState::Failed;
+    // What this attempt made beside the logbook goes again when it fails (a full disk fails at
+    // the first reading, after SQLite made its -shm and -wal files).
+    const QString wal = m_path + QStringLiteral("-wal");
+    const QString shm = m_path + QStringLiteral("-shm");
+    const bool hadJournal = QFileInfo::exists(wal) || QFileInfo::exists(shm);
+    const auto giveUp = [&] {
+        closeConnection();
+        // SQLite calls a full disk an I/O error where it fails to make its -shm file.
+        if (QStorageInfo(info.absolutePath()).bytesAvailable() == 0)
+            m_error += QStringLiteral(" (") + Texts::tr("the disk is full") + QLatin1Char(')');
+        if (!hadJournal && QFileInfo(wal).size() == 0) {
+            QFile::remove(wal);
+            QFile::remove(shm);
+        }
+        return OpenState::Failed;
+    };
+    if (!openConnection(access)) return giveUp();
 
     OpenState state = existed ? OpenState::Opened : OpenState::Created;
     if (existed && !isLogbookFile()) {
         if (m_movedAside == QLatin1String("-")) {
             m_movedAside.clear();
-            closeConnection();
-            return OpenState::Failed;
+            return giveUp();
         }
         closeConnection();
         // Moved, never deleted: whatever it held stays for the user to look at. Another damaged
@@ -324,10 +340,10 @@ Logbook::OpenState Logbook::open(Access access) {
             fail(Texts::tr("is damaged and cannot be moved aside"), Texts::tr("rename failed"));
             return OpenState::Failed;
         }
-        QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
-        QFile::remove(m_path + QStringLiteral("-shm"));
+        QFile::rename(wal, aside + QStringLiteral("-wal"));
+        QFile::remove(shm);
         m_movedAside = aside;
-        if (!openConnection(access)) return OpenState::Failed;
+        if (!openConnection(access)) return giveUp();
         state = OpenState::Recreated;
     }
 
@@ -335,20 +351,18 @@ Logbook::OpenState Logbook::open(Access access) {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         // WAL lets a reader go on while the other program writes; NORMAL syncs at checkpoints
         // only, which a crash cannot tear (the archive holds the logs anyway).
-        const bool wal = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next() &&
-                         q.value(0).toString().toLower() == QLatin1String("wal");
+        const bool walMode = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next() &&
+                             q.value(0).toString().toLower() == QLatin1String("wal");
         q.finish();
-        if (!wal) {
+        if (!walMode) {
             fail(Texts::tr("cannot be written"),
                  q.lastError().isValid() ? q.lastError().text() : Texts::tr("no write-ahead journal"));
-            closeConnection();
-            return OpenState::Failed;
+            return giveUp();
         }
     }
     if (!exec(QStringLiteral("PRAGMA foreign_keys=ON")) ||
         !exec(QStringLiteral("PRAGMA synchronous=NORMAL")) || !migrate()) {
-        closeConnection();
-        return OpenState::Failed;
+        return giveUp();
     }
     m_open = true;
     return state;

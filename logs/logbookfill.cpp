@@ -104,6 +104,14 @@ LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder, co
     const Logbook::OpenState state = book->open();
     if (state == Logbook::OpenState::Failed) {
         out.error = book->error();
+        // A logbook that can be written in principle may still fail to (a full disk): reading
+        // goes on as it is.
+        if (use == LogbookUse::Read && QFileInfo::exists(path) &&
+            book->open(Logbook::Access::ReadOnly) != Logbook::OpenState::Failed) {
+            out.notice = Texts::tr("%1\nIt is read as it is.").arg(out.error);
+            out.error.clear();
+            out.book = std::move(book);
+        }
         return out;
     }
     if (state == Logbook::OpenState::Created || state == Logbook::OpenState::Recreated ||

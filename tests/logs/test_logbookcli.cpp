@@ -299,3 +299,62 @@ TEST(LogbookCli, AReadOnlyLogbookIsReadAndAChangeSaysWhyLeavingNothingBehind) {
     EXPECT_EQ(lines(logbookAs(asUser, {QStringLiteral("list")}).out).size(), 5);
     EXPECT_FALSE(leftBehind());
 }
+
+namespace {
+
+// A file system of a few blocks mounted on a folder for the test's lifetime (root only).
+class TinyDisk {
+public:
+    explicit TinyDisk(const QString& folder) : m_folder(folder) {
+        QDir().mkpath(folder);
+        m_mounted = ::geteuid() == 0 && QProcess::execute(QStringLiteral("mount"),
+                                                          {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                           QStringLiteral("-o"), QStringLiteral("size=256k"),
+                                                           QStringLiteral("tmpfs"), folder}) == 0;
+    }
+    ~TinyDisk() {
+        if (m_mounted) QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+    /// Takes every block that is left.
+    void fill() const {
+        QFile filler(m_folder + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly)) return;
+        const QByteArray block(4096, '\0');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+}  // namespace
+
+TEST(LogbookCli, ALogbookOnAFullDiskIsReadAndAChangeSaysWhyLeavingNothingBehind) {
+    TestHome home;
+    const TinyDisk disk(home.path() + QStringLiteral("/data"));
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    ArchivedDownload(DownloadArchiveFolder(), "20230704-181500-SN12.bin", EncodeLogStream(SmallDeviceLogs(1)));
+    ASSERT_EQ(logbook({QStringLiteral("list")}).code, 0);
+    const QString friendFile = saveSmallFile(home.path() + QStringLiteral("/friend.vul"), 3);
+    disk.fill();
+
+    const CliResult list = logbook({QStringLiteral("list")});
+    EXPECT_EQ(list.code, 0) << list.err.toStdString();
+    EXPECT_EQ(lines(list.out).size(), 3) << list.out.toStdString();
+    const CliResult totals = logbook({QStringLiteral("totals")});
+    EXPECT_EQ(totals.code, 0) << totals.err.toStdString();
+    EXPECT_TRUE(totals.out.startsWith(QStringLiteral("logs\t2\n"))) << totals.out.toStdString();
+    const CliResult add = logbook({QStringLiteral("add"), friendFile});
+    EXPECT_EQ(add.code, 2);
+    EXPECT_TRUE(add.err.contains(QStringLiteral("the disk is full"))) << add.err.toStdString();
+    const QString path = DefaultLogbookPath();
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-shm")));
+
+    ASSERT_TRUE(QFile::remove(home.path() + QStringLiteral("/data/filler")));
+    EXPECT_EQ(logbook({QStringLiteral("add"), friendFile}).code, 0);
+    EXPECT_EQ(lines(logbook({QStringLiteral("list")}).out).size(), 5);
+}
