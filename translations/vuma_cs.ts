@@ -1068,6 +1068,16 @@ Nahradit každý z nich znakem „?“ a uložit, nebo zrušit a změnit je?</tr
             <numerusform>Do letové knihy %1 nelze zapisovat: čte se tak, jak je, bez %n stažení z archivu, které ještě nepřevzala.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>%1
+It is read as it is.</source>
+        <translation>%1
+Čte se tak, jak je.</translation>
+    </message>
 </context>
 <context>
     <name>LogbookModel</name>
