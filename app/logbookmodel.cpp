@@ -1,6 +1,7 @@
 #include "app/logbookmodel.h"
 
 #include <QLocale>
+#include <QPalette>
 #include <QRegularExpression>
 
 #include "logs/logbooktotals.h"
@@ -17,12 +18,51 @@ QString shownRate(double metresPerSecond, const DisplayUnits& units) {
 
 }  // namespace
 
+QString LogbookModel::countingMark(const LogbookEntry& e) const {
+    switch (e.counting) {
+        case LogbookCounting::Counted:
+            break;
+        case LogbookCounting::PartOf:
+            return tr(" (piece)");
+        case LogbookCounting::CopyOf:
+            return tr(" (copy)");
+        case LogbookCounting::Impossible:
+            return tr(" (not counted)");
+    }
+    return QString();
+}
+
+QString LogbookModel::countingText(const LogbookEntry& e) const {
+    const auto it = m_rows.constFind(e.countedIn);
+    const QString other =
+        it == m_rows.constEnd()
+            ? tr("another log")
+            : tr("\"%1\" of %2").arg(m_entries[*it].name, m_entries[*it].user.date.toString(kDateFormat));
+    switch (e.counting) {
+        case LogbookCounting::Counted:
+            break;
+        case LogbookCounting::PartOf:
+            return tr("A piece of the same recording as %1 (a split or a transfer cut short): the totals "
+                      "count that log instead.")
+                .arg(other);
+        case LogbookCounting::CopyOf:
+            return tr("The same recording as %1 (a drift-corrected copy or its original): the totals "
+                      "count that log instead.")
+                .arg(other);
+        case LogbookCounting::Impossible:
+            return tr("Longer than any device can record (a transfer that ran away): never counted.");
+    }
+    return QString();
+}
+
 LogbookModel::LogbookModel(Store store, QObject* parent)
     : QAbstractTableModel(parent), m_store(std::move(store)) {}
 
 void LogbookModel::setEntries(QList<LogbookEntry> entries) {
     beginResetModel();
     m_entries = std::move(entries);
+    m_rows.clear();
+    for (int r = 0; r < m_entries.size(); ++r) m_rows.insert(m_entries[r].id, r);
     endResetModel();
 }
 
@@ -47,7 +87,12 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
         return column >= Duration && column <= BestClimb ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                          : QVariant();
     }
+    if (role == Qt::ForegroundRole) {
+        // Not in the totals: shown, but quieter.
+        return e.counted() ? QVariant() : QVariant(QPalette().brush(QPalette::Disabled, QPalette::Text));
+    }
     if (role == Qt::ToolTipRole) {
+        if (column == Name && !e.counted()) return countingText(e);
         if (column == Name && e.incomplete)
             return tr("The transfer ended before its end: this log may be cut short.");
         if (column == Device)
@@ -90,7 +135,7 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
         case Device:
             return e.deviceName.isEmpty() ? e.serial : e.deviceName;
         case Name:
-            return e.incomplete ? tr("%1 (incomplete)").arg(e.name) : e.name;
+            return (e.incomplete ? tr("%1 (incomplete)").arg(e.name) : e.name) + countingMark(e);
         case Duration:
             return LogbookDurationText(f.duration_s);
         case Highest:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QStringList>
@@ -10,7 +11,8 @@
 #include "support/units.h"
 
 /// The logbook's entries as a table: date, device, name, duration, highest, climb, best climb,
-/// site, notes. Date, site and notes are edited in place; storing them is the owner's job.
+/// site, notes. Date, site and notes are edited in place; storing them is the owner's job. A row
+/// the totals do not count (a piece or copy of another row's recording) is marked and greyed.
 class LogbookModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -38,7 +40,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
+    /// " (piece)", " (copy)": why the row is not in the totals; its tooltip tells which row is.
+    QString countingMark(const LogbookEntry& e) const;
+    QString countingText(const LogbookEntry& e) const;
+
     QList<LogbookEntry> m_entries;
+    QHash<qint64, int> m_rows;  // row of each id
     Store m_store;
     DisplayUnits m_units;
 };

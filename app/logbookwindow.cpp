@@ -262,7 +262,7 @@ void TfrmLogbook::btnRebuildClick() {
         return;
     }
     QString text = tr("The logbook holds %1 logs from %2 downloads and %3 files.")
-                       .arg(rebuilt.counts.added)
+                       .arg(rebuilt.logs)
                        .arg(rebuilt.archiveFiles)
                        .arg(rebuilt.files);
     if (!rebuilt.problems.isEmpty()) {

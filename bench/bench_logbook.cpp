@@ -1,16 +1,25 @@
 // The logbook against its size: listing 10,000 entries (what the window and "vuma-cli logbook
 // list" read) and adding a download of a full device memory (beyond decoding and summarizing:
 // the fingerprint and the transaction). Targets: list under 100 ms, add under 50 ms. The window
-// opening on 10,000 entries is measured too.
+// opening on 10,000 entries is measured too. Against a logbook of 3,000 flights built from an
+// archive of 3,000 downloads: adding one more flight (its entry and the transaction), adding the
+// pieces of a split flight (found to be parts of it), rebuilding from the whole archive, and
+// building a new logbook from it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
+#include <random>
 
 #include "app/logbookwindow.h"
 #include "bench/benchlogs.h"
 #include "logs/logbook.h"
+#include "logs/logbookfill.h"
 #include "logs/logbooksource.h"
+#include "logs/logsplit.h"
+#include "sim/logstreamencoder.h"
+#include "support/textfiles.h"
 #include "support/userprompts.h"
 
 namespace {
@@ -81,13 +90,15 @@ void BM_LogbookAdd(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        log.Samples[0].Altitude += 0.01;  // a new log every time, never one the logbook knows
+        // A new flight every time, never one the logbook knows nor a copy of one.
+        for (TLogSample& s : log.Samples) s.Altitude += 1;
         state.ResumeTiming();
         LogbookSource source;
         source.path = QStringLiteral("/archive/new-%1.bin").arg(n++);
         source.date = QDateTime::currentDateTime();
         LogbookEntry e = summarized;
         e.fingerprint = LogFingerprint(log);
+        e.matching = MatchingFor(log);
         source.logs.append(e);
         const std::optional<LogbookAddResult> added = filled.book->add(source, false);
         if (!added || added->added != 1) state.SkipWithError("nothing was added");
@@ -106,6 +117,112 @@ void BM_LogbookWindowOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LogbookWindowOpen)->Unit(benchmark::kMillisecond);
+
+constexpr int kArchiveFiles = 3000;
+constexpr int kFlightSamples = 3600;
+
+// A flight of an hour at 1 s as the device stores it: thermals and glides over the barometer's
+// noise, different for every seed.
+DeviceLog benchDeviceFlight(int seed) {
+    std::mt19937 rng(quint32(seed) * 2654435761u + 1);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    DeviceLog log;
+    double pa = 90000 + seed % 5000;
+    double rate = 0;  // Pa per sample
+    for (int i = 0; i < kFlightSamples; ++i) {
+        if (i % 120 == 0) rate = std::uniform_real_distribution<double>(-20, 15)(rng);
+        pa = std::clamp(pa + rate + noise(rng), 70000.0, 101000.0);
+        log.samples.push_back(DeviceLogSample{qint32(std::lround(pa)), 0});
+    }
+    return log;
+}
+
+// An archive of 3,000 downloads of one flight each, and a logbook built from it.
+struct ArchivedLogbook {
+    QTemporaryDir dir;
+    QString archive;
+    std::unique_ptr<Logbook> book;
+    ArchivedLogbook() {
+        archive = dir.filePath(QStringLiteral("downloads/"));
+        ForceFolder(archive);
+        const QDateTime start(QDate(2015, 3, 1), QTime(9, 0));
+        for (int i = 0; i < kArchiveFiles; ++i) {
+            const QString name =
+                start.addSecs(qint64(i) * 86400).toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                QStringLiteral("-SN10001.bin");
+            SaveStringToFile(archive + name, EncodeLogStream({benchDeviceFlight(i)}));
+        }
+        LogbookOpening opening = OpenLogbook(dir.filePath(QStringLiteral("logbook.sqlite")), archive);
+        book = std::move(opening.book);
+    }
+};
+
+TMeas benchFlightLog(int seed) {
+    return DecodeDownload(EncodeLogStream({benchDeviceFlight(seed)})).logs.first();
+}
+
+// A download of one more flight: its summary, fingerprint, marks and profile, and the transaction.
+void BM_LogbookAddFlightTo3000(benchmark::State& state) {
+    ArchivedLogbook filled;
+    if (!filled.book || filled.book->entries().size() != kArchiveFiles) {
+        state.SkipWithError("the logbook was not built");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const TMeas log = benchFlightLog(kArchiveFiles + n);
+        state.ResumeTiming();
+        LogbookSource source;
+        source.path = QStringLiteral("/archive/new-%1.bin").arg(n++);
+        source.date = QDateTime::currentDateTime();
+        source.logs.append(LogbookEntryFor(log, QStringLiteral("Log 1"), 0));
+        const std::optional<LogbookAddResult> added = filled.book->add(source, false);
+        if (!added || added->added != 1) state.SkipWithError("nothing was added");
+    }
+}
+BENCHMARK(BM_LogbookAddFlightTo3000)->Unit(benchmark::kMillisecond);
+
+// A file of one of the flights split in three: the pieces are found to be parts of it.
+void BM_LogbookAddPiecesTo3000(benchmark::State& state) {
+    ArchivedLogbook filled;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const TMeas log = benchFlightLog(n * 7 % kArchiveFiles);
+        state.ResumeTiming();
+        LogbookSource source;
+        source.kind = LogbookSourceKind::File;
+        source.path = QStringLiteral("/files/split-%1.vul").arg(n++);
+        source.date = QDateTime::currentDateTime();
+        const std::vector<LogPiece> pieces = SplitLog(log, QStringLiteral("Log 1"), {900, 2400});
+        for (size_t i = 0; i < pieces.size(); ++i)
+            source.logs.append(LogbookEntryFor(pieces[i].log, pieces[i].name, int(i)));
+        const std::optional<LogbookAddResult> added = filled.book->add(source, false);
+        if (!added || added->related != 3) state.SkipWithError("the pieces were not found to be parts");
+    }
+}
+BENCHMARK(BM_LogbookAddPiecesTo3000)->Unit(benchmark::kMillisecond);
+
+void BM_LogbookRebuild3000(benchmark::State& state) {
+    ArchivedLogbook filled;
+    for (auto _ : state) {
+        const LogbookRebuild rebuilt = RebuildLogbook(*filled.book, filled.archive);
+        if (!rebuilt.ok || rebuilt.archiveFiles != kArchiveFiles) state.SkipWithError("the rebuild failed");
+    }
+}
+BENCHMARK(BM_LogbookRebuild3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LogbookFirstBuild3000(benchmark::State& state) {
+    ArchivedLogbook filled;
+    int n = 0;
+    for (auto _ : state) {
+        const QString path = filled.dir.filePath(QStringLiteral("new-%1.sqlite").arg(n++));
+        LogbookOpening opening = OpenLogbook(path, filled.archive);
+        if (!opening.book) state.SkipWithError("the logbook was not built");
+    }
+}
+BENCHMARK(BM_LogbookFirstBuild3000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -6,12 +6,14 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
+#include <utility>
 
 /// Where a logbook entry's log is kept.
 enum class LogbookSourceKind {
@@ -33,6 +35,40 @@ struct LogbookFigures {
     qint64 auto_stops = 0;
 };
 
+/// The device's log memory. Every log it sends came out of it, so no log from a device is longer.
+constexpr qint64 kDeviceLogMemoryBytes = 131072;
+/// The most samples a device log can have: its densest records pack four samples into four
+/// bytes, one byte a sample, so never more samples than bytes of memory. A longer log is a
+/// transfer that ran away (a device that kept sending) or a damaged file.
+constexpr qint64 kDeviceMaxLogSamples = kDeviceLogMemoryBytes;
+/// The longest period a log's start record can carry: 16 bits of milliseconds.
+constexpr qint32 kDeviceMaxPeriodMs = 65535;
+/// The longest time a device can record: its most samples at its longest period (about 99 days).
+constexpr double kDeviceMaxLogSeconds = double(kDeviceMaxLogSamples - 1) * kDeviceMaxPeriodMs / 1000.0;
+
+/// A content-defined mark of a log: the hash of a run of consecutive altitudes (in centimetres)
+/// and the sample the run starts at. See logs/logbookidentity.
+struct LogbookMark {
+    qint64 hash = 0;
+    qint32 position = 0;
+};
+
+/// What recognises copies and parts of a log, computed from its samples (logbookidentity).
+struct LogbookMatching {
+    qint64 shape = 0;          // period, sample count and auto-stop marks; 0 when not known
+    QByteArray profile;        // evenly spaced altitudes in centimetres, qint32 little-endian
+    QList<LogbookMark> marks;  // by position
+};
+
+/// How an entry takes part in the totals. Rows that are one recording (a log, its split pieces,
+/// a transfer of it cut short, its drift-corrected copies) count once, by the longest of them.
+enum class LogbookCounting {
+    Counted,     // its figures count
+    PartOf,      // a piece of countedIn's recording (a split, a cut transfer): counted there
+    CopyOf,      // a corrected copy of countedIn's recording, or its original: counted there
+    Impossible,  // figures no device can record (a runaway transfer, a damaged row): never counted
+};
+
 /// The fields the user edits. The device has no clock, so the date is only a proposal.
 struct LogbookUserFields {
     QDateTime date;
@@ -42,7 +78,7 @@ struct LogbookUserFields {
 
 struct LogbookEntry {
     qint64 id = 0;
-    QByteArray fingerprint;  // SHA-256 of the period and the samples (32 bytes)
+    QByteArray fingerprint;  // SHA-256 of the period and the samples in centimetres (32 bytes)
     LogbookSourceKind kind = LogbookSourceKind::Download;
     QString sourcePath;
     int sourceIndex = 0;  // the log's 0-based position in its source
@@ -53,14 +89,25 @@ struct LogbookEntry {
     /// The last log of a transfer that ended before its end marker: it may be cut short.
     bool incomplete = false;
     LogbookUserFields user;
-    bool dateEdited = false;  // the user set the date: a rebuild keeps it
+    bool dateEdited = false;  // the user set the date
+
+    /// For adding: recognises copies and parts (not read back).
+    LogbookMatching matching;
+    /// For a rebuild of a logbook from before schema 3: the fingerprint it kept, by which its
+    /// row and what the user removed then are found again (not read back).
+    QByteArray legacyFingerprint;
+
+    /// From reading: how the entry counts in the totals, and the row it counts with.
+    LogbookCounting counting = LogbookCounting::Counted;
+    qint64 countedIn = 0;
+    bool counted() const { return counting == LogbookCounting::Counted; }
 };
 
 /// One source with its logs, added in one transaction.
 struct LogbookSource {
     LogbookSourceKind kind = LogbookSourceKind::Download;
     QString path;
-    QDateTime date;  // the download's time, or the file's modification time
+    QDateTime date;  // the download's time, or the file's modification time (any zone)
     QString serial;
     QString deviceName;
     /// Per log: fingerprint, sourceIndex, name, figures, incomplete. The rest comes from above.
@@ -71,9 +118,11 @@ struct LogbookAddResult {
     int added = 0;
     int known = 0;    // already in the logbook (same fingerprint)
     int removed = 0;  // removed by the user earlier and left out
+    int tooLong = 0;  // longer than any device records: left out
+    int related = 0;  // of those added: pieces or copies of a recording in the logbook
 };
 
-/// Progress of a long change: done of total logs.
+/// Progress of a long change: done of total (logs of an add, sources a rebuild reads).
 using LogbookProgress = std::function<void(int done, int total)>;
 
 /// The logbook file. One object is one connection; make one per thread. Every change is one
@@ -88,17 +137,25 @@ public:
         Recreated,  // a damaged or foreign file was moved aside; this one is new and empty
         Failed,     // see error(); the logbook is off
     };
+    enum class Access {
+        ReadWrite,
+        /// Reads only; nothing is created or changed (not even SQLite's -wal and -shm files
+        /// when the file is alone), so a logbook that cannot be written can still be read.
+        ReadOnly,
+    };
 
     explicit Logbook(const QString& path);
     ~Logbook();
     Logbook(const Logbook&) = delete;
     Logbook& operator=(const Logbook&) = delete;
 
-    /// Opens the file, creating it (and its folder) when missing and bringing an older schema up
-    /// to date. A file that is not a logbook, or fails SQLite's quick check, is renamed to
-    /// "<path>.damaged-<date>" and a new one is made in its place.
-    OpenState open();
+    /// Opens the file. ReadWrite creates it (and its folder) when missing and brings an older
+    /// schema up to date; a file that is not a logbook, or fails SQLite's quick check, is
+    /// renamed to "<path>.damaged-<date>" (a free name) and a new one is made in its place.
+    /// A file that cannot be written is refused for ReadWrite, and left as it was.
+    OpenState open(Access access = Access::ReadWrite);
     bool isOpen() const { return m_open; }
+    bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
     /// Where a damaged file was moved by open(), or empty.
     QString movedAsidePath() const { return m_movedAside; }
@@ -111,14 +168,20 @@ public:
     std::optional<LogbookAddResult> add(const LogbookSource& source, bool includeRemoved,
                                         const LogbookProgress& progress = {});
 
-    /// Replaces everything by the given sources (a rebuild). The user's date, site and notes and
-    /// the device names are kept by fingerprint; logs the user removed stay out; entries of
-    /// keptPaths (sources that could not be read again) stay as they are.
-    std::optional<LogbookAddResult> replaceAll(const QList<LogbookSource>& sources,
-                                               const QStringList& keptPaths);
+    /// A rebuild: the sources as read again. Each keeps or gains its logs; a log keeps its row
+    /// (id, date, site, notes, device name) by fingerprint; the logs a source no longer holds
+    /// leave. Sources not given (unreadable, gone, or added since they were read) stay as they
+    /// are. Logs the user removed stay out. `known` counts the logs that kept their rows.
+    std::optional<LogbookAddResult> refresh(const QList<LogbookSource>& sources);
 
-    /// All entries, newest first; year > 0 keeps those of that year. error() is empty after a
-    /// reading that worked.
+    /// Whether rows wait for their sources to be read again (after a schema change).
+    bool needsRebuild();
+    /// Whether rows or removals are known by the fingerprint of an older schema only, so that a
+    /// rebuild needs LogbookEntry::legacyFingerprint to find them.
+    bool hasLegacyFingerprints();
+
+    /// All entries, newest first; year > 0 keeps those of that (local) year. error() is empty
+    /// after a reading that worked.
     QList<LogbookEntry> entries(int year = 0);
     std::optional<LogbookEntry> entry(qint64 id);
     /// The paths of the sources of one kind (for a rebuild).
@@ -136,31 +199,42 @@ public:
     int schemaVersion();
 
 private:
-    bool openConnection();
+    bool openConnection(Access access);
     void closeConnection();
     bool isLogbookFile();
     bool migrate();
+    bool datesToUtc();
     bool exec(const QString& sql);
     bool begin();
     bool commit();
     void rollback();
-    std::optional<qint64> insertSource(const LogbookSource& source);
     bool fail(const QString& what, const QString& reason);
+    bool countings(QHash<qint64, std::pair<LogbookCounting, qint64>>* out);
 
     QString m_path;
     QString m_connection;
     QString m_movedAside;
     QString m_error;
     bool m_open = false;
+    bool m_readOnly = false;
 };
 
 /// Wait this long for another program that writes to the logbook.
 constexpr int kLogbookBusyTimeoutMs = 10000;
 /// The schema this program writes.
-constexpr int kLogbookSchemaVersion = 2;
+constexpr int kLogbookSchemaVersion = 3;
 
 /// $XDG_DATA_HOME/vuma/logbook.sqlite.
 QString DefaultLogbookPath();
 
-/// Dates are kept to the second, as local time without a zone: "yyyy-MM-dd HH:mm:ss".
+/// Whether the logbook file (and its folder, for SQLite's journal) can be written.
+bool LogbookCanBeWritten(const QString& path);
+
+/// A date as the CSV export and vuma-cli write it: local time, to the second,
+/// "yyyy-MM-dd HH:mm:ss". The logbook keeps dates in UTC ("yyyy-MM-ddTHH:mm:ssZ").
 QString LogbookDateText(const QDateTime& date);
+
+/// A wall-clock time of the local zone (an archive name, a date of an older logbook) as a
+/// moment. A time the zone skips (the hour a DST change leaves out) was read off a clock that had
+/// not moved on yet: it takes the offset before the change.
+QDateTime LocalWallClock(const QDate& date, const QTime& time);

@@ -20,13 +20,27 @@ QString number(double v, int decimals) {
     return QString::number(v, 'f', decimals);
 }
 
+// Empty for a row that counts itself; the row it counts with; "-" for one that never counts.
+QString countedIn(const LogbookEntry& e) {
+    switch (e.counting) {
+        case LogbookCounting::Counted:
+            break;
+        case LogbookCounting::PartOf:
+        case LogbookCounting::CopyOf:
+            return QString::number(e.countedIn);
+        case LogbookCounting::Impossible:
+            return QStringLiteral("-");
+    }
+    return QString();
+}
+
 }  // namespace
 
 QByteArray LogbookCsv(const QList<LogbookEntry>& entries) {
     QString out = QStringLiteral(
         "id,date,device,serial,name,duration_s,lowest_m,highest_m,climb_m,descent_m,best_climb_ms,worst_sink_"
         "ms,"
-        "auto_stops,samples,period_ms,site,notes,incomplete,source,index\r\n");
+        "auto_stops,samples,period_ms,site,notes,incomplete,source,index,counted_in\r\n");
     for (const LogbookEntry& e : entries) {
         const LogbookFigures& f = e.figures;
         const QStringList fields = {
@@ -50,6 +64,7 @@ QByteArray LogbookCsv(const QList<LogbookEntry>& entries) {
             QString::number(int(e.incomplete)),
             field(e.sourcePath),
             QString::number(e.sourceIndex),
+            countedIn(e),
         };
         out += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }

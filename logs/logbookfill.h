@@ -15,15 +15,26 @@
 struct LogbookOpening {
     std::unique_ptr<Logbook> book;  // null when the logbook is off
     QString error;                  // why it is off
-    /// To be told once: a damaged file was moved aside and the logbook built again.
+    /// To be told once: a damaged file was moved aside and the logbook built again; a logbook
+    /// read as it is because it cannot be written.
     QString notice;
-    /// Archive files the first build could not read (they stay in the archive).
+    /// Archive files that could not be read into it (they stay in the archive).
     QStringList problems;
 };
 
-/// Opens the logbook at path; a new or replaced one is filled from the archive folder, all but
-/// the archive file leaveOut (a download about to be added, so that it counts as added).
-LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder, const QString& leaveOut = {});
+/// What the logbook is opened for.
+enum class LogbookUse {
+    Write,  // downloads, files, a rebuild, the window: a logbook that cannot be written is off
+    Read,   // the list, the totals, opening a log: a logbook that cannot be written is read as it is
+};
+
+/// Opens the logbook at path and brings it up to the archive folder: a new or replaced one is
+/// built from it, one of an older schema rebuilt, and archive files it does not know yet (a
+/// download that ended before the logbook took it) are added; all but the archive file leaveOut
+/// (a download about to be added, so that it counts as added). For Read, a logbook that cannot
+/// be written is opened read-only and read as it is.
+LogbookOpening OpenLogbook(const QString& path, const QString& archiveFolder, const QString& leaveOut = {},
+                           LogbookUse use = LogbookUse::Write);
 
 /// What a change did, or why it did nothing.
 struct LogbookChange {
@@ -47,15 +58,19 @@ struct LogbookRebuild {
     bool ok = false;  // false: nothing was changed, see error
     QString error;
     LogbookAddResult counts;
+    int logs = 0;          // logs the sources read hold (in the logbook now)
     int archiveFiles = 0;  // archive files read
     int files = 0;         // added files read again
     /// Sources that could not be read; a file's entries stay as they were.
     QStringList problems;
 };
 
-/// Builds the logbook again from every archive file (decoded again) and every file added before;
-/// the user's date, site, notes and the device names are kept by fingerprint.
-LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder, const QString& leaveOut = {});
+/// Reads every archive file (decoded again) and every file added before, then brings the logbook
+/// to what they hold in one transaction: each log keeps its row (id, date, site, notes, device
+/// name) by fingerprint. Sources that cannot be read keep their entries; anything added while the
+/// files are read stays. progress(done, total) follows the reading, before the transaction.
+LogbookRebuild RebuildLogbook(Logbook& book, const QString& archiveFolder, const QString& leaveOut = {},
+                              const LogbookProgress& progress = {});
 
 /// "3 logs added, 2 already in the logbook."
 QString LogbookChangeText(const LogbookAddResult& counts);

@@ -1,11 +1,8 @@
 #include "logs/logbooksource.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QtEndian>
-#include <cstring>
 
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
@@ -21,8 +18,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Logbook)
 };
 
-constexpr int kFingerprintSampleBytes = 8 + 1 + 4;
-
 SourceLogs withEntries(SourceLogs read) {
     for (qsizetype i = 0; i < read.logs.size(); ++i) {
         if (!BelongsInLogbook(read.logs[i])) continue;
@@ -32,23 +27,6 @@ SourceLogs withEntries(SourceLogs read) {
 }
 
 }  // namespace
-
-QByteArray LogFingerprint(const TMeas& log) {
-    // SampleNo and the padding are bookkeeping of the file formats, not part of the recording.
-    QByteArray bytes(qsizetype(4 + log.Samples.size() * kFingerprintSampleBytes), Qt::Uninitialized);
-    char* p = bytes.data();
-    qToLittleEndian<qint32>(log.SamplePeriod, p);
-    p += 4;
-    for (const TLogSample& s : log.Samples) {
-        quint64 bits = 0;
-        std::memcpy(&bits, &s.Altitude, sizeof bits);
-        qToLittleEndian<quint64>(bits, p);
-        p[8] = char(s.AutoStop);
-        qToLittleEndian<qint32>(s.AutoStopTime, p + 9);
-        p += kFingerprintSampleBytes;
-    }
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
 
 bool BelongsInLogbook(const TMeas& log) { return log.Samples.size() >= size_t(kMinChartedSamples); }
 
@@ -69,6 +47,7 @@ LogbookEntry LogbookEntryFor(const TMeas& log, const QString& name, int sourceIn
     f.best_climb_ms = s.max_climb_ms;
     f.worst_sink_ms = s.max_sink_ms;
     f.auto_stops = s.autostops;
+    e.matching = MatchingFor(log);
     return e;
 }
 
@@ -96,7 +75,11 @@ bool ParseArchiveName(const QString& fileName, QDateTime* when, QString* serial)
         QStringLiteral("^(\\d{8}-\\d{6})-SN([A-Za-z0-9]+?)(?:-\\d+)?\\.bin$"));
     const QRegularExpressionMatch m = pattern.match(fileName);
     if (!m.hasMatch()) return false;
-    const QDateTime t = QDateTime::fromString(m.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = m.captured(1);
+    const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(stamp.mid(9, 6), QStringLiteral("HHmmss"));
+    // Local time, as the download named it; one the zone skips is no reason to lose the file's date.
+    const QDateTime t = LocalWallClock(date, time);
     if (!t.isValid()) return false;
     *when = t;
     *serial = m.captured(2) == QLatin1String("unknown") ? QString() : m.captured(2);
@@ -105,6 +88,11 @@ bool ParseArchiveName(const QString& fileName, QDateTime* when, QString* serial)
 
 SourceLogs ReadArchiveSource(const QString& path) {
     SourceLogs out;
+    const QFileInfo info(path);
+    QDateTime when;
+    QString serial;
+    if (!ParseArchiveName(info.fileName(), &when, &serial)) when = info.lastModified();
+    out.source = DownloadSource(DownloadedLogs(), path, when, serial, QString());
     QString reason;
     const std::optional<QByteArray> bytes = LoadStringFromFile(path, kArchiveFileLimit, &reason);
     if (!bytes) {
@@ -114,12 +102,9 @@ SourceLogs ReadArchiveSource(const QString& path) {
     DownloadedLogs decoded = DecodeDownload(*bytes);
     if (!decoded.hasLogs) {
         out.error = Texts::tr("%1: holds no log stream").arg(path);
+        out.holdsNoLogs = true;
         return out;
     }
-    const QFileInfo info(path);
-    QDateTime when;
-    QString serial;
-    if (!ParseArchiveName(info.fileName(), &when, &serial)) when = info.lastModified();
     out.source = DownloadSource(decoded, path, when, serial, QString());
     out.logs = std::move(decoded.logs);
     out.names = std::move(decoded.names);
@@ -176,6 +161,9 @@ LogbookLog LoadLogbookLog(const LogbookEntry& entry) {
     }
     for (qsizetype i = 0; found < 0 && i < read.logs.size(); ++i) {
         if (LogFingerprint(read.logs[i]) == entry.fingerprint) found = i;
+    }
+    for (qsizetype i = 0; found < 0 && i < read.logs.size(); ++i) {
+        if (LegacyLogFingerprint(read.logs[i]) == entry.fingerprint) found = i;
     }
     if (found < 0) {
         out.error = Texts::tr("%1 no longer holds the log \"%2\".").arg(entry.sourcePath, entry.name);

@@ -9,18 +9,16 @@
 #include <QStringList>
 
 #include "logs/logbook.h"
+#include "logs/logbookidentity.h"
 #include "logs/logdownload.h"
 #include "logs/logmodel.h"
 #include "support/textfiles.h"
 
-/// SHA-256 over the period and each sample's altitude and auto-stop mark: the same log gives the
-/// same fingerprint from the device, from a download archived twice and from a saved file.
-QByteArray LogFingerprint(const TMeas& log);
-
 /// Whether a log is a recording worth a logbook line: logs too short to chart are not.
 bool BelongsInLogbook(const TMeas& log);
 
-/// The entry of one log: fingerprint, its index in the source, name and figures.
+/// The entry of one log: fingerprint, its index in the source, name, figures and what recognises
+/// its copies and parts.
 LogbookEntry LogbookEntryFor(const TMeas& log, const QString& name, int sourceIndex);
 
 /// The logs of a source, read from disk, and the source as the logbook keeps it.
@@ -29,6 +27,8 @@ struct SourceLogs {
     QStringList names;
     LogbookSource source;  // only the logs that belong in the logbook
     QString error;         // why nothing could be read
+    /// Read, but it holds no log stream: reading it again gives nothing either.
+    bool holdsNoLogs = false;
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -37,20 +37,22 @@ struct SourceLogs {
 LogbookSource DownloadSource(const DownloadedLogs& decoded, const QString& archivePath, const QDateTime& when,
                              const QString& serial, const QString& deviceName);
 
-/// An archive file is never larger than this (the device holds 128 KiB).
+/// An archive file is never larger than this (the device holds kDeviceLogMemoryBytes).
 constexpr FileSizeLimit kArchiveFileLimit{qint64(16) << 20,
                                           QT_TRANSLATE_NOOP("FileSizeLimit", "download archive file")};
 
 /// The download's time and serial number from an archive file name
-/// ("yyyyMMdd-HHmmss-SN<serial>[-k].bin"); false for any other name.
+/// ("yyyyMMdd-HHmmss-SN<serial>[-k].bin", local time: LocalWallClock); false for any other name.
 bool ParseArchiveName(const QString& fileName, QDateTime* when, QString* serial);
 
-/// An archive file decoded again; the date and serial come from its name (else its time).
+/// An archive file decoded again; the date and serial come from its name (else its time). The
+/// source (without logs) is filled in even when the file holds no log stream.
 SourceLogs ReadArchiveSource(const QString& path);
 /// A .vul, .vuc or .csv file; the date is the file's modification time.
 SourceLogs ReadFileSource(const QString& path);
 
-/// One entry's log read back from its source, found by its fingerprint.
+/// One entry's log read back from its source, found by its fingerprint (or the one of an older
+/// schema, for a row not yet rebuilt).
 struct LogbookLog {
     TMeas log;
     QString name;

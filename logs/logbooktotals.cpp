@@ -1,5 +1,6 @@
 #include "logs/logbooktotals.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,8 @@ QList<LogbookTotal> newestFirst(const std::map<QString, LogbookTotal>& totals) {
 }  // namespace
 
 void LogbookTotals::add(const LogbookEntry& entry) {
+    // A piece or copy counts with its recording's longest log, impossible figures never.
+    if (!entry.counted()) return;
     addTo(m_all, entry);
     const QDate date = entry.user.date.date();
     const QString year = date.isValid() ? QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'))

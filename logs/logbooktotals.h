@@ -18,6 +18,8 @@ struct LogbookTotal {
 
 class LogbookTotals {
 public:
+    /// Counts the entry when it counts (LogbookEntry::counted): each recording once, by its
+    /// longest log, in that log's year and month; figures no device can record never.
     void add(const LogbookEntry& entry);
     const LogbookTotal& all() const { return m_all; }
     /// Newest first.
@@ -32,7 +34,8 @@ private:
     std::map<QString, LogbookTotal> m_months;
 };
 
-/// A duration as hours, minutes and seconds: "0:07:05", "131:20:00".
+/// A duration as hours, minutes and seconds: "0:07:05", "131:20:00". Not a number or below 0
+/// reads 0:00:00; beyond 10^15 s (no sum of logs comes near) that bound.
 QString LogbookDurationText(double seconds);
 
 /// A logbook figure as the list shows it: "1234.5 m" or "4050 ft", "2.5 m/s" or "492 ft/min"

@@ -1,6 +1,7 @@
 #include "logs/logdownload.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -24,6 +25,8 @@ const QByteArray kReadCommand = QByteArrayLiteral("lgr b\n");
 constexpr qint64 kEchoBytes = 12;
 constexpr int kEndMarkerBytes = 4;
 constexpr int kPumpWaitMs = 100;
+// Downloads named within one second before the archive gives up (a device answers far slower).
+constexpr int kArchiveNamesPerSecond = 1000;
 
 QString serialNumber(const QString& snText) {
     QString sn = snText.startsWith(QLatin1String("SN:")) ? snText.mid(3) : snText;
@@ -36,27 +39,36 @@ QString serialNumber(const QString& snText) {
     return safe.isEmpty() ? QStringLiteral("unknown") : safe;
 }
 
+}  // namespace
+
 // Keeps the raw bytes before anything is decoded, so no download is ever lost to a decoding
-// fault; a second download within the same second gets its own file.
-QString archiveDownload(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
+// fault. The name is taken by creating the file exclusively: a download in the same second, here
+// or in another program, gets the next free name and never replaces a file of the archive.
+QString ArchiveDownload(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
     if (!ForceFolder(folder)) {
         *error = Texts::tr("Cannot create the folder %1.").arg(folder);
         return {};
     }
     const QString base = name.chopped(4);
-    QString path = folder + name;
-    for (int k = 2; QFileInfo::exists(path); ++k) {
-        path = folder + base + QLatin1Char('-') + QString::number(k) + QStringLiteral(".bin");
-    }
-    QString reason;
-    if (!SaveStringToFile(path, bytes, &reason)) {
-        *error = path + QStringLiteral(": ") + reason;
+    for (int k = 1; k <= kArchiveNamesPerSecond; ++k) {
+        const QString path =
+            k == 1 ? folder + name
+                   : folder + base + QLatin1Char('-') + QString::number(k) + QStringLiteral(".bin");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) continue;
+            *error = path + QStringLiteral(": ") + file.errorString();
+            return {};
+        }
+        if (file.write(bytes) == bytes.size() && file.flush()) return path;
+        *error = path + QStringLiteral(": ") + file.errorString();
+        file.close();
+        file.remove();  // a part of the download is no archive of it
         return {};
     }
-    return path;
+    *error = Texts::tr("%1: every name of this second is taken.").arg(folder + name);
+    return {};
 }
-
-}  // namespace
 
 QString NoLogText() { return Texts::tr("There is no log."); }
 
@@ -211,7 +223,7 @@ DownloadResult DownloadLogs(DeviceLink& link, DownloadObserver& observer, const 
 
     if (FindLogStreamStart(result.received) < 0) return result;
     if (!files.archiveFolder.isEmpty()) {
-        result.archivePath = archiveDownload(files.archiveFolder,
+        result.archivePath = ArchiveDownload(files.archiveFolder,
                                              DownloadArchiveName(QDateTime::currentDateTime(), link.SnText),
                                              result.received, &result.archiveError);
     }

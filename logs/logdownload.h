@@ -103,6 +103,11 @@ DownloadFiles DefaultDownloadFiles();
 /// the device never told it).
 QString DownloadArchiveName(const QDateTime& when, const QString& snText);
 
+/// Writes a download's bytes into the archive folder under name, or the first free
+/// "<name>-k.bin" when it is taken: the file is created exclusively, so no archive file is ever
+/// replaced, also by another program in the same second. The path written, or empty and *error.
+QString ArchiveDownload(const QString& folder, const QString& name, const QByteArray& bytes, QString* error);
+
 struct DownloadResult {
     /// Every byte received after the command was written, echo included.
     QByteArray received;

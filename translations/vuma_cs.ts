@@ -907,6 +907,10 @@ Vše přijaté je uloženo v %1</translation>
         <source>the device sent too slowly to finish in the time its memory needs</source>
         <translation>přístroj posílal data příliš pomalu, než aby přenos skončil v čase, který jeho paměť potřebuje</translation>
     </message>
+    <message>
+        <source>%1: every name of this second is taken.</source>
+        <translation>%1: všechny názvy této sekundy jsou obsazené.</translation>
+    </message>
 </context>
 <context>
     <name>LogFile</name>
@@ -1090,6 +1094,68 @@ Nahradit každý z nich znakem „?“ a uložit, nebo zrušit a změnit je?</tr
         <source>%1 no longer holds the log &quot;%2&quot;.</source>
         <translation>%1 už neobsahuje záznam „%2“.</translation>
     </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>je otevřena jen pro čtení</translation>
+    </message>
+    <message>
+        <source>there is no logbook yet</source>
+        <translation>letová kniha zatím neexistuje</translation>
+    </message>
+    <message>
+        <source>it is damaged or not a logbook</source>
+        <translation>je poškozená nebo to není letová kniha</translation>
+    </message>
+    <message>
+        <source>it was written by an older version of the program and cannot be brought up to date while it cannot be written</source>
+        <translation>zapsala ji starší verze programu a dokud do ní nelze zapisovat, nelze ji převést na novou</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>soubor nebo jeho složka je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n of them a piece or copy of a log in the logbook, counted once)</source>
+        <translation>
+            <numerusform> (%n z nich je částí nebo kopií záznamu v letové knize, počítá se jednou)</numerusform>
+            <numerusform> (%n z nich jsou částmi nebo kopiemi záznamů v letové knize, počítají se jednou)</numerusform>
+            <numerusform> (%n z nich je částmi nebo kopiemi záznamů v letové knize, počítají se jednou)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out (longer than a device can record)</source>
+        <translation>
+            <numerusform>, %n vynechán (delší, než dokáže přístroj zaznamenat)</numerusform>
+            <numerusform>, %n vynechány (delší, než dokáže přístroj zaznamenat)</numerusform>
+            <numerusform>, %n vynecháno (delších, než dokáže přístroj zaznamenat)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The logbook %1 cannot be written: it is read as it is, without %n download of the archive it has not taken yet.</source>
+        <translation>
+            <numerusform>Do letové knihy %1 nelze zapisovat: čte se tak, jak je, bez %n stažení z archivu, které ještě nepřevzala.</numerusform>
+            <numerusform>Do letové knihy %1 nelze zapisovat: čte se tak, jak je, bez %n stažení z archivu, které ještě nepřevzala.</numerusform>
+            <numerusform>Do letové knihy %1 nelze zapisovat: čte se tak, jak je, bez %n stažení z archivu, které ještě nepřevzala.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The logbook %1 cannot be written: it is read as it is, without %n downloads of the archive it has not taken yet.</source>
+        <translation>
+            <numerusform>Do letové knihy %1 nelze zapisovat: čte se tak, jak je, bez %n stažení z archivu, které ještě nepřevzala.</numerusform>
+            <numerusform>Do letové knihy %1 nelze zapisovat: čte se tak, jak je, bez %n stažení z archivu, které ještě nepřevzala.</numerusform>
+            <numerusform>Do letové knihy %1 nelze zapisovat: čte se tak, jak je, bez %n stažení z archivu, které ještě nepřevzala.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+It is read as it is.</source>
+        <translation>%1
+Čte se tak, jak je.</translation>
+    </message>
 </context>
 <context>
     <name>LogbookModel</name>
@@ -1140,6 +1206,38 @@ Nahradit každý z nich znakem „?“ a uložit, nebo zrušit a změnit je?</tr
     <message>
         <source>Notes</source>
         <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source> (piece)</source>
+        <translation> (část)</translation>
+    </message>
+    <message>
+        <source> (copy)</source>
+        <translation> (kopie)</translation>
+    </message>
+    <message>
+        <source> (not counted)</source>
+        <translation> (nezapočteno)</translation>
+    </message>
+    <message>
+        <source>another log</source>
+        <translation>jiný záznam</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of %2</source>
+        <translation>„%1“ z %2</translation>
+    </message>
+    <message>
+        <source>A piece of the same recording as %1 (a split or a transfer cut short): the totals count that log instead.</source>
+        <translation>Část téhož záznamu jako %1 (rozdělení nebo předčasně ukončený přenos): součty místo ní počítají ten záznam.</translation>
+    </message>
+    <message>
+        <source>The same recording as %1 (a drift-corrected copy or its original): the totals count that log instead.</source>
+        <translation>Týž záznam jako %1 (kopie opravená o drift nebo její originál): součty místo něj počítají ten záznam.</translation>
+    </message>
+    <message>
+        <source>Longer than any device can record (a transfer that ran away): never counted.</source>
+        <translation>Delší, než dokáže zaznamenat kterýkoli přístroj (přenos, který se nezastavil): nikdy se nepočítá.</translation>
     </message>
 </context>
 <context>
@@ -3363,6 +3461,18 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
     <message>
         <source>%1 did not answer: %2</source>
         <translation>%1 neodpovídá: %2</translation>
+    </message>
+    <message>
+        <source> (part of %1)</source>
+        <translation> (část %1)</translation>
+    </message>
+    <message>
+        <source> (copy of %1)</source>
+        <translation> (kopie %1)</translation>
+    </message>
+    <message>
+        <source> (not counted: longer than a device can record)</source>
+        <translation> (nezapočteno: delší, než dokáže přístroj zaznamenat)</translation>
     </message>
 </context>
 <context>

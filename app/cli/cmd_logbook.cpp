@@ -37,14 +37,30 @@ const CliSyntax kAdd{"logbook", kUsage, {}, {QT_TRANSLATE_NOOP("VumaCli", "FILE"
 const CliSyntax kRebuild{"logbook", kUsage, {}, {}};
 const CliSyntax kOpen{"logbook", kUsage, {HeightsOption()}, {"ID", QT_TRANSLATE_NOOP("VumaCli", "OUT")}};
 
-// The logbook, built from the archive when it is new; null after telling why it is off.
-std::unique_ptr<Logbook> openLogbook(QTextStream& err) {
-    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder());
+// The logbook, built from the archive when it is new; null after telling why it is off. Reading
+// works on a logbook that cannot be written.
+std::unique_ptr<Logbook> openLogbook(QTextStream& err, LogbookUse use = LogbookUse::Write) {
+    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), DownloadArchiveFolder(), QString(), use);
     if (!opening.notice.isEmpty()) err << "vuma-cli: " << EscapeControlChars(opening.notice) << "\n";
     for (const QString& problem : opening.problems)
         err << "vuma-cli: " << VumaCli::tr("warning: %1").arg(EscapeControlChars(problem)) << "\n";
     if (!opening.book) err << "vuma-cli: " << EscapeControlChars(opening.error) << "\n";
     return std::move(opening.book);
+}
+
+// Why a row is not in the totals: it counts with another (by its ID), or cannot count at all.
+QString countingNote(const LogbookEntry& e) {
+    switch (e.counting) {
+        case LogbookCounting::Counted:
+            break;
+        case LogbookCounting::PartOf:
+            return VumaCli::tr(" (part of %1)").arg(e.countedIn);
+        case LogbookCounting::CopyOf:
+            return VumaCli::tr(" (copy of %1)").arg(e.countedIn);
+        case LogbookCounting::Impossible:
+            return VumaCli::tr(" (not counted: longer than a device can record)");
+    }
+    return QString();
 }
 
 // Columns padded to their widest cell, two blanks apart.
@@ -70,7 +86,7 @@ int runList(const CliArguments& a, QTextStream& out, QTextStream& err) {
     const bool csv = a.has("--csv");
     UnitSystem system = UnitSystem::Metric;
     ParseUnitSystem(a.word("--units", QString()), &system);
-    const std::unique_ptr<Logbook> book = openLogbook(err);
+    const std::unique_ptr<Logbook> book = openLogbook(err, LogbookUse::Read);
     if (!book) return kExitFileOrUsage;
     const QList<LogbookEntry> entries = book->entries(year);
     if (!book->error().isEmpty()) {
@@ -99,7 +115,8 @@ int runList(const CliArguments& a, QTextStream& out, QTextStream& err) {
         const LogbookFigures& f = e.figures;
         rows.append({QString::number(e.id), e.user.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                      EscapeControlChars(e.deviceName.isEmpty() ? e.serial : e.deviceName),
-                     EscapeControlChars(e.name) + (e.incomplete ? VumaCli::tr(" (incomplete)") : QString()),
+                     EscapeControlChars(e.name) + (e.incomplete ? VumaCli::tr(" (incomplete)") : QString()) +
+                         countingNote(e),
                      LogbookDurationText(f.duration_s), LogbookHeightText(f.highest_m, units),
                      LogbookHeightText(f.climb_m, units), LogbookRateText(f.best_climb_ms, units),
                      EscapeControlChars(e.user.site)});
@@ -118,7 +135,7 @@ int runTotals(const CliArguments& a, QTextStream& out, QTextStream& err) {
     const auto climb = [&units](double metres) {
         return HeightText(metres, units, {NumberStyle::Script, Precision::Tenths, UnitShown::None});
     };
-    const std::unique_ptr<Logbook> book = openLogbook(err);
+    const std::unique_ptr<Logbook> book = openLogbook(err, LogbookUse::Read);
     if (!book) return kExitFileOrUsage;
     LogbookTotals totals;
     for (const LogbookEntry& e : book->entries()) totals.add(e);
@@ -170,7 +187,7 @@ int runRebuild(QTextStream& out, QTextStream& err) {
         return kExitFileOrUsage;
     }
     out << VumaCli::tr("%1 logs from %2 archive files and %3 added files")
-               .arg(rebuilt.counts.added)
+               .arg(rebuilt.logs)
                .arg(rebuilt.archiveFiles)
                .arg(rebuilt.files)
         << "\n";
@@ -189,7 +206,7 @@ int runOpen(const CliArguments& a, QTextStream& err) {
     // One log of the logbook: a log file or a CSV of it.
     const std::optional<SaveFormat> format = LogOutputFormat(outPath);
     if (!format || *format == SaveFormat::Xml) return TellFileError(err, outPath, UnsupportedFormatText());
-    const std::unique_ptr<Logbook> book = openLogbook(err);
+    const std::unique_ptr<Logbook> book = openLogbook(err, LogbookUse::Read);
     if (!book) return kExitFileOrUsage;
     const std::optional<LogbookEntry> entry = book->entry(id);
     if (!entry) {

@@ -16,8 +16,10 @@
 #include "common/czechlanguage.h"
 #include "files/logfile.h"
 #include "link/devicelink.h"
+#include "logs/logbookfill.h"
 #include "logs/logbookfixtures.h"
 #include "logs/logbooksource.h"
+#include "logs/logsplit.h"
 #include "mainwindowfixture.h"
 #include "sim/demologs.h"
 #include "sim/simdevice.h"
@@ -244,6 +246,40 @@ TEST_F(LogbookWindowTest, ExportWritesTheRowsShownAndRemoveAsksFirst) {
     window->btnRemoveClick();
     EXPECT_EQ(window->ShownRows(), 2);
     EXPECT_EQ(book->entries().size(), 3);
+}
+
+// The pieces of a split flight are listed, marked and greyed, and the totals count the flight once.
+TEST_F(LogbookWindowTest, PiecesOfAFlightAreListedButTheFlightCountsOnce) {
+    const DownloadResult d = ArchivedDownload(DownloadArchiveFolder(), "20230601-100000-SN7.bin",
+                                              EncodeLogStream(MakeDemoLogs(2)));
+    ASSERT_TRUE(AddDownloadToLogbook(*book, d, QStringLiteral("VUMA demo")).ok());
+    window->Reload();
+    const QString totals = window->TotalsText();
+    const QStringList yearTotals = topLevelTotals();
+    LogFileContent content;
+    for (const LogPiece& piece : SplitLog(d.decoded.logs[0], d.decoded.names[0], {1800, 4500})) {
+        content.logs.append(piece.log);
+        content.names.append(piece.name);
+    }
+    const QString file = home.path() + QStringLiteral("/split.vul");
+    ASSERT_TRUE(SaveLogFile(file, content, false).isEmpty());
+    const LogbookChange added = AddFileToLogbook(*book, file);
+    ASSERT_TRUE(added.ok()) << added.error.toStdString();
+    EXPECT_EQ(added.counts->related, 3);
+    window->Reload();
+
+    EXPECT_EQ(window->TotalsText(), totals);
+    EXPECT_EQ(topLevelTotals(), yearTotals);
+    int pieces = 0;
+    for (int r = 0; r < window->proxy->rowCount(); ++r) {
+        const QModelIndex name = window->proxy->index(r, LogbookModel::Name);
+        if (!name.data().toString().endsWith(QStringLiteral(" (piece)"))) continue;
+        ++pieces;
+        EXPECT_TRUE(name.data(Qt::ForegroundRole).isValid());
+        EXPECT_TRUE(name.data(Qt::ToolTipRole).toString().contains(QStringLiteral("\"") + d.decoded.names[0]))
+            << name.data(Qt::ToolTipRole).toString().toStdString();
+    }
+    EXPECT_EQ(pieces, 3);
 }
 
 // The logbook in the main window, against the device model in virtual time.

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QString>
+#include <ctime>
 #include <vector>
 
 #include "logs/logbook.h"
@@ -65,3 +66,29 @@ inline LogbookSource MadeUpSource(const QString& path, const QDateTime& when, co
     s.logs = logs;
     return s;
 }
+
+/// Runs the code in its scope in a time zone of its own (TZ), then gives the process its own back.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ")) {
+        use(zone);
+    }
+    ~ScopedTimeZone() {
+        if (m_had) {
+            use(m_old);
+        } else {
+            qunsetenv("TZ");
+            tzset();
+        }
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    static void use(const QByteArray& zone) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    bool m_had;
+    QByteArray m_old;
+};

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 #include <algorithm>
+#include <limits>
 
 #include "common/testenv.h"
 #include "files/logfile.h"
@@ -446,4 +448,327 @@ TEST(LogbookCrash, KillInTheMiddleOfAddingLeavesItConsistent) {
                                        {MadeUpEntry(QStringLiteral("after"), 60, 1)}),
                           false));
     EXPECT_EQ(book->entries().size(), 3);
+}
+
+// A rebuild reads the archive outside its transaction; a download another program adds
+// meanwhile stays, with the device's name.
+TEST(Logbook, ARebuildKeepsWhatIsAddedWhileItReadsTheArchive) {
+    TestHome home;
+    for (int i = 1; i <= 4; ++i) {
+        ArchivedDownload(archiveFolder(),
+                         QStringLiteral("2024010%1-080000-SN77.bin").arg(i).toLatin1().constData(),
+                         EncodeLogStream(SmallDeviceLogs(i)));
+    }
+    LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), archiveFolder());
+    ASSERT_TRUE(opening.book) << opening.error.toStdString();
+    ASSERT_EQ(opening.book->entries().size(), 8);
+
+    DownloadResult during;
+    const LogbookRebuild rebuilt =
+        RebuildLogbook(*opening.book, archiveFolder(), QString(), [&during](int done, int total) {
+            EXPECT_LE(done, total);
+            if (done != 2) return;
+            Logbook other(DefaultLogbookPath());
+            ASSERT_EQ(other.open(), Logbook::OpenState::Opened) << other.error().toStdString();
+            during = ArchivedDownload(DownloadArchiveFolder(), "20240301-120000-SN77.bin",
+                                      EncodeLogStream(SmallDeviceLogs(9)));
+            const LogbookChange change = AddDownloadToLogbook(other, during, QStringLiteral("Ridge VUMA"));
+            ASSERT_TRUE(change.ok()) << change.error.toStdString();
+            ASSERT_EQ(change.counts->added, 2);
+        });
+    ASSERT_TRUE(rebuilt.ok) << rebuilt.error.toStdString();
+    ASSERT_FALSE(during.archivePath.isEmpty());
+    for (int pass = 0; pass < 2; ++pass) {
+        const QList<LogbookEntry> entries = opening.book->entries();
+        EXPECT_EQ(entries.size(), 10);
+        int fromDuring = 0;
+        for (const LogbookEntry& e : entries) {
+            if (e.sourcePath != during.archivePath) continue;
+            ++fromDuring;
+            EXPECT_EQ(e.deviceName, QStringLiteral("Ridge VUMA"));
+        }
+        EXPECT_EQ(fromDuring, 2);
+        // The next rebuild reads that download too, and keeps its name.
+        ASSERT_TRUE(RebuildLogbook(*opening.book, archiveFolder()).ok);
+    }
+}
+
+// "logbook open 4" opens the same log before and after a rebuild.
+TEST(Logbook, ARebuildKeepsEveryEntrysIdAndDeviceName) {
+    TestHome home;
+    auto book = openBook();
+    const DownloadResult d1 =
+        ArchivedDownload(archiveFolder(), "20230801-101500-SN77.bin", EncodeLogStream(SmallDeviceLogs(1)));
+    const DownloadResult d2 =
+        ArchivedDownload(archiveFolder(), "20240102-080000-SN78.bin", EncodeLogStream(SmallDeviceLogs(2)));
+    ASSERT_TRUE(AddDownloadToLogbook(*book, d2, QStringLiteral("Second")).ok());
+    ASSERT_TRUE(AddDownloadToLogbook(*book, d1, QStringLiteral("First")).ok());
+    LogFileContent content;
+    content.logs = DecodeDownload(EncodeLogStream(SmallDeviceLogs(3))).logs.mid(0, 1);
+    content.names = {QStringLiteral("From a friend")};
+    const QString file = home.path() + QStringLiteral("/friend.vul");
+    ASSERT_TRUE(SaveLogFile(file, content, false).isEmpty());
+    ASSERT_TRUE(AddFileToLogbook(*book, file).ok());
+
+    QHash<QByteArray, std::pair<qint64, QString>> before;
+    for (const LogbookEntry& e : book->entries()) before.insert(e.fingerprint, {e.id, e.deviceName});
+    ASSERT_EQ(before.size(), 5);
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        const LogbookRebuild rebuilt = RebuildLogbook(*book, archiveFolder());
+        ASSERT_TRUE(rebuilt.ok) << rebuilt.error.toStdString();
+        EXPECT_EQ(rebuilt.logs, 5);
+        const QList<LogbookEntry> after = book->entries();
+        ASSERT_EQ(after.size(), 5);
+        for (const LogbookEntry& e : after) {
+            ASSERT_TRUE(before.contains(e.fingerprint));
+            EXPECT_EQ(e.id, before.value(e.fingerprint).first) << e.name.toStdString();
+            EXPECT_EQ(e.deviceName, before.value(e.fingerprint).second) << e.name.toStdString();
+            const LogbookLog read = LoadLogbookLog(*book->entry(e.id));
+            ASSERT_TRUE(read.ok()) << read.error.toStdString();
+            EXPECT_EQ(LogFingerprint(read.log), e.fingerprint);
+        }
+    }
+}
+
+// A download killed after its archive file was written and before the logbook took it.
+TEST(Logbook, ADownloadTheLogbookMissedJoinsItAtTheNextOpening) {
+    TestHome home;
+    ArchivedDownload(archiveFolder(), "20240101-080000-SN4242.bin", EncodeLogStream(SmallDeviceLogs(1)));
+    ASSERT_EQ(OpenLogbook(DefaultLogbookPath(), archiveFolder()).book->entries().size(), 2);
+    const DownloadResult missed =
+        ArchivedDownload(archiveFolder(), "20240525-140300-SN4242.bin", EncodeLogStream(SmallDeviceLogs(2)));
+    for (int opening = 0; opening < 2; ++opening) {
+        const LogbookOpening opened = OpenLogbook(DefaultLogbookPath(), archiveFolder());
+        ASSERT_TRUE(opened.book) << opened.error.toStdString();
+        EXPECT_TRUE(opened.problems.isEmpty()) << opened.problems.join(';').toStdString();
+        const QList<LogbookEntry> entries = opened.book->entries();
+        EXPECT_EQ(entries.size(), 4);
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [&](const LogbookEntry& e) { return e.sourcePath == missed.archivePath; }),
+                  2);
+    }
+    // A download about to be added is left to its own add, which then tells it as added.
+    const DownloadResult next =
+        ArchivedDownload(archiveFolder(), "20240601-100000-SN4242.bin", EncodeLogStream(SmallDeviceLogs(3)));
+    EXPECT_EQ(AddDownloadToDefaultLogbook(next, QStringLiteral("Ridge")),
+              QStringList{QStringLiteral("logbook: 2 logs added.")});
+}
+
+TEST(Logbook, ADamagedLogbookFoundInTheSameSecondAsAnotherTakesAFreeName) {
+    TestHome home;
+    ArchivedDownload(archiveFolder(), "20240525-140300-SN1.bin", EncodeLogStream(SmallDeviceLogs()));
+    const QString path = DefaultLogbookPath();
+    ForceFolder(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(SaveStringToFile(path, QByteArray(5000, 'x')));
+    // Damaged logbooks moved aside just before, in this second and the next ones.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int s = 0; s < 5; ++s) {
+        taken << path + QStringLiteral(".damaged-") +
+                     now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        ASSERT_TRUE(SaveStringToFile(taken.last(), "found before"));
+    }
+    LogbookOpening opening = OpenLogbook(path, archiveFolder());
+    ASSERT_TRUE(opening.book) << opening.error.toStdString();
+    const QString aside = opening.book->movedAsidePath();
+    EXPECT_TRUE(aside.startsWith(path + QStringLiteral(".damaged-"))) << aside.toStdString();
+    EXPECT_FALSE(taken.contains(aside));
+    EXPECT_EQ(LoadStringFromFile(aside).value_or(QByteArray()), QByteArray(5000, 'x'));
+    for (const QString& t : taken) EXPECT_EQ(LoadStringFromFile(t).value_or(QByteArray()), "found before");
+    EXPECT_EQ(opening.book->entries().size(), 2);
+}
+
+// A device that kept sending (vuma-sim --fault endless): its last log runs past any memory.
+TEST(Logbook, LogsLongerThanADeviceRecordsNeverCount) {
+    TestHome home;
+    std::vector<DeviceLog> logs = SmallDeviceLogs();
+    logs.pop_back();
+    DeviceLog runaway;
+    runaway.periodMs = 5000;
+    for (qint64 i = 0; i < kDeviceMaxLogSamples + 1000; ++i)
+        runaway.samples.push_back({95000 + qint32(i % 2), 0});
+    logs.push_back(runaway);
+    QByteArray stream = EncodeLogStream(logs);
+    stream.chop(4);  // no end marker ever came
+    const DownloadResult d = ArchivedDownload(archiveFolder(), "20240525-140300-SN1.bin", stream);
+    auto book = openBook();
+    const LogbookChange change = AddDownloadToLogbook(*book, d, QString());
+    ASSERT_TRUE(change.ok()) << change.error.toStdString();
+    EXPECT_EQ(change.counts->added, 2);
+    EXPECT_EQ(change.counts->tooLong, 1);
+    EXPECT_TRUE(
+        LogbookChangeText(*change.counts).contains(QStringLiteral("1 left out (longer than a device")));
+
+    // A row edited by hand to an impossible duration is listed, never counted.
+    QList<LogbookEntry> entries = book->entries();
+    ASSERT_EQ(entries.size(), 2);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        db.setDatabaseName(DefaultLogbookPath());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(
+            QStringLiteral("UPDATE logs SET duration_s = 1e308 WHERE id = %1").arg(entries[0].id)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+    entries = book->entries();
+    LogbookTotals totals;
+    for (const LogbookEntry& e : entries) totals.add(e);
+    EXPECT_EQ(entries[0].counting, LogbookCounting::Impossible);
+    EXPECT_EQ(totals.all().logs, 1);
+    EXPECT_DOUBLE_EQ(totals.all().seconds, entries[1].figures.duration_s);
+
+    // Whatever a row says, its duration reads as a duration, or as no figure at all ("--", the
+    // durations' one formatter) where no log lasts that long.
+    const struct {
+        double seconds;
+        const char* text;
+    } durations[] = {{1e308, "--"},
+                     {std::numeric_limits<double>::infinity(), "--"},
+                     {std::numeric_limits<double>::quiet_NaN(), "--"},
+                     {-5, "0:00:00"},
+                     {kDeviceMaxLogSeconds, "2386:02:18"}};
+    for (const auto& c : durations)
+        EXPECT_EQ(LogbookDurationText(c.seconds), QLatin1String(c.text)) << c.seconds;
+}
+
+// Archive names hold local wall-clock times; the logbook keeps moments and shows them in the
+// zone the program runs in.
+TEST(LogbookDates, AnArchiveNameInTheHourADstChangeSkipsKeepsItsDateAndSerial) {
+    const ScopedTimeZone prague("Europe/Prague");
+    QDateTime when;
+    QString serial;
+    ASSERT_TRUE(ParseArchiveName(QStringLiteral("20240331-023000-SN4242.bin"), &when, &serial));
+    EXPECT_EQ(serial, QStringLiteral("4242"));
+    // The clock said 02:30 before it was put forward: 01:30 UTC.
+    EXPECT_EQ(when, QDateTime(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC));
+
+    TestHome home;
+    ArchivedDownload(archiveFolder(), "20240331-023000-SN4242.bin", EncodeLogStream(SmallDeviceLogs()));
+    const LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), archiveFolder());
+    ASSERT_TRUE(opening.book);
+    const QList<LogbookEntry> entries = opening.book->entries();
+    ASSERT_EQ(entries.size(), 2);
+    for (const LogbookEntry& e : entries) {
+        EXPECT_EQ(e.serial, QStringLiteral("4242"));
+        EXPECT_EQ(e.user.date, when);
+    }
+}
+
+TEST(LogbookDates, EntriesKeepTheirMomentInAnyZoneAndThroughARebuild) {
+    TestHome home;
+    auto zone = std::make_unique<ScopedTimeZone>("Europe/Prague");
+    ArchivedDownload(archiveFolder(), "20240701-090000-SN7.bin", EncodeLogStream(SmallDeviceLogs(1)));
+    LogFileContent content;
+    content.logs = DecodeDownload(EncodeLogStream(SmallDeviceLogs(2))).logs.mid(0, 1);
+    content.names = {QStringLiteral("Friend")};
+    const QString file = home.path() + QStringLiteral("/friend.vul");
+    ASSERT_TRUE(SaveLogFile(file, content, false).isEmpty());
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2024, 7, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    }
+    {
+        LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), archiveFolder());
+        ASSERT_TRUE(opening.book);
+        ASSERT_TRUE(AddFileToLogbook(*opening.book, file).ok());
+    }
+    // 09:00 and 12:00 in Prague's summer.
+    const QDateTime downloaded(QDate(2024, 7, 1), QTime(7, 0), Qt::UTC);
+    const QDateTime saved(QDate(2024, 7, 1), QTime(10, 0), Qt::UTC);
+    const auto moments = [&] {
+        LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), archiveFolder());
+        QMap<QString, QDateTime> out;
+        for (const LogbookEntry& e : opening.book->entries()) out.insert(e.name, e.user.date);
+        return out;
+    };
+    const QMap<QString, QDateTime> expected = {{QStringLiteral("Log 1"), downloaded},
+                                               {QStringLiteral("Log 2"), downloaded},
+                                               {QStringLiteral("Friend"), saved}};
+    EXPECT_EQ(moments(), expected);
+
+    zone.reset();  // the zone of the process back before the next one
+    zone = std::make_unique<ScopedTimeZone>("America/New_York");
+    EXPECT_EQ(moments(), expected);
+    EXPECT_EQ(moments().value(QStringLiteral("Friend")).time(), QTime(6, 0));  // shown in local time
+    {
+        LogbookOpening opening = OpenLogbook(DefaultLogbookPath(), archiveFolder());
+        ASSERT_TRUE(RebuildLogbook(*opening.book, archiveFolder()).ok);
+        EXPECT_EQ(opening.book->entries(2024).size(), 3);
+    }
+    EXPECT_EQ(moments(), expected);
+}
+
+// Schema 3 takes fingerprints over centimetres: an older logbook's rows are found again in their
+// sources by the old ones and keep their ids, the user's fields and the removals.
+TEST(Logbook, ALogbookOfSchema2IsRebuiltKeepingItsRowsEditsAndRemovals) {
+    const ScopedTimeZone prague("Europe/Prague");
+    TestHome home;
+    const DownloadResult d =
+        ArchivedDownload(archiveFolder(), "20240525-140300-SN4242.bin", EncodeLogStream(SmallDeviceLogs()));
+    const QString path = DefaultLogbookPath();
+    ForceFolder(QFileInfo(path).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (
+            const char* sql : {
+                "CREATE TABLE sources (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, path TEXT NOT NULL,"
+                " date TEXT NOT NULL, serial TEXT NOT NULL DEFAULT '', UNIQUE (kind, path))",
+                "CREATE TABLE logs (id INTEGER PRIMARY KEY, source_id INTEGER NOT NULL REFERENCES sources(id)"
+                " ON DELETE CASCADE, source_index INTEGER NOT NULL, fingerprint BLOB NOT NULL UNIQUE,"
+                " device_name TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', date TEXT NOT NULL,"
+                " date_edited INTEGER NOT NULL DEFAULT 0, site TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL"
+                " DEFAULT '', samples INTEGER NOT NULL, period_ms INTEGER NOT NULL, duration_s REAL NOT NULL,"
+                " lowest_m REAL NOT NULL, highest_m REAL NOT NULL, climb_m REAL NOT NULL, descent_m REAL NOT "
+                "NULL, best_climb_ms REAL NOT NULL, worst_sink_ms REAL NOT NULL, auto_stops INTEGER NOT "
+                "NULL)",
+                "CREATE INDEX logs_source ON logs (source_id)",
+                "ALTER TABLE logs ADD COLUMN incomplete INTEGER NOT NULL DEFAULT 0",
+                "CREATE TABLE removed (fingerprint BLOB PRIMARY KEY) WITHOUT ROWID",
+                "CREATE INDEX logs_date ON logs (date)",
+                "PRAGMA application_id=1448430913",
+                "PRAGMA user_version=2",
+            }) {
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        }
+        q.prepare(QStringLiteral("INSERT INTO sources VALUES (3, 0, ?, '2024-05-25 14:03:00', '4242')"));
+        q.addBindValue(d.archivePath);
+        ASSERT_TRUE(q.exec());
+        q.prepare(
+            QStringLiteral("INSERT INTO logs VALUES (17, 3, 0, ?, 'Ridge', 'Log 1', '2024-05-25 14:03:00', 0,"
+                           " 'Bassano', 'first flight', 10, 1000, 9, 0, 12, 12, 12, 1, -1, 0, 0)"));
+        q.addBindValue(LegacyLogFingerprint(d.decoded.logs[0]));
+        ASSERT_TRUE(q.exec());
+        q.prepare(QStringLiteral("INSERT INTO removed VALUES (?)"));
+        q.addBindValue(LegacyLogFingerprint(d.decoded.logs[1]));
+        ASSERT_TRUE(q.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+
+    LogbookOpening opening = OpenLogbook(path, archiveFolder());
+    ASSERT_TRUE(opening.book) << opening.error.toStdString();
+    EXPECT_TRUE(opening.problems.isEmpty()) << opening.problems.join(';').toStdString();
+    Logbook& book = *opening.book;
+    EXPECT_EQ(book.schemaVersion(), kLogbookSchemaVersion);
+    EXPECT_FALSE(book.needsRebuild());
+    const QList<LogbookEntry> entries = book.entries();
+    ASSERT_EQ(entries.size(), 1);  // the removed log stays out
+    EXPECT_EQ(entries[0].id, 17);
+    EXPECT_EQ(entries[0].fingerprint, LogFingerprint(d.decoded.logs[0]));
+    EXPECT_EQ(entries[0].user.site, QStringLiteral("Bassano"));
+    EXPECT_EQ(entries[0].deviceName, QStringLiteral("Ridge"));
+    EXPECT_EQ(entries[0].user.date, QDateTime(QDate(2024, 5, 25), QTime(12, 3), Qt::UTC));
+    EXPECT_DOUBLE_EQ(entries[0].figures.climb_m,
+                     LogbookEntryFor(d.decoded.logs[0], QString(), 0).figures.climb_m);
+    const LogbookChange again = AddDownloadToLogbook(book, d, QString());
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.counts->removed, 1);
+    EXPECT_EQ(again.counts->known, 1);
+    EXPECT_EQ(book.integrityCheck(), QStringLiteral("ok"));
 }

@@ -1,7 +1,12 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
 #include "common/programs.h"
@@ -221,4 +226,135 @@ TEST(LogbookCli, DownloadsJoinTheLogbookOnce) {
         EXPECT_EQ(e.deviceName, QStringLiteral("VUMA demo"));
         EXPECT_EQ(e.serial, QStringLiteral("10001"));
     }
+}
+
+namespace {
+
+// Hands the folder tree to the unprivileged user the programs run as (when the tests run as
+// root), so that only the file modes the test sets keep it from writing.
+void handTo(const QStringList& asUser, const QString& folder) {
+    if (asUser.isEmpty()) return;
+    const passwd* user = ::getpwnam("nobody");
+    const group* users = ::getgrnam("nogroup");
+    ASSERT_TRUE(user && users);
+    QStringList paths{folder};
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    for (const QString& p : paths)
+        ASSERT_EQ(::chown(QFile::encodeName(p).constData(), user->pw_uid, users->gr_gid), 0);
+}
+
+CliResult logbookAs(const QStringList& asUser, const QStringList& args) {
+    if (asUser.isEmpty()) return logbook(args);
+    QProcess p;
+    p.start(asUser.first(), asUser.mid(1) + QStringList{CliProgram(), QStringLiteral("logbook")} + args);
+    CliResult r;
+    if (!p.waitForFinished(20000)) return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+}  // namespace
+
+// A logbook that cannot be written (its mode, a read-only medium) is read as it is; a change
+// says why, and no file is left beside it to keep it broken once it can be written again.
+TEST(LogbookCli, AReadOnlyLogbookIsReadAndAChangeSaysWhyLeavingNothingBehind) {
+    TestHome home;
+    ArchivedDownload(DownloadArchiveFolder(), "20230704-181500-SN12.bin",
+                     EncodeLogStream(SmallDeviceLogs(1)));
+    ASSERT_EQ(logbook({QStringLiteral("list")}).code, 0);
+    const QString friendFile = saveSmallFile(home.path() + QStringLiteral("/friend.vul"), 3);
+    const QString path = DefaultLogbookPath();
+    const QStringList asUser = UnprivilegedCommandPrefix();
+    handTo(asUser, home.path());
+    ASSERT_TRUE(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto leftBehind = [&path] {
+        return QFileInfo::exists(path + QStringLiteral("-wal")) ||
+               QFileInfo::exists(path + QStringLiteral("-shm"));
+    };
+
+    const CliResult list = logbookAs(asUser, {QStringLiteral("list")});
+    EXPECT_EQ(list.code, 0) << list.err.toStdString();
+    EXPECT_EQ(lines(list.out).size(), 3) << list.out.toStdString();
+    const CliResult totals = logbookAs(asUser, {QStringLiteral("totals")});
+    EXPECT_EQ(totals.code, 0) << totals.err.toStdString();
+    EXPECT_TRUE(totals.out.startsWith(QStringLiteral("logs\t2\n"))) << totals.out.toStdString();
+    for (const QStringList& change :
+         QList<QStringList>{{QStringLiteral("add"), friendFile}, {QStringLiteral("rebuild")}}) {
+        const CliResult r = logbookAs(asUser, change);
+        EXPECT_EQ(r.code, 2) << change.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("read-only"))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(leftBehind());
+
+    // Writable again, it works as before.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    const CliResult add = logbookAs(asUser, {QStringLiteral("add"), friendFile});
+    EXPECT_EQ(add.code, 0) << add.err.toStdString();
+    EXPECT_EQ(lines(logbookAs(asUser, {QStringLiteral("list")}).out).size(), 5);
+    EXPECT_FALSE(leftBehind());
+}
+
+namespace {
+
+// A file system of a few blocks mounted on a folder for the test's lifetime (root only).
+class TinyDisk {
+public:
+    explicit TinyDisk(const QString& folder) : m_folder(folder) {
+        QDir().mkpath(folder);
+        m_mounted = ::geteuid() == 0 && QProcess::execute(QStringLiteral("mount"),
+                                                          {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                           QStringLiteral("-o"), QStringLiteral("size=256k"),
+                                                           QStringLiteral("tmpfs"), folder}) == 0;
+    }
+    ~TinyDisk() {
+        if (m_mounted) QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+    /// Takes every block that is left.
+    void fill() const {
+        QFile filler(m_folder + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly)) return;
+        const QByteArray block(4096, '\0');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+}  // namespace
+
+TEST(LogbookCli, ALogbookOnAFullDiskIsReadAndAChangeSaysWhyLeavingNothingBehind) {
+    TestHome home;
+    const TinyDisk disk(home.path() + QStringLiteral("/data"));
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    ArchivedDownload(DownloadArchiveFolder(), "20230704-181500-SN12.bin", EncodeLogStream(SmallDeviceLogs(1)));
+    ASSERT_EQ(logbook({QStringLiteral("list")}).code, 0);
+    const QString friendFile = saveSmallFile(home.path() + QStringLiteral("/friend.vul"), 3);
+    disk.fill();
+
+    const CliResult list = logbook({QStringLiteral("list")});
+    EXPECT_EQ(list.code, 0) << list.err.toStdString();
+    EXPECT_EQ(lines(list.out).size(), 3) << list.out.toStdString();
+    const CliResult totals = logbook({QStringLiteral("totals")});
+    EXPECT_EQ(totals.code, 0) << totals.err.toStdString();
+    EXPECT_TRUE(totals.out.startsWith(QStringLiteral("logs\t2\n"))) << totals.out.toStdString();
+    const CliResult add = logbook({QStringLiteral("add"), friendFile});
+    EXPECT_EQ(add.code, 2);
+    EXPECT_TRUE(add.err.contains(QStringLiteral("the disk is full"))) << add.err.toStdString();
+    const QString path = DefaultLogbookPath();
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-shm")));
+
+    ASSERT_TRUE(QFile::remove(home.path() + QStringLiteral("/data/filler")));
+    EXPECT_EQ(logbook({QStringLiteral("add"), friendFile}).code, 0);
+    EXPECT_EQ(lines(logbook({QStringLiteral("list")}).out).size(), 5);
 }

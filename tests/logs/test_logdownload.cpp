@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "common/testenv.h"
 #include "link/linktestsupport.h"
@@ -321,3 +325,35 @@ TEST(DecodeDownload, SurroundingBytesDoNotChangeTheLogs) {
 }
 
 }  // namespace
+
+// Downloads of several programs in the same second never replace each other's archive file.
+TEST(DownloadArchive, DownloadsInTheSameSecondEachKeepTheirOwnFile) {
+    TestHome home;
+    const QString folder = home.path() + QStringLiteral("/archive/");
+    constexpr int kPrograms = 6;
+    constexpr int kRounds = 20;
+    QSet<QByteArray> written;
+    for (int round = 0; round < kRounds; ++round) {
+        std::atomic<bool> go{false};
+        std::vector<std::thread> programs;
+        for (int p = 0; p < kPrograms; ++p) {
+            const QByteArray bytes = QByteArray::number(round * 100 + p).repeated(100);
+            written.insert(bytes);
+            programs.emplace_back([&go, &folder, bytes] {
+                while (!go) std::this_thread::yield();
+                QString error;
+                EXPECT_FALSE(
+                    ArchiveDownload(folder, QStringLiteral("20240525-140300-SN4242.bin"), bytes, &error)
+                        .isEmpty())
+                    << error.toStdString();
+            });
+        }
+        go = true;
+        for (std::thread& t : programs) t.join();
+    }
+    QSet<QByteArray> archived;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        archived.insert(LoadStringFromFile(folder + name).value_or(QByteArray()));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), kPrograms * kRounds);
+    EXPECT_EQ(archived, written);
+}
