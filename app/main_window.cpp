@@ -225,6 +225,7 @@ void TfrmMain::SelectPort(const QString& name) {
 void TfrmMain::RebuildRecentMenu() {
     for (QAction* a : m_recentActions) {
         pmOpenFile->removeAction(a);
+        miRecent->removeAction(a);
         a->deleteLater();
     }
     m_recentActions.clear();
@@ -240,6 +241,8 @@ void TfrmMain::RebuildRecentMenu() {
         });
         m_recentActions << a;
     }
+    miRecent->addActions(m_recentActions);
+    miRecent->setEnabled(!m_recentActions.isEmpty());
 }
 
 void TfrmMain::ShowRecentFilesMenu(const QPoint& at) {
@@ -463,6 +466,17 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         QDesktopServices::openUrl(QUrl(MakerSiteAddress()));
     } else if (watched == Label8 && event->type() == QEvent::MouseButtonRelease) {
         Label8Click();
+    } else if (watched == edNotes && event->type() == QEvent::ShortcutOverride) {
+        // The notes editor would take Ctrl+Z and Ctrl+Y for its own (switched-off) history: they
+        // are the window's undo and redo, which typing in the notes is a step of.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* a : {miUndo, miRedo}) {
+            if (a->shortcuts().contains(pressed)) {
+                event->ignore();
+                return true;
+            }
+        }
     } else if (watched == edCommand && event->type() == QEvent::KeyPress) {
         if (edCommandKeyDown(static_cast<QKeyEvent*>(event))) return true;
     } else if (watched == edTerminal && event->type() == QEvent::KeyPress && edCommand->isEnabled()) {

@@ -189,6 +189,10 @@ public:
 
     // Controls, named as the program names them (objectName is the same text).
     QMenu* miFile = nullptr;
+    QMenu* miRecent = nullptr;  // File, Open recent
+    QMenu* miEdit = nullptr;
+    QAction* miUndo = nullptr;
+    QAction* miRedo = nullptr;
     QMenu* miAction = nullptr;
     QMenu* miDevice = nullptr;
     QMenu* miLog = nullptr;

@@ -86,6 +86,8 @@ void TfrmMain::buildMenus() {
     miFile = named(bar->addMenu(tr("&File")), "miFile");
     miOpen = addItem(miFile, "miOpen", tr("&Open ..."), ":/icons/open.svg");
     Appendfile2 = addItem(miFile, "Appendfile2", tr("A&ppend ..."));
+    // The recent files, as the Open button's drop-down lists them.
+    miRecent = named(miFile->addMenu(tr("Open &recent")), "miRecent");
     miSave = addItem(miFile, "miSave", tr("&Save"), ":/icons/save.svg");
     miSaveAs = addItem(miFile, "miSaveAs", tr("Save &as ..."), ":/icons/save_as.svg");
     miFile->addSeparator();
@@ -96,6 +98,15 @@ void TfrmMain::buildMenus() {
     miFile->addSeparator();
     Close1 = addItem(miFile, "Close1", tr("&Close"));
     miQuit = addItem(miFile, "miQuit", tr("&Quit"));
+
+    // Undo and redo the edits of the log list, named after the edit ("Undo Rename Log 1").
+    miEdit = named(bar->addMenu(tr("&Edit")), "miEdit");
+    miUndo = Document.history().createUndoAction(miEdit, tr("&Undo"));
+    miUndo->setObjectName(QStringLiteral("miUndo"));
+    miRedo = Document.history().createRedoAction(miEdit, tr("&Redo"));
+    miRedo->setObjectName(QStringLiteral("miRedo"));
+    miEdit->addAction(miUndo);
+    miEdit->addAction(miRedo);
 
     miAction = named(bar->addMenu(tr("&Action")), "miAction");
     miRead = addItem(miAction, "miRead", tr("&Read logs"), ":/icons/read_logs.svg");
@@ -175,6 +186,13 @@ void TfrmMain::assignMenuKeys() {
     ChartHelp1->setShortcuts(standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     miSettings->setShortcuts(standard(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     miRead->setShortcut(QKeySequence(Qt::Key_F5));
+    miUndo->setShortcuts(standard(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    // Both keys people know for redo, whatever the platform's own is.
+    QList<QKeySequence> redo = standard(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo.contains(key)) redo << key;
+    miRedo->setShortcuts(redo);
     Savecurrentgraphs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
@@ -337,6 +355,9 @@ void TfrmMain::buildPages() {
     courier.setStyleHint(QFont::TypeWriter);
     edNotes->setFont(courier);
     edNotes->setTabChangesFocus(false);  // tabs are typed into the notes
+    // Typing is a step of the document's history: Ctrl+Z there is the window's undo too.
+    edNotes->setUndoRedoEnabled(false);
+    edNotes->installEventFilter(this);
     notesLayout->addWidget(edNotes);
 
     buildTerminalPage(terminal);

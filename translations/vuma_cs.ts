@@ -2715,6 +2715,22 @@ a otevřete jej (karta Terminál).</translation>
         <source>Replace characters</source>
         <translation>Nahradit znaky</translation>
     </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Otevřít &amp;poslední</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Úp&amp;ravy</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMessage</name>
