@@ -44,11 +44,16 @@ QString writeFlights(const QTemporaryDir& dir) {
 const QString kClimbFigures = QStringLiteral(
     "samples\t14\nperiod_ms\t1000\nduration_s\t13\nmin_alt_m\t0.00\nmax_alt_m\t25.00\ngain_m\t25.00\n"
     "start_alt_m\t0.00\nend_alt_m\t5.00\nclimb_m\t25.00\ndescent_m\t20.00\nmax_climb_ms\t5.00\n"
-    "max_sink_ms\t-2.00\nclimbing_s\t6\nsinking_s\t2\nautostops\t2\n");
+    "max_sink_ms\t-2.00\nclimbing_s\t6\nsinking_s\t2\nautostops\t2\n"
+    // Far too short for a flight; rising 25 m in 5 s and falling 20 m in 2 s after the auto stop.
+    "kind\tground\nflights\t0\ntakeoff_s\t--\nlanding_s\t--\nairtime_s\t0\nclimbs\t0\n"
+    "best_climb_gain_m\t0.00\nascent_m_per_h\t18000.00\ndescent_m_per_h\t36000.00\n");
 const QString kShortFigures = QStringLiteral(
     "samples\t3\nperiod_ms\t200\nduration_s\t0.4\nmin_alt_m\t0.00\nmax_alt_m\t0.75\ngain_m\t0.75\n"
     "start_alt_m\t0.50\nend_alt_m\t0.00\nclimb_m\t0.00\ndescent_m\t0.00\nmax_climb_ms\t0.00\n"
-    "max_sink_ms\t0.00\nclimbing_s\t0\nsinking_s\t0\nautostops\t0\n");
+    "max_sink_ms\t0.00\nclimbing_s\t0\nsinking_s\t0\nautostops\t0\n"
+    "kind\tground\nflights\t0\ntakeoff_s\t--\nlanding_s\t--\nairtime_s\t0\nclimbs\t0\n"
+    "best_climb_gain_m\t0.00\nascent_m_per_h\t--\ndescent_m_per_h\t--\n");
 
 }  // namespace
 
@@ -99,6 +104,8 @@ TEST(CliStats, ImperialUnitsRenameAndConvertTheHeightsAndRates) {
                   "samples\t14\nperiod_ms\t1000\nduration_s\t13\nmin_alt_ft\t0.0\nmax_alt_ft\t82.0\n"
                   "gain_ft\t82.0\nstart_alt_ft\t0.0\nend_alt_ft\t16.4\nclimb_ft\t82.0\ndescent_ft\t65.6\n"
                   "max_climb_fpm\t984\nmax_sink_fpm\t-394\nclimbing_s\t6\nsinking_s\t2\nautostops\t2\n"
+                  "kind\tground\nflights\t0\ntakeoff_s\t--\nlanding_s\t--\nairtime_s\t0\nclimbs\t0\n"
+                  "best_climb_gain_ft\t0.0\nascent_ft_per_h\t59055.1\ndescent_ft_per_h\t118110.2\n"
                   "bin\t-400\t1\nbin\t-300\t0\nbin\t-200\t1\nbin\t-100\t0\nbin\t0\t1\nbin\t100\t0\n"
                   "bin\t200\t1\nbin\t300\t0\nbin\t400\t1\nbin\t500\t0\nbin\t600\t1\nbin\t700\t0\n"
                   "bin\t800\t2\nbin\t900\t0\nbin\t1000\t1\n"));
