@@ -527,6 +527,17 @@ TEST(FlightPhases, FiguresOfSeveralFlights) {
     EXPECT_LE(double(ascents[0].lastSample) * 2, 2400);
 }
 
+// At long periods a sample is a long time: take-off and landing are the samples nearer to where
+// the curve leaves and meets the ground's level, not the last and first samples on it.
+TEST(FlightPhases, AtLongPeriodsTheNearerSampleTakesOffAndLands) {
+    // Off at 1015 s, down at 1.5 m/s, landed at 2195 s; samples every 30 s.
+    const TMeas log = drawnLog(30000, 0.02, {{0, 2000}, {1015, 2000}, {2195, 230}, {3000, 230}});
+    const FlightPhases p = DetectFlightPhases(log);
+    ASSERT_EQ(p.flights, 1);
+    EXPECT_EQ(p.firstTakeoff * 30, 1020);  // 7.5 m down at 1020 s; on the ground at 990 s
+    EXPECT_EQ(p.lastLanding * 30, 2190);   // 7.5 m up at 2190 s; on the ground at 2220 s
+}
+
 // The device paused (its auto stop): the samples on both sides are not continuous in time, so
 // no flight reaches across, whatever the curve does around it.
 TEST(FlightPhases, AnAutoStopIsAPauseNeverPartOfAFlight) {
