@@ -13,14 +13,17 @@
 //     run falls into moving stretches.
 //  4. A moving stretch is a flight when it shows what no walker, rider or cable car shows:
 //     a glide, a descent of kGlideSinkMs or more held for kGlideS; or a thermal, a climb of
-//     kThermalClimbMs held for kThermalS, together with a descent of kFlightDescentMs held for
-//     kThermalS (or the log ends before it could come down). A stretch that only climbs (a cable car, a
-//     chairlift, a car up a pass) is ground, however fast; so is one that only falls, faster than kLiftSinkMs
-//     (a cable car going down: no glider sinks like that from take-off to landing).
+//     kThermalClimbMs held for kThermalS together with a descent of kFlightDescentMs held for
+//     kThermalS (or the log ending before it could come down: memory full in a climb). A
+//     stretch that only climbs (a cable car, a chairlift, a car up a pass) is ground, however
+//     fast; so is one that only falls faster than kLiftSinkMs (a cable car going down).
 //  5. Take-off is the last sample still at the rest's level (within kTouchM) before the curve
-//     leaves it for good; landing the first sample back at the level of the rest that follows.
-//     A flight at the start or the end of a run takes off at its first sample or lands at its
-//     last when the curve is already moving there (switched on late, memory full).
+//     leaves it for good, landing the first sample back at the level of the rest after it; of
+//     that sample and its neighbour in the air, the one nearer to where the curve meets the
+//     level (a sample is a long time at long periods). A flight at the start or the end of a
+//     run has no rest there: the level is that of its first (last) samples, kEdgeTouchM close,
+//     so a log switched on late or cut by a full memory takes off at its start or lands at its
+//     end unless the logger stood still there.
 //  6. Climbs of a flight: rising legs of a zig-zag with kClimbTurnM turns over the smoothed
 //     altitude that gain kClimbMinGainM at kClimbMinRateMs or more. Ascents and descents of the
 //     ground: the flight summary's zig-zag (turns under 3 m ignored) over the altitude itself.
