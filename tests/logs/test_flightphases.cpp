@@ -408,7 +408,7 @@ std::string flightsText(const std::vector<std::pair<double, double>>& flights) {
 TEST(FlightPhasesAccuracy, TableOfTrueTakeoffsAndLandings) {
     const std::vector<TableCase> cases = tableCases();
     int wrong = 0;
-    std::printf("%-52s %-17s %-24s %-24s %s\n", "case", "preset", "true (s)", "detected (s)", "error (s)");
+    std::printf("%-52s %-17s %-33s %-33s %s\n", "case", "preset", "true (s)", "detected (s)", "error (s)");
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.name + ", " + c.preset);
         const FlightPhases p = DetectFlightPhases(c.log);
@@ -432,7 +432,7 @@ TEST(FlightPhasesAccuracy, TableOfTrueTakeoffsAndLandings) {
         const std::string errorText = detected.size() != truth.size() ? "flights differ"
                                       : truth.empty()                 ? "-"
                                                                       : std::to_string(std::lround(error));
-        std::printf("%-52s %-17s %-24s %-24s %s%s\n", c.name.c_str(), c.preset.c_str(),
+        std::printf("%-52s %-17s %-33s %-33s %s%s\n", c.name.c_str(), c.preset.c_str(),
                     flightsText(truth).c_str(), flightsText(detected).c_str(), errorText.c_str(),
                     right ? "" : "  WRONG");
     }
