@@ -2958,18 +2958,6 @@ Neúspěšný krok: %1</translation>
                                  .png .gif .jpg .bmp .wmf .emf .svg .pdf; imperial: ft, ft/min</translation>
     </message>
     <message>
-        <source>stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
-                                 flight summary of each log: duration, altitudes, climb,
-                                 descent, best climb, worst sink (key&lt;TAB&gt;value lines);
-                                 imperial keys end in _ft and _fpm (bins of 100 ft/min),
-                                 the hysteresis M is in metres</source>
-        <translation>stats SOUBOR [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
-                                 souhrn letu každého záznamu: trvání, výšky, stoupání,
-                                 klesání, nejlepší stoupání, nejhorší klesání (řádky
-                                 klíč&lt;TAB&gt;hodnota); klíče pro imperial končí na _ft a _fpm
-                                 (třídy po 100 ft/min), hystereze M je v metrech</translation>
-    </message>
-    <message>
         <source>update-check [--timeout MS]    ask the maker&apos;s site for newer builds (VUMA_SITE replaces
                                  the address); prints version, full, developer, newer</source>
         <translation>update-check [--timeout MS]    zeptá se webu výrobce na novější sestavení (VUMA_SITE
@@ -3489,6 +3477,46 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
     <message>
         <source> (not counted: longer than a device can record)</source>
         <translation> (nezapočteno: delší, než dokáže přístroj zaznamenat)</translation>
+    </message>
+    <message>
+        <source>stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
+                                 flight summary of each log: duration, altitudes, climb,
+                                 descent, best climb, worst sink, then the flight phases:
+                                 kind, flights, take-off, landing, airtime, climbs,
+                                 ascent and descent per hour (key&lt;TAB&gt;value lines);
+                                 imperial keys end in _ft and _fpm (bins of 100 ft/min),
+                                 the hysteresis M is in metres</source>
+        <translation>stats SOUBOR [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
+                                 souhrn letu každého záznamu: trvání, výšky, stoupání,
+                                 klesání, nejlepší stoupání, nejhorší klesání, pak fáze
+                                 letu: druh, lety, vzlet, přistání, čas ve vzduchu,
+                                 stoupání v termice, výstup a sestup za hodinu (řádky
+                                 klíč&lt;TAB&gt;hodnota); klíče pro imperial končí na _ft a _fpm
+                                 (třídy po 100 ft/min), hystereze M je v metrech</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli phases FILE [--log N] [--units metric|imperial]
+</source>
+        <translation>použití: vuma-cli phases SOUBOR [--log N] [--units metric|imperial]
+</translation>
+    </message>
+    <message>
+        <source>phases FILE [--log N] [--units metric|imperial]
+                                 flight phases of each log from its altitude curve, one
+                                 a line after a header: kind, start_s, end_s, gain_m,
+                                 mean_rate_ms (_ft, _fpm in imperial); kinds: ground,
+                                 flight and pause cover the log, each followed by the
+                                 climbs of a flight or the ascents and descents (turns
+                                 under 3 m ignored) of the ground; seconds from the
+                                 log&apos;s start, auto stops not counted</source>
+        <translation>phases SOUBOR [--log N] [--units metric|imperial]
+                                 fáze letu každého záznamu podle jeho křivky výšky, jedna
+                                 na řádek za záhlavím: kind, start_s, end_s, gain_m,
+                                 mean_rate_ms (pro imperial _ft, _fpm); druhy: ground,
+                                 flight a pause pokrývají celý záznam, za každou následují
+                                 stoupání letu (climb) nebo výstupy a sestupy na zemi
+                                 (ascent, descent; obraty pod 3 m se nepočítají); sekundy
+                                 od začátku záznamu bez automatických zastavení</translation>
     </message>
 </context>
 <context>

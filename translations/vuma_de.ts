@@ -2735,15 +2735,38 @@ Fehlgeschlagener Schritt: %1</translation>
     <message>
         <source>stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
                                  flight summary of each log: duration, altitudes, climb,
-                                 descent, best climb, worst sink (key&lt;TAB&gt;value lines);
+                                 descent, best climb, worst sink, then the flight phases:
+                                 kind, flights, take-off, landing, airtime, climbs,
+                                 ascent and descent per hour (key&lt;TAB&gt;value lines);
                                  imperial keys end in _ft and _fpm (bins of 100 ft/min),
                                  the hysteresis M is in metres</source>
         <translation>stats DATEI [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
                                  Flugübersicht jeder Aufzeichnung: Dauer, Höhen, Steigen,
-                                 Sinken, bestes Steigen, stärkstes Sinken (Zeilen
+                                 Sinken, bestes Steigen, stärkstes Sinken, dann die
+                                 Flugphasen: Art, Flüge, Start, Landung, Flugzeit,
+                                 Steigphasen, Auf- und Abstieg pro Stunde (Zeilen
                                  Schlüssel&lt;TAB&gt;Wert); Schlüssel bei imperial enden auf _ft
                                  und _fpm (Klassen zu 100 ft/min), die Hysterese M ist in
                                  Metern</translation>
+    </message>
+    <message>
+        <source>phases FILE [--log N] [--units metric|imperial]
+                                 flight phases of each log from its altitude curve, one
+                                 a line after a header: kind, start_s, end_s, gain_m,
+                                 mean_rate_ms (_ft, _fpm in imperial); kinds: ground,
+                                 flight and pause cover the log, each followed by the
+                                 climbs of a flight or the ascents and descents (turns
+                                 under 3 m ignored) of the ground; seconds from the
+                                 log&apos;s start, auto stops not counted</source>
+        <translation>phases DATEI [--log N] [--units metric|imperial]
+                                 Flugphasen jeder Aufzeichnung aus ihrer Höhenkurve, eine
+                                 pro Zeile nach einer Kopfzeile: kind, start_s, end_s,
+                                 gain_m, mean_rate_ms (_ft, _fpm bei imperial); Arten:
+                                 ground, flight und pause decken die Aufzeichnung ab, jeder
+                                 folgen die Steigphasen eines Flugs (climb) oder die Auf-
+                                 und Abstiege am Boden (ascent, descent; Wenden unter 3 m
+                                 zählen nicht); Sekunden ab Beginn der Aufzeichnung, ohne
+                                 die automatischen Pausen</translation>
     </message>
     <message>
         <source>update-check [--timeout MS]    ask the maker&apos;s site for newer builds (VUMA_SITE replaces
@@ -3142,6 +3165,12 @@ als \x1B ausgegeben, damit er nicht auf das Terminal wirken kann.
         <source>usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
 </source>
         <translation>Aufruf: vuma-cli stats DATEI [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
+</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli phases FILE [--log N] [--units metric|imperial]
+</source>
+        <translation>Aufruf: vuma-cli phases DATEI [--log N] [--units metric|imperial]
 </translation>
     </message>
     <message>

@@ -2745,14 +2745,36 @@ Neúspešný krok: %1</translation>
     <message>
         <source>stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
                                  flight summary of each log: duration, altitudes, climb,
-                                 descent, best climb, worst sink (key&lt;TAB&gt;value lines);
+                                 descent, best climb, worst sink, then the flight phases:
+                                 kind, flights, take-off, landing, airtime, climbs,
+                                 ascent and descent per hour (key&lt;TAB&gt;value lines);
                                  imperial keys end in _ft and _fpm (bins of 100 ft/min),
                                  the hysteresis M is in metres</source>
         <translation>stats SÚBOR [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
                                  súhrn letu každého záznamu: trvanie, výšky, stúpanie,
-                                 klesanie, najlepšie stúpanie, najväčšie klesanie (riadky
+                                 klesanie, najlepšie stúpanie, najväčšie klesanie, potom
+                                 fázy letu: druh, lety, vzlet, pristátie, čas vo vzduchu,
+                                 stúpania v termike, výstup a zostup za hodinu (riadky
                                  kľúč&lt;TAB&gt;hodnota); kľúče pre imperial končia na _ft a _fpm
                                  (triedy po 100 ft/min), hysterézia M je v metroch</translation>
+    </message>
+    <message>
+        <source>phases FILE [--log N] [--units metric|imperial]
+                                 flight phases of each log from its altitude curve, one
+                                 a line after a header: kind, start_s, end_s, gain_m,
+                                 mean_rate_ms (_ft, _fpm in imperial); kinds: ground,
+                                 flight and pause cover the log, each followed by the
+                                 climbs of a flight or the ascents and descents (turns
+                                 under 3 m ignored) of the ground; seconds from the
+                                 log&apos;s start, auto stops not counted</source>
+        <translation>phases SÚBOR [--log N] [--units metric|imperial]
+                                 fázy letu každého záznamu podľa jeho krivky výšky, jedna
+                                 na riadok za hlavičkou: kind, start_s, end_s, gain_m,
+                                 mean_rate_ms (pre imperial _ft, _fpm); druhy: ground,
+                                 flight a pause pokrývajú celý záznam, za každou nasledujú
+                                 stúpania letu (climb) alebo výstupy a zostupy na zemi
+                                 (ascent, descent; obraty pod 3 m sa nepočítajú); sekundy
+                                 od začiatku záznamu bez automatických zastavení</translation>
     </message>
     <message>
         <source>update-check [--timeout MS]    ask the maker&apos;s site for newer builds (VUMA_SITE replaces
@@ -3149,6 +3171,12 @@ zobrazenými ako \x1B, takže nemôže ovplyvniť terminál.
         <source>usage: vuma-cli stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
 </source>
         <translation>použitie: vuma-cli stats SÚBOR [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]
+</translation>
+    </message>
+    <message>
+        <source>usage: vuma-cli phases FILE [--log N] [--units metric|imperial]
+</source>
+        <translation>použitie: vuma-cli phases SÚBOR [--log N] [--units metric|imperial]
 </translation>
     </message>
     <message>

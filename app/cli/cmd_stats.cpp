@@ -1,10 +1,12 @@
-// vuma-cli stats: the flight summary of the logs of a file, one figure per line.
+// vuma-cli stats: the flight summary of the logs of a file, one figure per line; vuma-cli phases:
+// the flight phases of a log, one per line.
 #include <QTextStream>
 #include <cmath>
 
 #include "app/cli/cliarguments.h"
 #include "app/cli/clicommand.h"
 #include "app/cli/logfileinput.h"
+#include "logs/flightphases.h"
 #include "logs/logsummary.h"
 #include "support/controlchars.h"
 #include "support/units.h"
@@ -35,7 +37,32 @@ QString seconds(qint64 ms) {
     return text;
 }
 
-void writeSummary(QTextStream& out, const LogSummary& s, bool histogram, const DisplayUnits& units) {
+// The flight phases' figures, after the summary's: the first take-off, the last landing and
+// the time in the air from whole periods, so they are exact; "--" where a log has none.
+void writePhaseFigures(QTextStream& out, const FlightPhases& p, qint64 period, const DisplayUnits& units) {
+    const auto line = [&out](const char* key, const QString& value) { out << key << '\t' << value << '\n'; };
+    const auto sample = [period](qint64 s) { return s < 0 ? QStringLiteral("--") : seconds(s * period); };
+    qint64 airtimeMs = 0;
+    for (const FlightPhase& phase : p.phases) {
+        if (phase.kind == PhaseKind::Flight) airtimeMs += (phase.lastSample - phase.firstSample) * period;
+    }
+    line("kind", p.kind == LogKind::Flight ? QStringLiteral("flight") : QStringLiteral("ground"));
+    line("flights", QString::number(p.flights));
+    line("takeoff_s", sample(p.firstTakeoff));
+    line("landing_s", sample(p.lastLanding));
+    line("airtime_s", seconds(airtimeMs));
+    line("climbs", QString::number(p.climbs));
+    out << "best_climb_gain" << units.altitudeKeySuffix() << '\t'
+        << HeightText(p.bestClimb.gain_m, units, kFigure) << '\n';
+    // Heights an hour: metres or feet.
+    const QString perHour = units.altitudeKeySuffix() + QStringLiteral("_per_h");
+    out << "ascent" << perHour << '\t' << HeightText(p.ascentRate_m_per_h, units, kFigure) << '\n';
+    out << "descent" << perHour << '\t' << HeightText(p.descentRate_m_per_h, units, kFigure) << '\n';
+}
+
+void writeSummary(QTextStream& out, const TMeas& log, const SummaryOptions& options, bool histogram,
+                  const DisplayUnits& units) {
+    const LogSummary s = SummarizeLog(log, options);
     const qint64 period = s.period_ms;
     const auto line = [&out](const QString& key, const QString& value) {
         out << key << '\t' << value << '\n';
@@ -62,6 +89,7 @@ void writeSummary(QTextStream& out, const LogSummary& s, bool histogram, const D
     line(QStringLiteral("climbing_s"), seconds(s.climbingRates * period));
     line(QStringLiteral("sinking_s"), seconds(s.sinkingRates * period));
     line(QStringLiteral("autostops"), QString::number(s.autostops));
+    writePhaseFigures(out, DetectFlightPhases(log), period, units);
     if (!histogram) return;
     for (const RateBin& bin : s.histogram) {
         out << "bin\t" << RateText(bin.centre_ms, units, kFigure) << '\t' << seconds(bin.rates * period)
@@ -104,13 +132,13 @@ int runStats(const QStringList& args) {
                 << VumaCli::tr("There is no log %1 in the file.").arg(logNumber) << "\n";
             return kExitFileOrUsage;
         }
-        writeSummary(out, SummarizeLog(c.logs[logNumber - 1], options), histogram, units);
+        writeSummary(out, c.logs[logNumber - 1], options, histogram, units);
         return kExitOk;
     }
     for (qsizetype i = 0; i < c.logs.size(); ++i) {
         if (i > 0) out << '\n';
         out << "log\t" << (i + 1) << '\n' << "name\t" << EscapeControlChars(c.names.value(i)) << '\n';
-        writeSummary(out, SummarizeLog(c.logs[i], options), histogram, units);
+        writeSummary(out, c.logs[i], options, histogram, units);
     }
     return kExitOk;
 }
@@ -123,7 +151,101 @@ VUMA_CLI_COMMAND(
         "VumaCli",
         "stats FILE [--log N] [--hysteresis M] [--histogram] [--units metric|imperial]\n"
         "                                 flight summary of each log: duration, altitudes, climb,\n"
-        "                                 descent, best climb, worst sink (key<TAB>value lines);\n"
+        "                                 descent, best climb, worst sink, then the flight phases:\n"
+        "                                 kind, flights, take-off, landing, airtime, climbs,\n"
+        "                                 ascent and descent per hour (key<TAB>value lines);\n"
         "                                 imperial keys end in _ft and _fpm (bins of 100 ft/min),\n"
         "                                 the hysteresis M is in metres"),
     runStats);
+
+namespace {
+
+const char kPhasesUsage[] =
+    QT_TRANSLATE_NOOP("VumaCli", "usage: vuma-cli phases FILE [--log N] [--units metric|imperial]\n");
+
+// The words of the phases' kinds, for scripts: never translated.
+QString kindWord(PhaseKind kind) {
+    switch (kind) {
+        case PhaseKind::Ground:
+            return QStringLiteral("ground");
+        case PhaseKind::Flight:
+            return QStringLiteral("flight");
+        case PhaseKind::Pause:
+            return QStringLiteral("pause");
+        case PhaseKind::Climb:
+            return QStringLiteral("climb");
+        case PhaseKind::Ascent:
+            return QStringLiteral("ascent");
+        case PhaseKind::Descent:
+            return QStringLiteral("descent");
+    }
+    return QString();
+}
+
+void writePhases(QTextStream& out, const TMeas& log, const DisplayUnits& units) {
+    const qint64 period = log.SamplePeriod > 0 ? log.SamplePeriod : 1000;
+    out << "kind\tstart_s\tend_s\tgain" << units.altitudeKeySuffix() << "\tmean_rate" << units.rateKeySuffix()
+        << '\n';
+    for (const FlightPhase& p : DetectFlightPhases(log).phases) {
+        out << kindWord(p.kind) << '\t' << seconds(p.firstSample * period) << '\t'
+            << seconds(p.lastSample * period) << '\t' << HeightText(p.gain_m, units, kFigure) << '\t'
+            << RateText(p.meanRate_ms, units, kFigure) << '\n';
+    }
+}
+
+int runPhases(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    static const CliSyntax syntax{
+        "phases",
+        kPhasesUsage,
+        {LogNumberOption(),
+         CliOption{"--units", true, OneOf({QStringLiteral("metric"), QStringLiteral("imperial")})}},
+        {QT_TRANSLATE_NOOP("VumaCli", "FILE")}};
+    int code = kExitOk;
+    const std::optional<CliArguments> arguments = ReadCliArguments(args, syntax, &code);
+    if (!arguments) return code;
+    const QString path = arguments->positionals()[0];
+    const int logNumber = arguments->wholeNumber("--log", 0);  // 0: every log
+    UnitSystem system = UnitSystem::Metric;
+    ParseUnitSystem(arguments->word("--units", QStringLiteral("metric")), &system);
+    const DisplayUnits units(system);
+
+    const LogFileResult result = ReadAnyLogFile(path);
+    if (!result.ok()) {
+        err << EscapeControlChars(path) << ": " << EscapeControlChars(result.error) << "\n";
+        return kExitFileOrUsage;
+    }
+    const LogFileContent& c = result.content;
+    if (logNumber > 0) {
+        if (logNumber > c.logs.size()) {
+            err << EscapeControlChars(path) << ": "
+                << VumaCli::tr("There is no log %1 in the file.").arg(logNumber) << "\n";
+            return kExitFileOrUsage;
+        }
+        writePhases(out, c.logs[logNumber - 1], units);
+        return kExitOk;
+    }
+    for (qsizetype i = 0; i < c.logs.size(); ++i) {
+        if (i > 0) out << '\n';
+        out << "log\t" << (i + 1) << '\n' << "name\t" << EscapeControlChars(c.names.value(i)) << '\n';
+        writePhases(out, c.logs[i], units);
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+VUMA_CLI_COMMAND(
+    "phases",
+    QT_TRANSLATE_NOOP(
+        "VumaCli",
+        "phases FILE [--log N] [--units metric|imperial]\n"
+        "                                 flight phases of each log from its altitude curve, one\n"
+        "                                 a line after a header: kind, start_s, end_s, gain_m,\n"
+        "                                 mean_rate_ms (_ft, _fpm in imperial); kinds: ground,\n"
+        "                                 flight and pause cover the log, each followed by the\n"
+        "                                 climbs of a flight or the ascents and descents (turns\n"
+        "                                 under 3 m ignored) of the ground; seconds from the\n"
+        "                                 log's start, auto stops not counted"),
+    runPhases);

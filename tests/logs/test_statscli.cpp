@@ -44,11 +44,16 @@ QString writeFlights(const QTemporaryDir& dir) {
 const QString kClimbFigures = QStringLiteral(
     "samples\t14\nperiod_ms\t1000\nduration_s\t13\nmin_alt_m\t0.00\nmax_alt_m\t25.00\ngain_m\t25.00\n"
     "start_alt_m\t0.00\nend_alt_m\t5.00\nclimb_m\t25.00\ndescent_m\t20.00\nmax_climb_ms\t5.00\n"
-    "max_sink_ms\t-2.00\nclimbing_s\t6\nsinking_s\t2\nautostops\t2\n");
+    "max_sink_ms\t-2.00\nclimbing_s\t6\nsinking_s\t2\nautostops\t2\n"
+    // Far too short for a flight; rising 25 m in 5 s and falling 20 m in 2 s after the auto stop.
+    "kind\tground\nflights\t0\ntakeoff_s\t--\nlanding_s\t--\nairtime_s\t0\nclimbs\t0\n"
+    "best_climb_gain_m\t0.00\nascent_m_per_h\t18000.00\ndescent_m_per_h\t36000.00\n");
 const QString kShortFigures = QStringLiteral(
     "samples\t3\nperiod_ms\t200\nduration_s\t0.4\nmin_alt_m\t0.00\nmax_alt_m\t0.75\ngain_m\t0.75\n"
     "start_alt_m\t0.50\nend_alt_m\t0.00\nclimb_m\t0.00\ndescent_m\t0.00\nmax_climb_ms\t0.00\n"
-    "max_sink_ms\t0.00\nclimbing_s\t0\nsinking_s\t0\nautostops\t0\n");
+    "max_sink_ms\t0.00\nclimbing_s\t0\nsinking_s\t0\nautostops\t0\n"
+    "kind\tground\nflights\t0\ntakeoff_s\t--\nlanding_s\t--\nairtime_s\t0\nclimbs\t0\n"
+    "best_climb_gain_m\t0.00\nascent_m_per_h\t--\ndescent_m_per_h\t--\n");
 
 }  // namespace
 
@@ -99,6 +104,8 @@ TEST(CliStats, ImperialUnitsRenameAndConvertTheHeightsAndRates) {
                   "samples\t14\nperiod_ms\t1000\nduration_s\t13\nmin_alt_ft\t0.0\nmax_alt_ft\t82.0\n"
                   "gain_ft\t82.0\nstart_alt_ft\t0.0\nend_alt_ft\t16.4\nclimb_ft\t82.0\ndescent_ft\t65.6\n"
                   "max_climb_fpm\t984\nmax_sink_fpm\t-394\nclimbing_s\t6\nsinking_s\t2\nautostops\t2\n"
+                  "kind\tground\nflights\t0\ntakeoff_s\t--\nlanding_s\t--\nairtime_s\t0\nclimbs\t0\n"
+                  "best_climb_gain_ft\t0.0\nascent_ft_per_h\t59055.1\ndescent_ft_per_h\t118110.2\n"
                   "bin\t-400\t1\nbin\t-300\t0\nbin\t-200\t1\nbin\t-100\t0\nbin\t0\t1\nbin\t100\t0\n"
                   "bin\t200\t1\nbin\t300\t0\nbin\t400\t1\nbin\t500\t0\nbin\t600\t1\nbin\t700\t0\n"
                   "bin\t800\t2\nbin\t900\t0\nbin\t1000\t1\n"));
@@ -140,6 +147,120 @@ TEST(CliStats, UnreadableFilesAndBadArgumentsExitWithTwo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
         const CliResult r = runStats(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.errorPart))) << r.err.toStdString();
+    }
+}
+
+namespace {
+
+CliResult runPhases(const QStringList& args) { return RunCli(QStringList{QStringLiteral("phases")} + args, 30000); }
+
+// At 10 s a sample, so no smoothing blurs the corners: on launch for 190 s, a glide at 1.5 m/s,
+// a thermal of 100 m at 1 m/s, a glide at 2 m/s, landed 600 m lower, the logger pausing
+// (300 s) and starting again. And a walk at 60 s: 60 m up in six minutes.
+QString writeFlightAndWalk(const QTemporaryDir& dir) {
+    std::vector<double> flight;
+    for (int i = 0; i <= 84; ++i) {
+        flight.push_back(i <= 19   ? 0
+                         : i <= 39 ? -15.0 * (i - 19)
+                         : i <= 49 ? -300 + 10.0 * (i - 39)
+                         : i <= 69 ? -200 - 20.0 * (i - 49)
+                                   : -600);
+    }
+    TMeas glide = logOf(10000, 1000, flight);
+    glide.Samples[79].AutoStop = 1;
+    glide.Samples[79].AutoStopTime = 300;
+    LogFileContent c;
+    c.logs = {glide, logOf(60000, 200, {0, 0, 0, 0, 0, 10, 20, 30, 40, 50, 60, 60, 60})};
+    c.names = {QStringLiteral("Flight"), QStringLiteral("Walk")};
+    const QString path = dir.filePath(QStringLiteral("phases.vul"));
+    EXPECT_EQ(SaveLogFile(path, c, false), QString());
+    return path;
+}
+
+const QString kFlightPhases = QStringLiteral(
+    "kind\tstart_s\tend_s\tgain_m\tmean_rate_ms\n"
+    "ground\t0\t190\t0.00\t0.00\n"
+    "flight\t190\t690\t-600.00\t-1.20\n"
+    "climb\t390\t490\t100.00\t1.00\n"
+    "ground\t690\t790\t0.00\t0.00\n"
+    "pause\t790\t800\t0.00\t0.00\n"
+    "ground\t800\t840\t0.00\t0.00\n");
+const QString kWalkPhases = QStringLiteral(
+    "kind\tstart_s\tend_s\tgain_m\tmean_rate_ms\n"
+    "ground\t0\t720\t60.00\t0.08\n"
+    "ascent\t240\t600\t60.00\t0.17\n");
+
+}  // namespace
+
+TEST(CliPhases, OneLinePerPhaseAfterAHeader) {
+    QTemporaryDir dir;
+    const QString path = writeFlightAndWalk(dir);
+    CliResult r = runPhases({path, QStringLiteral("--log"), QStringLiteral("1")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, kFlightPhases);
+
+    // Every log, each under its number and name, as stats gives them.
+    r = runPhases({path});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("log\t1\nname\tFlight\n") + kFlightPhases +
+                         QStringLiteral("\nlog\t2\nname\tWalk\n") + kWalkPhases);
+
+    // Feet and ft/min: 600 m is 1968.5 ft, 1.2 m/s 236 ft/min.
+    r = runPhases({path, QStringLiteral("--log"), QStringLiteral("1"), QStringLiteral("--units"),
+                   QStringLiteral("imperial")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("kind\tstart_s\tend_s\tgain_ft\tmean_rate_fpm\n"
+                                    "ground\t0\t190\t0.0\t0\n"
+                                    "flight\t190\t690\t-1968.5\t-236\n"
+                                    "climb\t390\t490\t328.1\t197\n"
+                                    "ground\t690\t790\t0.0\t0\n"
+                                    "pause\t790\t800\t0.0\t0\n"
+                                    "ground\t800\t840\t0.0\t0\n"));
+}
+
+TEST(CliStats, TheFlightPhasesFollowTheSummary) {
+    QTemporaryDir dir;
+    const QString path = writeFlightAndWalk(dir);
+    CliResult r = runStats({path, QStringLiteral("--log"), QStringLiteral("1")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("autostops\t1\n"
+                                              "kind\tflight\nflights\t1\ntakeoff_s\t190\nlanding_s\t690\n"
+                                              "airtime_s\t500\nclimbs\t1\nbest_climb_gain_m\t100.00\n"
+                                              "ascent_m_per_h\t--\ndescent_m_per_h\t--\n")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("descent_m_per_h\t--\n")));
+
+    // The walk: 60 m in 360 s is 600 m an hour, 1968.5 ft.
+    r = runStats({path, QStringLiteral("--log"), QStringLiteral("2"), QStringLiteral("--units"),
+                  QStringLiteral("imperial")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("kind\tground\nflights\t0\ntakeoff_s\t--\nlanding_s\t--\n"
+                                              "airtime_s\t0\nclimbs\t0\nbest_climb_gain_ft\t0.0\n"
+                                              "ascent_ft_per_h\t1968.5\ndescent_ft_per_h\t--\n")))
+        << r.out.toStdString();
+}
+
+TEST(CliPhases, UnreadableFilesAndBadArgumentsExitWithTwo) {
+    QTemporaryDir dir;
+    const QString path = writeFlightAndWalk(dir);
+    const struct {
+        QStringList args;
+        const char* errorPart;
+    } cases[] = {
+        {{dir.filePath(QStringLiteral("missing.vul"))}, "missing.vul: "},
+        {{path, QStringLiteral("--log"), QStringLiteral("3")}, "There is no log 3 in the file."},
+        {{path, QStringLiteral("--log"), QStringLiteral("0")}, "usage: vuma-cli phases"},
+        {{path, QStringLiteral("--units"), QStringLiteral("feet")}, "usage: vuma-cli phases"},
+        {{path, QStringLiteral("--histogram")}, "usage: vuma-cli phases"},
+        {{path, path}, "usage: vuma-cli phases"},
+        {{}, "usage: vuma-cli phases"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const CliResult r = runPhases(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.errorPart))) << r.err.toStdString();
