@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/website.h"
+#include "support/website.h"
 #include "support/fileversion.h"
 
 QString AboutInformationText(const QString& hwText, const QString& fwText, const QString& eeText,

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "config/deviceconfig.h"
+#include "model/deviceconfig.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "logs/logmodel.h"
-#include "logs/logsummary.h"
+#include "model/logmodel.h"
+#include "model/logsummary.h"
 #include "support/units.h"
 
 class QLabel;

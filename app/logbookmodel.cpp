@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QRegularExpression>
 
-#include "logs/logbooktotals.h"
+#include "logbook/logbooktotals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "logs/logbook.h"
+#include "logbook/logbook.h"
 #include "support/units.h"
 
 /// The logbook's entries as a table: date, device, name, duration, highest, climb, best climb,

@@ -16,9 +16,9 @@
 
 #include "app/logbookdatedelegate.h"
 #include "app/logbookmodel.h"
-#include "logs/logbookcsv.h"
-#include "logs/logbookfill.h"
-#include "logs/logbooktotals.h"
+#include "logbook/logbookcsv.h"
+#include "logbook/logbookfill.h"
+#include "logbook/logbooktotals.h"
 #include "support/textfiles.h"
 #include "support/userprompts.h"
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "logs/logbook.h"
+#include "logbook/logbook.h"
 #include "support/units.h"
 
 class LogbookFilterProxy;

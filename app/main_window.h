@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "app/recentfiles.h"
-#include "config/deviceconfig.h"
+#include "model/deviceconfig.h"
 #include "files/fileformat.h"
 #include "files/logexport.h"
 #include "link/linkobserver.h"
 #include "link/terminal.h"
-#include "logs/logbook.h"
-#include "logs/logdocument.h"
-#include "logs/logmodel.h"
+#include "logbook/logbook.h"
+#include "model/logdocument.h"
+#include "model/logmodel.h"
 #include "support/language.h"
 #include "support/units.h"
 

@@ -18,9 +18,9 @@
 #include "chart/charttext.h"
 #include "chart/tlogchart.h"
 #include "link/devicelink.h"
-#include "logs/altitude.h"
-#include "logs/altituderange.h"
-#include "logs/altitudereference.h"
+#include "model/altitude.h"
+#include "model/altituderange.h"
+#include "model/altitudereference.h"
 #include "support/userprompts.h"
 #include "widgets/tcolorlistbox.h"
 

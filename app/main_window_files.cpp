@@ -15,7 +15,7 @@
 #include "files/fileerrors.h"
 #include "files/logfile.h"
 #include "files/logwriter.h"
-#include "logs/logpalette.h"
+#include "model/logpalette.h"
 #include "support/cp1250.h"
 #include "support/textfiles.h"
 #include "support/userprompts.h"

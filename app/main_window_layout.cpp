@@ -19,7 +19,7 @@
 #include <array>
 
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "files/settings.h"
 #include "app/startpanel.h"
 #include "app/statusbar.h"
 #include "chart/chartreadout.h"

@@ -1,6 +1,6 @@
 #include "app/notice.h"
 
-#include "app/settings.h"
+#include "files/settings.h"
 #include "support/inifile.h"
 #include "support/paths.h"
 #include "support/textfiles.h"

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "logs/logdeletion.h"
-#include "logs/logdownload.h"
+#include "device/logdeletion.h"
+#include "device/logdownload.h"
 
 class QFrame;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "logs/logsummary.h"
+#include "model/logsummary.h"
 #include "support/units.h"
 
 /// The climb-rate histogram of a flight summary as horizontal bars: one row per bin, climb at

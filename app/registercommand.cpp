@@ -4,7 +4,7 @@
 #include <QTextStream>
 
 #include "app/filetypes.h"
-#include "app/settings.h"
+#include "files/settings.h"
 #include "support/inifile.h"
 #include "support/language.h"
 

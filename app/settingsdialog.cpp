@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/settings.h"
+#include "files/settings.h"
 #include "app/titlewidth.h"
 #include "support/inifile.h"
 #include "support/language.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/titlewidth.h"
-#include "app/website.h"
+#include "support/website.h"
 #include "support/buildquery.h"
 #include "support/fileversion.h"
 #include "support/lenientparse.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "sim/logstreamencoder.h"
-#include "logs/logdownload.h"
-#include "logs/logstreamdecoder.h"
+#include "device/logdownload.h"
+#include "model/logstreamdecoder.h"
 
 // A full device sends 131,072 bytes of records, about 34 s on the 38400-baud line. Turning them
 // into the list's logs should cost under 1% of that wire time (340 ms).

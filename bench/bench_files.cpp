@@ -8,7 +8,7 @@
 
 #include "files/logexport.h"
 #include "files/logfile.h"
-#include "logs/altitude.h"
+#include "model/altitude.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchlogs.h"
-#include "logs/flightphases.h"
+#include "model/flightphases.h"
 #include "sim/barogramscenario.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "bench/benchlogs.h"
-#include "logs/logsummary.h"
+#include "model/logsummary.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "logs/altitude.h"
-#include "logs/logmodel.h"
+#include "model/altitude.h"
+#include "model/logmodel.h"
 
 /// A flight-like altitude profile for the benchmarks: climbs and descents with sensor noise,
 /// 1 s per sample, an auto stop every 5000 samples. The same samples on every run.

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-#include "logs/logmodel.h"
+#include "model/logmodel.h"
 
 class TLogChart;
 

@@ -10,7 +10,7 @@
 #include "chart/logseries.h"
 #include "chart/tlogchart.h"
 #include "chart/zoommath.h"
-#include "logs/altitudereference.h"
+#include "model/altitudereference.h"
 #include "widgets/ttabcontrol.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <functional>
 
-#include "logs/logmodel.h"
+#include "model/logmodel.h"
 #include "support/units.h"
 
 class QScrollBar;

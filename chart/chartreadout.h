@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "logs/logdocument.h"
-#include "logs/logmodel.h"
+#include "model/logdocument.h"
+#include "model/logmodel.h"
 
 class ChartController;
 class TLogChart;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "logs/climbrate.h"  // SamplesPerSecond
-#include "logs/logmodel.h"
+#include "model/climbrate.h"  // SamplesPerSecond
+#include "model/logmodel.h"
 #include "support/units.h"
 
 /// Time text of a distance in samples at `samplesPerSecond` (1 when not positive): whole

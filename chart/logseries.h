@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "logs/altituderange.h"
-#include "logs/climbrate.h"
-#include "logs/logmodel.h"
+#include "model/altituderange.h"
+#include "model/climbrate.h"
+#include "model/logmodel.h"
 #include "support/units.h"
 
 class TLogChart;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "logs/logmodel.h"
+#include "model/logmodel.h"
 #include "support/units.h"
 
 class ChartAppearance;

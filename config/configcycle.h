@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "config/deviceconfig.h"
+#include "model/deviceconfig.h"
 
 class DeviceLink;
 

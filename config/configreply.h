@@ -2,7 +2,7 @@
 
 #include <QByteArrayView>
 
-#include "config/deviceconfig.h"
+#include "model/deviceconfig.h"
 
 /// Parses the body of a "cfg" reply (the five fields after the echo line) into the record:
 /// MAFL, SD, LR, LASS and CE, and sets Valid. Fields are split at single spaces (two spaces make

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "config/deviceconfig.h"
+#include "model/deviceconfig.h"
 
 // The rules of the configuration dialog, shared by the dialog and vuma-cli: the sampling
 // presets, the value ranges and their rounding, the derived rate and log-time texts, and which

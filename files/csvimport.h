@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "files/logexport.h"
-#include "logs/logmodel.h"
+#include "model/logmodel.h"
 #include "support/fileopen.h"
 
 /// A log's most samples (kLogMaxSamples) as exported lines of at most about 60 bytes.

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "logs/logmodel.h"
+#include "model/logmodel.h"
 
 /// What opening a path does, by its lower-cased extension.
 enum class OpenFormat {

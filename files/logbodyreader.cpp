@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "files/fileerrors.h"
-#include "logs/altitude.h"
-#include "logs/logchecks.h"
-#include "logs/lognaming.h"
-#include "logs/logpalette.h"
+#include "model/altitude.h"
+#include "model/logchecks.h"
+#include "model/lognaming.h"
+#include "model/logpalette.h"
 #include "support/cp1250.h"
 
 namespace {

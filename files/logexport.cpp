@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "logs/altituderange.h"
-#include "logs/altitudereference.h"
+#include "model/altituderange.h"
+#include "model/altitudereference.h"
 #include "support/cp1250.h"
 
 namespace {

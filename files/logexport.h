@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "logs/logmodel.h"
+#include "model/logmodel.h"
 
 /// Long jobs report how far they are: done of total steps.
 using ProgressCallback = std::function<void(qint64 done, qint64 total)>;

@@ -9,8 +9,8 @@
 #include "files/compressedlogfile.h"
 #include "files/fileerrors.h"
 #include "files/logbodyreader.h"
-#include "logs/logchecks.h"
-#include "logs/lognaming.h"
+#include "model/logchecks.h"
+#include "model/lognaming.h"
 #include "support/cp1250.h"
 #include "support/textfiles.h"
 

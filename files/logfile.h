@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "config/deviceconfig.h"
-#include "logs/logmodel.h"
+#include "model/deviceconfig.h"
+#include "model/logmodel.h"
 #include "support/fileopen.h"
 
 /// Everything a native log file holds.

@@ -9,10 +9,10 @@
 #include <QStringList>
 #include <optional>
 
-#include "config/deviceconfig.h"
+#include "model/deviceconfig.h"
 #include "files/fileformat.h"
 #include "files/logexport.h"
-#include "logs/logmodel.h"
+#include "model/logmodel.h"
 
 struct WriteLogsOptions {
     /// The log a .csv or .txt file takes, from 0; -1 when none is chosen.

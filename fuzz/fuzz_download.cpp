@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "logs/logdownload.h"
-#include "logs/lognaming.h"
-#include "logs/logpalette.h"
-#include "logs/logstreamdecoder.h"
+#include "device/logdownload.h"
+#include "model/lognaming.h"
+#include "model/logpalette.h"
+#include "model/logstreamdecoder.h"
 
 // Everything received after "lgr b": the echo, status lines of a device that restarted, the
 // record stream, line noise. Any bytes must give named logs or none, the dump file must keep the

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/settings.h"
+#include "files/settings.h"
 #include "support/inifile.h"
 
 // The settings file is outside input: any bytes must parse, read and write back safely, and the

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "logs/logstreamdecoder.h"
+#include "model/logstreamdecoder.h"
 
 // The log stream comes from the device and from dump files: any bytes must decode safely, and
 // every sample must have its pressure beside it.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "files/logfile.h"
-#include "logs/logsummary.h"
+#include "model/logsummary.h"
 
 // Native log files come from anywhere: any bytes must give logs or an error, and whatever reads
 // must write back and read again unchanged. The flight summary takes any altitude and period.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "logs/altitude.h"
+#include "model/altitude.h"
 #include "sim/altituderecorder.h"
 #include "sim/demologs.h"
 #include "sim/gliderphysics.h"

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <vector>
 
-#include "logs/logmodel.h"
+#include "model/logmodel.h"
 #include "sim/demorandom.h"
 
 class AltitudeRecorder;

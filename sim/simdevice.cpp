@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "logs/altitude.h"
+#include "model/altitude.h"
 #include "support/clock.h"
 #include "support/cp1250.h"
 

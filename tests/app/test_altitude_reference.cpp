@@ -27,7 +27,7 @@
 #include "common/czechlanguage.h"
 #include "common/modal.h"
 #include "link/devicelink.h"
-#include "logs/altitude.h"
+#include "model/altitude.h"
 #include "mainwindowfixture.h"
 #include "support/inifile.h"
 

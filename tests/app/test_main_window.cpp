@@ -23,10 +23,10 @@
 #include <thread>
 
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "files/settings.h"
 #include "app/startpanel.h"
 #include "link/devicelink.h"
-#include "logs/altitude.h"
+#include "model/altitude.h"
 #include "mainwindowfixture.h"
 #include "support/inifile.h"
 #include "support/textfiles.h"

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <random>
 
-#include "app/signalwatcher.h"
+#include "support/signalwatcher.h"
 #include "common/ptywriter.h"
 #include "link/devicelink.h"
 #include "link/qtserialport.h"

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/logbookwindow.h"
-#include "app/settings.h"
+#include "files/settings.h"
 #include "chart/chartcontroller.h"
 #include "chart/tlogchart.h"
 #include "files/logfile.h"

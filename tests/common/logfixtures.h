@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "logs/altitude.h"
-#include "logs/logmodel.h"
+#include "model/altitude.h"
+#include "model/logmodel.h"
 
 inline TMeas LogOfAltitudes(std::initializer_list<double> altitudes) {
     TMeas log;

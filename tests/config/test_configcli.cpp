@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-#include "app/cli/clicommand.h"
+#include "cli/clicommand.h"
 #include "common/programs.h"
 
 // vuma-cli config against vuma-sim over a pseudo-terminal, as a user runs them.

@@ -7,7 +7,7 @@
 #include "common/programs.h"
 #include "common/testenv.h"
 #include "files/logfile.h"
-#include "logs/logbook.h"
+#include "logbook/logbook.h"
 #include "sim/demologs.h"
 #include "sim/logstreamencoder.h"
 #include "support/paths.h"

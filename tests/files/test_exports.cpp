@@ -9,7 +9,7 @@
 #include "files/fileerrors.h"
 #include "files/logexport.h"
 #include "logfixtures.h"
-#include "logs/logpalette.h"
+#include "model/logpalette.h"
 
 namespace {
 const NumberSeparators kPoint{QLatin1Char('.'), QLatin1Char(',')};

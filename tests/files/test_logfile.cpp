@@ -7,7 +7,7 @@
 #include "files/logbodyreader.h"
 #include "files/logfile.h"
 #include "logfixtures.h"
-#include "logs/logpalette.h"
+#include "model/logpalette.h"
 #include "support/cp1250.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "files/fileerrors.h"
 #include "files/logfile.h"
 #include "files/logwriter.h"
-#include "logs/altitudereference.h"
+#include "model/altitudereference.h"
 #include "support/textfiles.h"
 
 // WriteLogs picks the writer by the extension for the window and every vuma-cli command alike.

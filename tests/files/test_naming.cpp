@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "config/deviceconfig.h"
+#include "model/deviceconfig.h"
 #include "files/fileformat.h"
 #include "logfixtures.h"
-#include "logs/lognaming.h"
+#include "model/lognaming.h"
 
 TEST(LogNaming, DeviceLogsAndSplitPieces) {
     EXPECT_EQ(DeviceLogName(3, 5), QStringLiteral("-- empty log --"));

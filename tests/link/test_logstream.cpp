@@ -3,8 +3,8 @@
 #include <random>
 
 #include "sim/logstreamencoder.h"
-#include "logs/altitude.h"
-#include "logs/logstreamdecoder.h"
+#include "model/altitude.h"
+#include "model/logstreamdecoder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "sim/demologs.h"
 #include "sim/logstreamencoder.h"
-#include "logs/altitude.h"
+#include "model/altitude.h"
 
 namespace {
 

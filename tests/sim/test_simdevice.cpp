@@ -6,8 +6,8 @@
 
 #include "common/programs.h"
 #include "link/linktestsupport.h"
-#include "logs/altitude.h"
-#include "logs/logstreamdecoder.h"
+#include "model/altitude.h"
+#include "model/logstreamdecoder.h"
 #include "sim/demologs.h"
 #include "sim/tracelog.h"
 #include "support/delay.h"

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <limits>
 
-#include "logs/logbooktotals.h"
+#include "logbook/logbooktotals.h"
 #include "support/units.h"
 
 // Metres or feet: every figure converts with 1 ft = 0.3048 m exactly.
