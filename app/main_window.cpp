@@ -31,13 +31,12 @@
 #include "app/logtexts.h"
 #include "app/portscannerwindow.h"
 #include "app/screenfit.h"
-#include "files/settings.h"
 #include "app/startpanel.h"
 #include "app/statusbar.h"
-#include "support/website.h"
 #include "chart/chartappearance.h"
 #include "chart/chartcontroller.h"
 #include "chart/tlogchart.h"
+#include "files/settings.h"
 #include "link/devicelink.h"
 #include "link/serialport.h"
 #include "link/statusscanner.h"
@@ -48,6 +47,7 @@
 #include "support/paths.h"
 #include "support/textfiles.h"
 #include "support/userprompts.h"
+#include "support/website.h"
 #include "widgets/tblockprogressbar.h"
 #include "widgets/tcirclebar.h"
 #include "widgets/tcolorlistbox.h"
@@ -101,6 +101,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     InitResources();
     m_link = std::make_unique<DeviceLink>(clock, ports, *this);
     setObjectName(QStringLiteral("frmMain"));
+    setAcceptDrops(true);  // a log file or a picture dropped from the desktop
     setCaption(tr("Altitude Logger"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/logo_small.svg")));
     // Below this the tool bar captions and the live values overlap.

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "app/recentfiles.h"
-#include "model/deviceconfig.h"
 #include "files/fileformat.h"
 #include "files/logexport.h"
 #include "link/linkobserver.h"
 #include "link/terminal.h"
 #include "logbook/logbook.h"
+#include "model/deviceconfig.h"
 #include "model/logdocument.h"
 #include "model/logmodel.h"
 #include "support/language.h"
@@ -353,12 +353,20 @@ public Q_SLOTS:
     void ToolButton12Click();
     void Clearbackgroundimage1Click();
     void TrackBar1Change(int position);
+    /// A picture chosen (or dropped) for log i's background: a path the log file cannot keep is
+    /// refused with the reason, one that cannot be shown is told.
+    void SetBackgroundPicture(int i, const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    /// Files dropped on the window: a log file opens (after the question about unsaved
+    /// changes), a CSV or GPS recording is added, a picture dropped on the chart becomes the
+    /// shown log's background.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -113,8 +113,10 @@ void TfrmMain::ToolButton12Click() {
     request.filter = pictureOpenFilter();
     request.defaultExtension = QStringLiteral("png");
     const std::optional<FileDialogResult> chosen = m_prompts.openFile(request);
-    if (!chosen) return;
-    const QString& path = chosen->path;
+    if (chosen) SetBackgroundPicture(i, chosen->path);
+}
+
+void TfrmMain::SetBackgroundPicture(int i, const QString& path) {
     // Log files keep the path in a field of 200 single-byte characters: a cut or garbled path
     // would name another file after saving.
     if (path.size() > kImageFileMaxChars) {

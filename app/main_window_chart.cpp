@@ -33,6 +33,7 @@ void TfrmMain::buildChartController() {
         m_appearance->SetChartBackground(color, level);
     };
     hooks.ctrlDown = [] { return IsKeyDown(kVkControl); };
+    hooks.shiftDown = [] { return IsKeyDown(kVkShift); };
     m_chart = new ChartController(*chartGlobal, *ScrollBar1, *TabControl1, Logs, hooks, this);
 
     ChartReadout::Hooks readout;

@@ -1,16 +1,22 @@
 // The file commands of the main window: open, append, save, save as, exports and the recent
 // files. The formats themselves live in files/.
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QUrl>
 
 #include "app/logtexts.h"
 #include "app/main_window.h"
 #include "app/notice.h"
+#include "chart/backgroundpicture.h"
 #include "chart/chartcontroller.h"
 #include "chart/chartreadout.h"
+#include "chart/tlogchart.h"
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
 #include "files/logfile.h"
@@ -21,6 +27,7 @@
 #include "support/userprompts.h"
 #include "widgets/tblockprogressbar.h"
 #include "widgets/tcolorlistbox.h"
+#include "widgets/ttabcontrol.h"
 
 namespace {
 constexpr int kNotesPage = 1;
@@ -196,6 +203,39 @@ bool TfrmMain::StorableTextsOrAgreed(bool withNotes) {
     Document.replaceTexts(names, withNotes ? AsStoredInLogFile(notes) : Document.notes(),
                           tr("Replace characters"));
     return true;
+}
+
+namespace {
+// The local file of a drop, when it holds exactly one.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return QString();
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+}  // namespace
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (!path.isEmpty() &&
+        (OpenFormatForPath(path) != OpenFormat::Unsupported || IsBackgroundPicturePath(path)))
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    if (IsBackgroundPicturePath(path)) {
+        // A picture belongs to the log on the chart it was dropped on.
+        const QPoint at = chartGlobal->mapFrom(this, event->position().toPoint());
+        const int i = validSelection();
+        if (i >= 0 && chartGlobal->isVisibleTo(this) && chartGlobal->rect().contains(at))
+            SetBackgroundPicture(i, path);
+        return;
+    }
+    if (OpenReplacesList(path) && !SaveChangesFirst()) return;
+    ShowCharts();
+    if (OpenLogFile(path, false)) AddRecentFile(path);
 }
 
 void TfrmMain::AddRecentFile(const QString& path) {

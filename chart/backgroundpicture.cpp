@@ -113,3 +113,5 @@ QImage ImageAtLevel(const QImage& loaded, int level) {
     }
     return image;
 }
+
+bool IsBackgroundPicturePath(const QString& path) { return !decoderFor(path).isEmpty(); }

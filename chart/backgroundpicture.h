@@ -32,6 +32,9 @@ struct PictureResult {
 /// kMaxPictureBytes decoded are refused before decoding where the header tells their size.
 PictureResult DecodePicture(const QByteArray& bytes, const QString& path);
 
+/// Whether the path names a picture a background can be (by its extension, as DecodePicture).
+bool IsBackgroundPicturePath(const QString& path);
+
 /// Reads and decodes a picture file (a regular file) as DecodePicture does.
 PictureResult LoadPictureFile(const QString& path);
 

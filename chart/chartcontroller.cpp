@@ -191,13 +191,13 @@ void ChartController::DrawLog(bool keepView) {
         UpdateZoomMetrics();
         if (log.ZoomRect[0] || log.ZoomRect[1] || log.ZoomRect[2] || log.ZoomRect[3]) {
             FreeZoom = true;
-            m_scrollBar.setEnabled(false);
             m_chart.bottomAxis().setMinMax(log.ZoomRect[0], std::max(log.ZoomRect[2], 0));
             // The rectangle is kept in the log's metres, whatever the unit shown.
             m_chart.leftAxis().setMinMax(
                 round4(std::max(m_units.altitude(log.ZoomRect[1] - m_reference), m_leftHome)),
                 round4(m_units.altitude(log.ZoomRect[3] - m_reference)));
             m_chart.setPanMode(TLogChart::PanMode::Both);
+            followScrollBar();
         } else {
             RestoreWindowView(index);
             m_chart.setPanMode(TLogChart::PanMode::Horizontal);
@@ -269,27 +269,6 @@ void ChartController::UpdateZoomMetrics() {
     ScrollExtent = m.scrollExtent;
 }
 
-void ChartController::ApplyZoomWindow() {
-    TMeas* log = selectedLog();
-    if (!log || log->Samples.empty()) return;
-    std::fill(std::begin(log->ZoomRect), std::end(log->ZoomRect), 0);
-    UpdateZoomMetrics();
-    log->ZoomLevel = ZoomMinutes;
-    if (PlotWidth < WindowPixels) {
-        m_scrollBar.setValue(0);
-        return;
-    }
-    const int last = int(log->Samples.size()) - 1;
-    const int b = ceil32(last * VisibleFraction);
-    const int d = last - b;
-    const bool whole = b == last;
-    setScrollSteps(d > 0 ? d : 1, whole ? 1 : d / 50, whole ? 1 : d / 100);
-    TChartAxis& bottom = m_chart.bottomAxis();
-    bottom.setMinMax(bottom.minimum(), bottom.minimum() + windowMinutes() * samplesPerMinute(*log));
-    StoreView();
-    SetTimeIncrement(validIndex(), trunc32(bottom.maximum() - bottom.minimum()));
-}
-
 void ChartController::StoreView() {
     TMeas* log = selectedLog();
     if (FreeZoom || !log) return;
@@ -319,6 +298,10 @@ void ChartController::RestoreWindowView(int index) {
     setScrollSteps(c, c / 50, c / 100);
     if (log.ViewFirst != 0 || log.ViewLast != 0) {
         m_chart.bottomAxis().setMinMax(log.ViewFirst, std::max(log.ViewLast, 0));
+        // A view zoomed by the wheel or the keys is not whole minutes long: the bar's range is
+        // the room beside the view itself.
+        const int room = last - (std::max(log.ViewLast, 0) - log.ViewFirst);
+        if (room > 0 && room != c) setScrollSteps(room, room / 50, room / 100);
     } else {
         m_chart.bottomAxis().setMinMax(0, last + 1);
     }
@@ -349,18 +332,14 @@ void ChartController::PlaceAnchorPoints() {
     }
 }
 
-int ChartController::PlotOffsetX(int x) const {
-    return ::PlotOffsetX(x, m_chart.width(), m_tabs.currentIndex());
-}
-
 void ChartController::chartGlobalZoom() {
     if (validIndex() < 0) return;
     if (ctrlDown()) {
         RestoreMouseDownAxes();
     } else {
         FreeZoom = true;
-        m_scrollBar.setEnabled(false);
         StoreZoomRect();
+        followScrollBar();  // the bar moves the rectangle along the time
         m_chart.setPanMode(TLogChart::PanMode::Both);
         SetTimeIncrement(validIndex(),
                          trunc32(m_chart.bottomAxis().maximum() - m_chart.bottomAxis().minimum()));
@@ -415,9 +394,9 @@ void ChartController::chartGlobalScroll() {
     }
     const TMeas* log = selectedLog();
     if (!log) return;
-    // A window dragged beyond the scroll range springs back to the scroll bar.
+    // A window dragged beyond the scroll range springs back to the scroll bar, as long as it was.
     const int p = m_scrollBar.value();
-    m_chart.bottomAxis().setMinMax(p, p + samplesPerMinute(*log) * windowMinutes());
+    m_chart.bottomAxis().setMinMax(p, p + (m_chart.bottomAxis().maximum() - m));
 }
 
 void ChartController::ScrollBar1Scroll(int position) {
@@ -425,28 +404,103 @@ void ChartController::ScrollBar1Scroll(int position) {
     if (!log) return;
     m_chart.bottomAxis().scroll(double(position) - LastScrollPos);
     LastScrollPos = position;
-    log->ViewFirst = trunc32(m_chart.bottomAxis().minimum());
-    log->ViewLast = trunc32(m_chart.bottomAxis().maximum());
-    StoreView();
+    if (FreeZoom) {
+        StoreZoomRect();
+    } else {
+        log->ViewFirst = trunc32(m_chart.bottomAxis().minimum());
+        log->ViewLast = trunc32(m_chart.bottomAxis().maximum());
+        StoreView();
+    }
+    PlaceAnchorPoints();
 }
 
 void ChartController::chartGlobalMouseWheel(int delta, QPoint globalPos, bool* handled) {
     HideMeasurement();
     if (handled) *handled = true;
     const TMeas* log = selectedLog();
-    if (!log || log->Samples.empty()) return;
-    if (FreeZoom) return;
-    if (ZoomMinutes == -1 && delta < 0) return;
-    const int p0 = m_scrollBar.value();
-    ZoomMinutes = NextZoomMinutes(ZoomMinutes, delta, LogMinutes);
-    const int e0 = ScrollExtent;
-    ApplyZoomWindow();
-    const double ratio = e0 > 0 ? double(ScrollExtent) / e0 : 0.0;
-    const int x = PlotOffsetX(m_chart.mapFromGlobal(globalPos).x());
-    const int p = trunc32((p0 + x) * ratio - x);
-    m_scrollBar.setValue(p);
-    ScrollBar1Scroll(p);
+    if (!log || log->Samples.size() < 2 || delta == 0) return;
+    const double notches = delta / 120.0;
+    // With Ctrl or Shift the wheel moves along the time; alone it zooms around the mouse, so the
+    // moment under it stays where it is.
+    if (ctrlDown() || (m_hooks.shiftDown && m_hooks.shiftDown())) {
+        const TChartAxis& bottom = m_chart.bottomAxis();
+        ScrollTime(-notches * kWheelScrollShare * (bottom.maximum() - bottom.minimum()));
+        return;
+    }
+    ZoomAround(m_chart.xValueAt(m_chart.mapFromGlobal(globalPos).x()), std::pow(kWheelZoomPerNotch, notches));
+}
+
+void ChartController::ZoomIn() { ZoomAround(viewCentre(), kWheelZoomPerNotch); }
+
+void ChartController::ZoomOut() { ZoomAround(viewCentre(), 1 / kWheelZoomPerNotch); }
+
+double ChartController::viewCentre() const {
+    const TChartAxis& bottom = m_chart.bottomAxis();
+    return (bottom.minimum() + bottom.maximum()) / 2;
+}
+
+void ChartController::ShowWholeLog() {
+    HideMeasurement();
+    TMeas* log = selectedLog();
+    if (!log) return;
+    // The widget's undo brings back the window view a rectangle zoom came from; without the
+    // rectangle it shows the whole log.
+    std::fill(std::begin(log->ZoomRect), std::end(log->ZoomRect), 0);
+    m_chart.undoZoom();
+    if (!FreeZoom) ShowTimeWindow(0, double(log->Samples.size()));
+}
+
+void ChartController::ZoomAround(double anchor, double factor) {
+    HideMeasurement();
+    const TMeas* log = selectedLog();
+    if (!log || log->Samples.size() < 2 || !(factor > 0)) return;
+    const double whole = double(log->Samples.size() - 1);
+    const TChartAxis& bottom = m_chart.bottomAxis();
+    const double first = bottom.minimum();
+    const double span = std::max(bottom.maximum() - first, 1e-9);
+    const double next = std::clamp(span * factor, std::min(kFewestShownSamples, whole), whole);
+    anchor = std::clamp(anchor, first, first + span);
+    ShowTimeWindow(anchor - (anchor - first) * (next / span), next);
+}
+
+void ChartController::ScrollTime(double samples) {
+    const TChartAxis& bottom = m_chart.bottomAxis();
+    ShowTimeWindow(bottom.minimum() + samples, bottom.maximum() - bottom.minimum());
+}
+
+void ChartController::ShowTimeWindow(double first, double span) {
+    TMeas* log = selectedLog();
+    if (!log || log->Samples.size() < 2) return;
+    const double whole = double(log->Samples.size() - 1);
+    span = std::clamp(span, 1e-9, whole);
+    first = std::clamp(first, 0.0, whole - span);
+    m_chart.bottomAxis().setMinMax(first, first + span);
+    if (FreeZoom) {
+        StoreZoomRect();  // the heights of the rectangle stay
+    } else {
+        // Window mode: its length in whole minutes for what the log keeps of it, the view itself
+        // to the sample.
+        ZoomMinutes = span >= whole ? -1 : std::max(1, int(std::lround(span / samplesPerMinute(*log))));
+        UpdateZoomMetrics();
+        StoreView();
+    }
+    followScrollBar();
+    SetTimeIncrement(validIndex(), trunc32(span));
     PlaceAnchorPoints();
+}
+
+void ChartController::followScrollBar() {
+    const TMeas* log = selectedLog();
+    if (!log || log->Samples.empty()) return;
+    const TChartAxis& bottom = m_chart.bottomAxis();
+    const double whole = double(log->Samples.size() - 1);
+    // The bar moves the view whenever it shows less than the whole log, in either mode.
+    const int room = trunc32(std::max(0.0, whole - (bottom.maximum() - bottom.minimum())));
+    const int d = std::max(room, 1);
+    setScrollSteps(d, room == 0 ? 1 : std::max(1, d / 50), room == 0 ? 1 : std::max(1, d / 100));
+    m_scrollBar.setEnabled(true);
+    m_scrollBar.setValue(std::clamp(int(std::lround(bottom.minimum())), 0, d));
+    LastScrollPos = m_scrollBar.value();
 }
 
 void ChartController::miLockZoomClick() {

@@ -41,8 +41,10 @@ public:
         std::function<bool(const TMeas&)> loadBackground;
         /// Chart colour and matching text colours; level is the picture's intensity or -1 without one.
         std::function<void(TColor backColor, int level)> setChartBackground;
-        /// Whether Ctrl is held (a Ctrl drag is a measurement, not a zoom).
+        /// Whether Ctrl is held (a Ctrl drag is a measurement, not a zoom; Ctrl + wheel scrolls).
         std::function<bool()> ctrlDown;
+        /// Whether Shift is held (Shift + wheel scrolls in time).
+        std::function<bool()> shiftDown;
     };
 
     ChartController(TLogChart& chart, QScrollBar& scrollBar, TTabControl& tabs, TData& logs, Hooks hooks,
@@ -72,19 +74,35 @@ public:
 
     // Window and rectangle views.
     void UpdateZoomMetrics();
-    void ApplyZoomWindow();
     void StoreView();
     void StoreZoomRect();
     void RestoreWindowView(int index);
     void TakeMouseDownAxes();
     void RestoreMouseDownAxes();
     void PlaceAnchorPoints();
-    int PlotOffsetX(int x) const;
     void chartGlobalZoom();
     void chartGlobalUndoZoom();
     void chartGlobalScroll();
     void ScrollBar1Scroll(int position);
+    /// The wheel zooms the time around the moment under the mouse, a fifth per notch, in either
+    /// mode; with Ctrl or Shift it moves along the time.
     void chartGlobalMouseWheel(int delta, QPoint globalPos, bool* handled);
+    /// The keys' zoom ("+", "-") around the middle of the view, and the whole log ("0").
+    void ZoomIn();
+    void ZoomOut();
+    void ShowWholeLog();
+    /// Zooms the time by factor (below 1: in), the moment anchor staying in place.
+    void ZoomAround(double anchor, double factor);
+    /// Moves the view along the time by this many samples, within the log.
+    void ScrollTime(double samples);
+    /// Shows samples first .. first + span (kept within the log): the view, the scroll bar and
+    /// what the log keeps of its view follow.
+    void ShowTimeWindow(double first, double span);
+    /// A notch of the wheel zooms by this factor; it scrolls by this share of the view.
+    static constexpr double kWheelZoomPerNotch = 0.8;
+    static constexpr double kWheelScrollShare = 0.1;
+    /// No zoom shows fewer samples than this.
+    static constexpr double kFewestShownSamples = 10;
     void miLockZoomClick();
     /// Moves the view the least that brings bottom-axis value x into it (window mode: through
     /// the scroll position, as the scroll bar does; rectangle mode: the rectangle moves).
@@ -112,6 +130,9 @@ private:
     TMeas* selectedLog();
     int validIndex() const;
     bool ctrlDown() const { return m_hooks.ctrlDown && m_hooks.ctrlDown(); }
+    /// The scroll bar as the view stands: its range the room beside the view, its place the view's.
+    void followScrollBar();
+    double viewCentre() const;
     void applyTabAxes(int tab);
     double windowMinutes() const;
     double samplesPerMinute(const TMeas& log) const;

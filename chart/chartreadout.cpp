@@ -400,6 +400,16 @@ void ChartReadout::chartGlobalMouseUp(Qt::MouseButton button, Qt::KeyboardModifi
 
 void ChartReadout::chartGlobalKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:  // "+" without Shift on many keyboards
+            m_controller.ZoomIn();
+            break;
+        case Qt::Key_Minus:
+            m_controller.ZoomOut();
+            break;
+        case Qt::Key_0:  // also with Ctrl, as other programs show all with Ctrl+0
+            m_controller.ShowWholeLog();
+            break;
         case Qt::Key_Down:
         case Qt::Key_Up: {
             const int step = key == Qt::Key_Down ? 1 : -1;

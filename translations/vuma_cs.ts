@@ -208,10 +208,6 @@ Dostupná velikost: %1<byte value="xd"/>
         <translation>Kolečko myši</translation>
     </message>
     <message>
-        <source>Show fewer or more minutes of the log</source>
-        <translation>Zobrazit méně nebo více minut záznamu</translation>
-    </message>
-    <message>
         <source>Hold Shift</source>
         <translation>Držení klávesy Shift</translation>
     </message>
@@ -226,10 +222,6 @@ Dostupná velikost: %1<byte value="xd"/>
     <message>
         <source>Measure time, height and climb rate between two points</source>
         <translation>Změřit čas, výšku a stoupání mezi dvěma body</translation>
-    </message>
-    <message>
-        <source>Alt + left drag, or Ctrl + Shift + left drag</source>
-        <translation>Alt + tažení levým tlačítkem, nebo Ctrl + Shift + tažení levým tlačítkem</translation>
     </message>
     <message>
         <source>Measure between two points of the curve</source>
@@ -302,6 +294,38 @@ Dostupná velikost: %1<byte value="xd"/>
     <message>
         <source>What it does</source>
         <translation>Co dělá</translation>
+    </message>
+    <message>
+        <source>Zoom the time in or out around the mouse</source>
+        <translation>Přiblížit nebo oddálit čas kolem myši</translation>
+    </message>
+    <message>
+        <source>Ctrl or Shift + mouse wheel</source>
+        <translation>Ctrl nebo Shift + kolečko myši</translation>
+    </message>
+    <message>
+        <source>Move back or on in time</source>
+        <translation>Posun v čase zpět nebo vpřed</translation>
+    </message>
+    <message>
+        <source>+ / -</source>
+        <translation>+ / -</translation>
+    </message>
+    <message>
+        <source>Zoom the time in or out</source>
+        <translation>Přiblížit nebo oddálit čas</translation>
+    </message>
+    <message>
+        <source>0 or Ctrl + 0</source>
+        <translation>0 nebo Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>The whole log</source>
+        <translation>Celý záznam</translation>
+    </message>
+    <message>
+        <source>Ctrl + Shift + left drag, or Alt + left drag</source>
+        <translation>Ctrl + Shift + tažení levým tlačítkem, nebo Alt + tažení levým tlačítkem</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,15 @@
 // views follow, and the caption's "*" comes and goes with the saved state.
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QUrl>
+#include <QWheelEvent>
 #include <functional>
 
 #include "app/referencedialog.h"
@@ -13,6 +18,7 @@
 #include "chart/chartreadout.h"
 #include "chart/tlogchart.h"
 #include "common/modal.h"
+#include "files/logfile.h"
 #include "mainwindowfixture.h"
 #include "widgets/tcolorlistbox.h"
 
@@ -45,6 +51,7 @@ protected:
         window->ReplaceLogs({makeLog(100, 500), makeLog(50, 800)},
                             {QStringLiteral("Log 1"), QStringLiteral("Log 2")}, {},
                             home.path() + QStringLiteral("/day.vul"), LogDocument::Origin::File, QString());
+        window->ShowCharts();
     }
     void undoKey() { QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier); }
     void redoKey() { QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
@@ -183,4 +190,62 @@ TEST_F(UndoTest, TheEditMenuHoldsUndoAndRedo) {
     EXPECT_EQ(window->miEdit->actions(), (QList<QAction*>{window->miUndo, window->miRedo}));
     EXPECT_EQ(withoutMnemonic(window->miUndo->text()), QStringLiteral("Undo"));
     EXPECT_FALSE(window->miRedo->isEnabled());
+}
+
+// A file dropped on the window: a log file opens after the question about unsaved changes; a
+// picture dropped on the chart becomes the shown log's background, and that is a step to undo.
+TEST_F(UndoTest, DroppedFilesOpenOrBecomeTheBackground) {
+    const auto drop = [&](const QString& path, QPoint at) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted()) << path.toStdString();
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+    };
+    clickLog(0);
+    const QString photo = home.path() + QStringLiteral("/alps.png");
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(photo));
+    drop(photo, window->chartGlobal->mapTo(window.get(), window->chartGlobal->rect().center()));
+    EXPECT_EQ(window->Logs[0].ImageFile, photo);
+    EXPECT_FALSE(window->chartGlobal->backImage().isNull());
+    EXPECT_EQ(withoutMnemonic(window->miUndo->text()), QStringLiteral("Undo Background image of Log 1"));
+
+    LogFileContent other;
+    other.logs.append(makeLog(30, 200));
+    other.names << QStringLiteral("Other");
+    const QString file = home.path() + QStringLiteral("/other.vul");
+    ASSERT_TRUE(SaveLogFile(file, other, false).isEmpty());
+    prompts.answerSaveChanges(SaveChangesAnswer::Discard);  // the picture is a change
+    drop(file, QPoint(20, 200));
+    EXPECT_EQ(prompts.saveQuestions(), QStringList{"Save changes to day.vul?"});
+    EXPECT_EQ(window->LogNames(), QStringList{"Other"});
+    EXPECT_EQ(window->FileName, file);
+}
+
+// The wheel over the chart zooms around the moment under the mouse; "+", "-" and "0" zoom from
+// the keyboard and show the whole log.
+TEST_F(UndoTest, TheWheelAndTheKeysZoomTheChart) {
+    clickLog(0);
+    TLogChart* chart = window->chartGlobal;
+    const QRect plot = chart->plotRect();
+    const QPoint at(plot.left() + plot.width() / 3, plot.center().y());
+    const double under = chart->xValueAt(at.x());
+    QWheelEvent wheel(QPointF(at), QPointF(chart->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(chart, &wheel);
+    EXPECT_NEAR(chart->bottomAxis().maximum() - chart->bottomAxis().minimum(), 99 * 0.8, 1e-6);
+    EXPECT_NEAR(chart->xValueAt(at.x()), under, 0.5);
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Plus);
+    EXPECT_NEAR(chart->bottomAxis().maximum() - chart->bottomAxis().minimum(), 99 * 0.64, 1e-6);
+    QTest::keyClick(chart, Qt::Key_Minus);
+    EXPECT_NEAR(chart->bottomAxis().maximum() - chart->bottomAxis().minimum(), 99 * 0.8, 1e-6);
+    EXPECT_TRUE(window->ScrollBar1->isEnabled());
+    QTest::keyClick(chart, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(chart->bottomAxis().minimum(), 0.0);
+    EXPECT_GE(chart->bottomAxis().maximum(), 99.0);
 }

@@ -231,26 +231,69 @@ TEST(ChartController, ShortLogsDisableTheRateTabsAndClearSplitLines) {
     EXPECT_TRUE(v.tabs.isTabEnabled(2));
 }
 
-TEST(ChartController, WheelNarrowsAndWidensTheTimeWindow) {
+// The wheel zooms the time by a fifth per notch around the moment under the mouse, at any zoom
+// level, down to a few samples and back to the whole log; with Ctrl it scrolls instead.
+TEST(ChartController, WheelZoomsAroundTheMouseByAFifthPerNotch) {
     View v;
     v.logs.append(makeLog(5430));  // 90.5 minutes at 1 s
     v.select(0);
-    v.wheel(120);
-    EXPECT_EQ(v.ctl.ZoomMinutes, 90);
-    v.wheel(120);
-    EXPECT_EQ(v.ctl.ZoomMinutes, 88);  // 2 minutes per notch from 80 minutes
-    EXPECT_NEAR(v.bottomMax() - v.bottomMin(), 88 * 60, 1e-6);
-    EXPECT_EQ(v.logs[0].ZoomLevel, 88);
+    const QRect plot = v.chart.plotRect();
+    const QPoint at(plot.left() + plot.width() / 4, plot.center().y());
+    const auto wheelAt = [&](int delta) {
+        bool handled = false;
+        v.ctl.chartGlobalMouseWheel(delta, v.chart.mapToGlobal(at), &handled);
+        EXPECT_TRUE(handled);
+    };
+    const double under = v.chart.xValueAt(at.x());
+    wheelAt(120);
+    EXPECT_NEAR(v.bottomMax() - v.bottomMin(), 5429 * 0.8, 1e-6);
+    EXPECT_NEAR(v.chart.xValueAt(at.x()), under, 1.0) << "the moment under the mouse stays";
+    wheelAt(240);
+    EXPECT_NEAR(v.bottomMax() - v.bottomMin(), 5429 * 0.8 * 0.8 * 0.8, 1e-6);
+    EXPECT_NEAR(v.chart.xValueAt(at.x()), under, 1.0);
     EXPECT_EQ(v.logs[0].ViewFirst, int(v.bottomMin()));
+    EXPECT_EQ(v.logs[0].ZoomLevel, 46);  // 2779.6 samples, about 46 minutes
     EXPECT_TRUE(v.scrollBar.isEnabled());
-    EXPECT_GT(v.scrollBar.maximum(), 0);
+    EXPECT_EQ(v.scrollBar.maximum(), int(5429 - (v.bottomMax() - v.bottomMin())));
+    EXPECT_EQ(v.scrollBar.value(), int(std::lround(v.bottomMin())));
 
-    v.wheel(-120);
-    EXPECT_EQ(v.ctl.ZoomMinutes, 90);
-    v.wheel(-120);  // 92 minutes would exceed the log
+    for (int i = 0; i < 60; ++i) wheelAt(120);
+    EXPECT_NEAR(v.bottomMax() - v.bottomMin(), ChartController::kFewestShownSamples, 1e-6);
+    for (int i = 0; i < 60; ++i) wheelAt(-120);
+    EXPECT_EQ(v.bottomMin(), 0.0);
+    EXPECT_EQ(v.bottomMax(), 5429.0);
     EXPECT_EQ(v.ctl.ZoomMinutes, -1);
-    v.wheel(-120);  // nothing wider than the whole log
-    EXPECT_EQ(v.ctl.ZoomMinutes, -1);
+
+    wheelAt(360);
+    const double first = v.bottomMin();
+    const double span = v.bottomMax() - first;
+    v.ctrl = true;  // Ctrl + wheel towards the user: later in the log, the same length
+    wheelAt(-120);
+    EXPECT_NEAR(v.bottomMin(), first + 0.1 * span, 1e-6);
+    EXPECT_NEAR(v.bottomMax() - v.bottomMin(), span, 1e-6);
+}
+
+// After a rectangle zoom the wheel narrows the time and keeps the heights; the scroll bar moves
+// the rectangle along the time.
+TEST(ChartController, TheWheelAndTheScrollBarWorkAfterARectangleZoom) {
+    View v;
+    v.logs.append(makeLog(600));
+    v.select(0);
+    const QRect plot = v.chart.plotRect();
+    v.rubberBand(plot.topLeft() + QPoint(100, 50), plot.topLeft() + QPoint(400, 200));
+    ASSERT_TRUE(v.ctl.FreeZoom);
+    const double top = v.chart.leftAxis().maximum();
+    const double span = v.bottomMax() - v.bottomMin();
+    v.wheel(120);
+    EXPECT_NEAR(v.bottomMax() - v.bottomMin(), span * 0.8, 1e-6);
+    EXPECT_EQ(v.chart.leftAxis().maximum(), top);
+    EXPECT_TRUE(v.ctl.FreeZoom);
+    EXPECT_TRUE(v.scrollBar.isEnabled());
+    const double first = v.bottomMin();
+    v.scrollBar.setSingleStep(10);
+    v.scrollBar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_NEAR(v.bottomMin(), first + (v.scrollBar.value() - std::lround(first)), 1e-6);
+    EXPECT_EQ(v.logs[0].ZoomRect[0], int(v.bottomMin()));
 }
 
 TEST(ChartController, ScrollBarMovesTheWindowAndRightDragSpringsBack) {
@@ -288,7 +331,7 @@ TEST(ChartController, RectangleZoomIsRememberedByLockedLogsOnly) {
     const QRect plot = v.chart.plotRect();
     v.rubberBand(plot.topLeft() + QPoint(100, 50), plot.topLeft() + QPoint(400, 200));
     EXPECT_TRUE(v.ctl.FreeZoom);
-    EXPECT_FALSE(v.scrollBar.isEnabled());
+    EXPECT_TRUE(v.scrollBar.isEnabled());  // it moves the rectangle along the time
     EXPECT_EQ(v.chart.panMode(), TLogChart::PanMode::Both);
     const TMeas& log = v.logs[0];
     EXPECT_EQ(log.ZoomRect[0], int(v.bottomMin()));
@@ -303,7 +346,8 @@ TEST(ChartController, RectangleZoomIsRememberedByLockedLogsOnly) {
     EXPECT_TRUE(v.scrollBar.isEnabled());
     v.select(0);
     EXPECT_TRUE(v.ctl.FreeZoom);
-    EXPECT_FALSE(v.scrollBar.isEnabled());
+    EXPECT_TRUE(v.scrollBar.isEnabled());
+    EXPECT_EQ(v.scrollBar.value(), int(zoomedMin));
     EXPECT_EQ(v.bottomMin(), double(int(zoomedMin)));
     EXPECT_NEAR(v.chart.leftAxis().maximum(), zoomedTop, 1.0);
 
