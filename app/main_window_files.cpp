@@ -167,12 +167,10 @@ bool TfrmMain::SaveLogFileAs(const QString& path, int filterIndex) {
     if (HoldsEveryLog(*format) && !StorableTextsOrAgreed(logFile)) return false;
     if (logFile && HasImageReference(Logs)) ShowNotice(m_prompts, BackgroundImageNoticeText());
     options.log = lbMessurement->currentRow();
-    options.config = Config;
-    options.notes = Document.notes();
     options.progress = [this](qint64 done, qint64 total) { showProgress(done, total); };
     options.heights = ExportedHeights;
     ProgressBar1->setVisible(!logFile);
-    const QString error = WriteLogs(path, Logs, LogNames(), options);
+    const QString error = WriteDocument(path, Document, options);
     ProgressBar1->hide();
     if (!error.isEmpty()) {
         m_prompts.showError(error);

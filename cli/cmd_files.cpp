@@ -92,16 +92,15 @@ int runConvert(const QStringList& args) {
     const QString& outPath = arguments->positionals()[1];
     if (!CheckLogOutput(err, outPath)) return kExitFileOrUsage;
 
-    const LogFileResult in = ReadAnyLogFile(inPath);
+    LogFileResult in = ReadAnyLogFile(inPath);
     if (!in.ok()) return TellFileError(err, inPath, in.error);
-    const LogFileContent& content = in.content;
-    WriteLogsOptions options = WriteOptionsFrom(*arguments);
-    options.config = content.config;
-    options.notes = content.notes;
-    if (!HoldsEveryLog(*LogOutputFormat(outPath)) && options.log >= content.logs.size())
+    const WriteLogsOptions options = WriteOptionsFrom(*arguments);
+    if (!HoldsEveryLog(*LogOutputFormat(outPath)) && options.log >= in.content.logs.size())
         return TellFileError(err, inPath,
                              VumaCli::tr("There is no log %1 in the file.").arg(options.log + 1));
-    return WriteLogsAndTell(err, outPath, content.logs, content.names, options);
+    LogDocument document;
+    LoadDocument(document, std::move(in.content), inPath);
+    return WriteDocumentAndTell(err, outPath, document, options);
 }
 
 }  // namespace

@@ -218,7 +218,13 @@ int runOpen(const CliArguments& a, QTextStream& err) {
         err << "vuma-cli: " << EscapeControlChars(read.error) << "\n";
         return kExitFileOrUsage;
     }
-    return WriteLogsAndTell(err, outPath, {read.log}, {read.name}, WriteOptionsFrom(a));
+    // The logbook's Open in the window: a document of the one log.
+    LogDocument document;
+    document.replace({read.log}, {read.name}, {{LogSource::Kind::Logbook, entry->sourcePath}}, QString(),
+                     LogDocument::Origin::Logbook, QString());
+    WriteLogsOptions options = WriteOptionsFrom(a);
+    options.log = 0;
+    return WriteDocumentAndTell(err, outPath, document, options);
 }
 
 int runLogbook(const QStringList& all) {

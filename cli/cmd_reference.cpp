@@ -59,18 +59,19 @@ int fail(QTextStream& err, const QString& path, const QString& text) {
     return TellFileError(err, path, text);
 }
 
-// Reads IN and checks --log against it; the content, or nothing after telling why.
-std::optional<LogFileContent> readInput(const QString& in, int log, QTextStream& err) {
-    const LogFileResult read = ReadAnyLogFile(in);
+// Reads IN into the document and checks --log against it; false after telling why.
+bool readInput(const QString& in, int log, LogDocument& document, QTextStream& err) {
+    LogFileResult read = ReadAnyLogFile(in);
     if (!read.ok()) {
         fail(err, in, read.error);
-        return std::nullopt;
+        return false;
     }
     if (log > read.content.logs.size()) {
         fail(err, in, VumaCli::tr("There is no log %1 in the file.").arg(log));
-        return std::nullopt;
+        return false;
     }
-    return read.content;
+    LoadDocument(document, std::move(read.content), in);
+    return true;
 }
 
 int runReference(const QStringList& args) {
@@ -103,32 +104,30 @@ int runReference(const QStringList& args) {
                     VumaCli::tr("Only .vul and .vuc files keep an altitude reference; the exports hold "
                                 "the altitudes as measured."));
 
-    std::optional<LogFileContent> content = readInput(in, logNumber, err);
-    if (!content) return kExitFileOrUsage;
-    TMeas& log = content->logs[logNumber - 1];
+    // The same document and edits as the window's.
+    LogDocument document;
+    if (!readInput(in, logNumber, document, err)) return kExitFileOrUsage;
+    const int i = logNumber - 1;
+    const TMeas& log = document.logs()[i];
     const QString where = VumaCli::tr("log %1").arg(logNumber);
     QString why;
     QStringList lines = {QStringLiteral("log\t%1").arg(logNumber)};
     if (reset) {
-        log.BaseAlt = LowestAltitude(log);
+        document.setReference(i, LowestAltitude(log), QString());
     } else if (elevationGiven) {
         const double elevation = arguments->number("--elevation", 0);
         const std::optional<double> base = ReferenceForElevation(log, at - 1, elevation, &why);
         if (!base) return fail(err, in, where + QStringLiteral(": ") + why);
-        log.BaseAlt = *base;
+        document.setReference(i, *base, QString());
         lines << QStringLiteral("sample\t%1").arg(at) << QStringLiteral("elevation_m\t") + fixed2(elevation);
     } else {
         const std::optional<QnhReference> r = ReferenceForQnh(log, arguments->number("--qnh", 0), &why);
         if (!r) return fail(err, in, where + QStringLiteral(": ") + why);
-        log.BaseAlt = r->baseAlt;
+        document.setReference(i, r->baseAlt, QString());
         lines << QStringLiteral("sample\t1") << QStringLiteral("elevation_m\t") + fixed2(r->firstElevationM)
               << QStringLiteral("largest_difference_m\t") + fixed2(r->largestDifferenceM);
     }
-    WriteLogsOptions options;
-    options.config = content->config;
-    options.notes = content->notes;
-    if (WriteLogsAndTell(err, outPath, content->logs, content->names, options) != kExitOk)
-        return kExitFileOrUsage;
+    if (WriteDocumentAndTell(err, outPath, document, WriteLogsOptions()) != kExitOk) return kExitFileOrUsage;
     lines << QStringLiteral("reference_m\t") + (HasAltitudeReference(log) ? fixed2(log.BaseAlt) : QString());
     for (const QString& line : lines) out << line << '\n';
     return kExitOk;
@@ -152,9 +151,10 @@ int runCorrect(const QStringList& args) {
     const QString outPath = arguments->positionals()[1];
     if (!CheckLogOutput(err, outPath)) return kExitFileOrUsage;
 
-    std::optional<LogFileContent> content = readInput(in, logNumber, err);
-    if (!content) return kExitFileOrUsage;
-    const TMeas& source = content->logs[logNumber - 1];
+    LogDocument document;
+    if (!readInput(in, logNumber, document, err)) return kExitFileOrUsage;
+    const int i = logNumber - 1;
+    const TMeas& source = document.logs()[i];
     QString why;
     std::optional<TMeas> corrected = CorrectDrift(source, from, to, &why);
     if (!corrected) return fail(err, in, VumaCli::tr("log %1").arg(logNumber) + QStringLiteral(": ") + why);
@@ -162,17 +162,15 @@ int runCorrect(const QStringList& args) {
     const qsizetype later = qMax(from.sample, to.sample);
     const double drift = source.Samples[size_t(later)].Altitude - corrected->Samples[size_t(later)].Altitude;
     const double reference = corrected->BaseAlt;
-    const QString name = CorrectedLogName(content->names.value(logNumber - 1));
-    content->logs.append(std::move(*corrected));
-    content->names.append(name);
-    const int added = int(content->logs.size());
+    const QString name = CorrectedLogName(document.name(i));
+    // Right after its source, as the window puts it.
+    document.insertAfter(i, std::move(*corrected), name, {LogSource::Kind::Copy, document.name(i)},
+                         QString());
+    const int added = i + 2;
     // .csv and .txt take the corrected copy alone.
     WriteLogsOptions options = WriteOptionsFrom(*arguments);
     options.log = added - 1;
-    options.config = content->config;
-    options.notes = content->notes;
-    if (WriteLogsAndTell(err, outPath, content->logs, content->names, options) != kExitOk)
-        return kExitFileOrUsage;
+    if (WriteDocumentAndTell(err, outPath, document, options) != kExitOk) return kExitFileOrUsage;
     out << "log\t" << (HoldsEveryLog(*LogOutputFormat(outPath)) ? added : 1) << '\n'
         << "name\t" << EscapeControlChars(name) << '\n'
         << "drift_m\t" << fixed2(drift) << '\n'

@@ -36,3 +36,9 @@ int WriteLogsAndTell(QTextStream& err, const QString& path, const TData& logs, c
     const QString error = WriteLogs(path, logs, names, options);
     return error.isEmpty() ? kExitOk : TellFileError(err, path, error);
 }
+
+int WriteDocumentAndTell(QTextStream& err, const QString& path, const LogDocument& document,
+                         const WriteLogsOptions& options) {
+    const QString error = WriteDocument(path, document, options);
+    return error.isEmpty() ? kExitOk : TellFileError(err, path, error);
+}

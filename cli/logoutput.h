@@ -25,6 +25,9 @@ int TellFileError(QTextStream& err, const QString& path, const QString& reason);
 /// nothing is read or downloaded for a file that cannot be written.
 bool CheckLogOutput(QTextStream& err, const QString& path);
 
+/// WriteDocument, telling a failure: kExitOk, or kExitFileOrUsage after "PATH: REASON".
+int WriteDocumentAndTell(QTextStream& err, const QString& path, const LogDocument& document,
+                         const WriteLogsOptions& options);
 /// WriteLogs, telling a failure: kExitOk, or kExitFileOrUsage after "PATH: REASON".
 int WriteLogsAndTell(QTextStream& err, const QString& path, const TData& logs, const QStringList& names,
                      const WriteLogsOptions& options);

@@ -57,3 +57,16 @@ QString WriteLogs(const QString& path, const TData& logs, const QStringList& nam
     }
     return UnsupportedFormatText();
 }
+
+QString WriteDocument(const QString& path, const LogDocument& document, WriteLogsOptions options) {
+    options.config = document.config;
+    options.notes = document.notes();
+    return WriteLogs(path, document.logs(), document.names(), options);
+}
+
+void LoadDocument(LogDocument& document, LogFileContent content, const QString& path) {
+    const std::vector<LogSource> sources(size_t(content.logs.size()), LogSource{LogSource::Kind::File, path});
+    document.config = content.config;
+    document.replace(std::move(content.logs), std::move(content.names), sources, path,
+                     LogDocument::Origin::File, content.notes);
+}

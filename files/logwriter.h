@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <optional>
 
-#include "model/deviceconfig.h"
 #include "files/fileformat.h"
 #include "files/logexport.h"
+#include "files/logfile.h"
+#include "model/deviceconfig.h"
+#include "model/logdocument.h"
 #include "model/logmodel.h"
 
 struct WriteLogsOptions {
@@ -45,3 +47,7 @@ bool IsLogFileFormat(SaveFormat format);
 /// NoLogSelectedText() when a .csv or .txt has no log to take, or the system's reason.
 QString WriteLogs(const QString& path, const TData& logs, const QStringList& names,
                   const WriteLogsOptions& options = {});
+/// WriteLogs of the open logs, with the configuration and the notes they came with.
+QString WriteDocument(const QString& path, const LogDocument& document, WriteLogsOptions options = {});
+/// The logs of a file as a document: in that file, unchanged, the first selected.
+void LoadDocument(LogDocument& document, LogFileContent content, const QString& path);

@@ -7,8 +7,8 @@
 #include "common/programs.h"
 #include "common/testenv.h"
 #include "files/logfile.h"
-#include "model/altitude.h"
 #include "logbook/logbook.h"
+#include "model/altitude.h"
 #include "support/paths.h"
 
 // vuma-cli reference and correct write files whose logs show heights above sea level; vuma-cli
@@ -112,20 +112,21 @@ TEST_F(ReferenceCli, AQnhGivesTheFirstSamplesElevationAndTheLargestDifference) {
                                     "reference_m\t0.00\n"));
 }
 
-TEST_F(ReferenceCli, CorrectAppendsTheCorrectedCopy) {
+// The corrected copy goes right after its log, as in the window (the same document edit).
+TEST_F(ReferenceCli, CorrectPutsTheCorrectedCopyAfterItsLog) {
     CliResult r = cli({QStringLiteral("correct"), in, path("c.vul"), QStringLiteral("--log"),
                        QStringLiteral("2"), QStringLiteral("--from"), QStringLiteral("1:500"),
                        QStringLiteral("--to"), QStringLiteral("11:500")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("log\t4\nname\tc - Trip\ndrift_m\t20.00\nreference_m\t-400.00\n"));
+    EXPECT_EQ(r.out, QStringLiteral("log\t3\nname\tc - Trip\ndrift_m\t20.00\nreference_m\t-400.00\n"));
     const CliResult info = cli({QStringLiteral("info"), path("c.vul")});
     const QStringList rows = info.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5) << info.out.toStdString();
     EXPECT_EQ(rows[2], QStringLiteral("2\tTrip\t11\t1000\t100.00\t300.00\t0\t"));  // the original stays
-    EXPECT_EQ(rows[4], QStringLiteral("4\tc - Trip\t11\t1000\t100.00\t294.00\t0\t-400.00"));
+    EXPECT_EQ(rows[3], QStringLiteral("3\tc - Trip\t11\t1000\t100.00\t294.00\t0\t-400.00"));
     // Both ends now read 500 m; the top, at a third of the way, lost 6 of the 20 m.
     const CliResult stats =
-        cli({QStringLiteral("stats"), path("c.vul"), QStringLiteral("--log"), QStringLiteral("4")});
+        cli({QStringLiteral("stats"), path("c.vul"), QStringLiteral("--log"), QStringLiteral("3")});
     EXPECT_TRUE(stats.out.contains(QStringLiteral("start_alt_m\t500.00\n"))) << stats.out.toStdString();
     EXPECT_TRUE(stats.out.contains(QStringLiteral("end_alt_m\t500.00\n"))) << stats.out.toStdString();
     EXPECT_TRUE(stats.out.contains(QStringLiteral("max_alt_m\t694.00\n"))) << stats.out.toStdString();
