@@ -13,6 +13,7 @@
 #include "chart/chartreadout.h"
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
+#include "files/gpsimport.h"
 #include "files/logfile.h"
 #include "files/logwriter.h"
 #include "model/logpalette.h"
@@ -74,6 +75,22 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
             // The imported log is in no log file yet: a change of the list.
             Document.append({std::move(result.log)}, {result.name}, {{LogSource::Kind::Import, path}},
                             tr("Import %1").arg(QFileInfo(path).fileName()));
+            ShowFirstLog();
+            return true;
+        }
+        case OpenFormat::GpsTrack: {
+            // Like an import: a log per recording at the end, whatever the append flag.
+            GpsImportResult result = LoadGpsImport(path, LogNames());
+            if (!result.ok()) {
+                showError(result.error);
+                return false;
+            }
+            for (qsizetype i = 0; i < result.logs.size(); ++i)
+                result.logs[i].ChartColor = LogPalette(int(Logs.size() + i));
+            Document.append(std::move(result.logs), result.names,
+                            std::vector<LogSource>(size_t(result.names.size()), {LogSource::Kind::Import, path}),
+                            tr("Import %1").arg(QFileInfo(path).fileName()));
+            if (!result.notes.isEmpty()) showDone(result.notes.join(QLatin1Char(' ')));
             ShowFirstLog();
             return true;
         }
