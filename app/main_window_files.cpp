@@ -90,8 +90,8 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
             Document.append(std::move(result.logs), result.names,
                             std::vector<LogSource>(size_t(result.names.size()), {LogSource::Kind::Import, path}),
                             tr("Import %1").arg(QFileInfo(path).fileName()));
-            if (!result.notes.isEmpty()) showDone(result.notes.join(QLatin1Char(' ')));
             ShowFirstLog();
+            if (!result.notes.isEmpty()) showDone(result.notes.join(QLatin1Char(' ')));
             return true;
         }
         case OpenFormat::LogFile: {
