@@ -87,9 +87,10 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
             }
             for (qsizetype i = 0; i < result.logs.size(); ++i)
                 result.logs[i].ChartColor = LogPalette(int(Logs.size() + i));
-            Document.append(std::move(result.logs), result.names,
-                            std::vector<LogSource>(size_t(result.names.size()), {LogSource::Kind::Import, path}),
-                            tr("Import %1").arg(QFileInfo(path).fileName()));
+            Document.append(
+                std::move(result.logs), result.names,
+                std::vector<LogSource>(size_t(result.names.size()), {LogSource::Kind::Import, path}),
+                tr("Import %1").arg(QFileInfo(path).fileName()));
             ShowFirstLog();
             if (!result.notes.isEmpty()) showDone(result.notes.join(QLatin1Char(' ')));
             return true;

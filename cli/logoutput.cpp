@@ -26,7 +26,8 @@ int TellFileError(QTextStream& err, const QString& path, const QString& reason) 
 }
 
 void TellReadingNotes(QTextStream& err, const QString& path, const QStringList& notes) {
-    for (const QString& note : notes) err << EscapeControlChars(path) << ": " << EscapeControlChars(note) << "\n";
+    for (const QString& note : notes)
+        err << EscapeControlChars(path) << ": " << EscapeControlChars(note) << "\n";
 }
 
 bool CheckLogOutput(QTextStream& err, const QString& path) {

@@ -35,7 +35,8 @@ SaveFormat SaveFormatForPath(const QString& path, int filterIndex) {
 
 QString OpenDialogFilter() {
     // The patterns and their order stay in every language: the filter index chooses the format.
-    return Texts::tr("Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|GPS recording (*.igc,*.gpx)|*.igc;*.gpx|"
+    return Texts::tr(
+        "Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|GPS recording (*.igc,*.gpx)|*.igc;*.gpx|"
         "Text files|*.txt|All files|*.*");
 }
 

@@ -28,7 +28,8 @@ QString lowerSuffix(const QString& path) {
 
 // The file's name without its folder and extension, for a recording that names nobody.
 QString fileBaseName(const QString& filePath) {
-    QString name = filePath.mid(qMax(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\'))) + 1);
+    QString name = filePath.mid(
+        qMax(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\'))) + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot > 0 ? name.left(dot) : name;
 }
@@ -89,8 +90,9 @@ GpsImportResult MakeGpsLogs(const std::vector<GpsRecording>& recordings, const Q
         periods.push_back(periodFor(recording.fixes));
         totalSamples += ResampledSampleCount(recording.fixes, periods.back());
         if (totalSamples > kLogMaxSamples)
-            return failure(Texts::tr("The file's recordings take more than %1 samples, more than a log can have.")
-                               .arg(GroupedCountText(kLogMaxSamples)));
+            return failure(
+                Texts::tr("The file's recordings take more than %1 samples, more than a log can have.")
+                    .arg(GroupedCountText(kLogMaxSamples)));
     }
 
     GpsImportResult result;

@@ -37,9 +37,9 @@ struct GpsImportResult {
 
 /// One recording as a file gives it, before it becomes a log.
 struct GpsRecording {
-    QString label;  // how errors name it ("Track 2"); empty when the file holds only one
-    QString name;   // the pilot or the track's name; empty: the file's name stands in
-    QDate date;     // the day (UTC) of its first fix; invalid when the file gives none
+    QString label;                // how errors name it ("Track 2"); empty when the file holds only one
+    QString name;                 // the pilot or the track's name; empty: the file's name stands in
+    QDate date;                   // the day (UTC) of its first fix; invalid when the file gives none
     std::vector<TimedFix> fixes;  // in increasing time, at least one
 };
 

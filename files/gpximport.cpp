@@ -59,8 +59,7 @@ std::optional<QDateTime> readTime(const QString& text) {
 
 class GpxParser {
 public:
-    explicit GpxParser(QByteArrayView bytes)
-        : m_xml(QByteArray::fromRawData(bytes.data(), bytes.size())) {}
+    explicit GpxParser(QByteArrayView bytes) : m_xml(QByteArray::fromRawData(bytes.data(), bytes.size())) {}
 
     Document read() {
         while (!m_xml.atEnd() && m_doc.error.isEmpty()) {
@@ -92,8 +91,9 @@ private:
     void start() {
         // Checked before the reader goes deeper: its own stack grows with every level.
         if (m_open.size() == size_t(kGpxMaxDepth)) {
-            m_doc.error = Texts::tr("The file nests its elements deeper than %1 levels, deeper than a GPX file.")
-                              .arg(kGpxMaxDepth);
+            m_doc.error =
+                Texts::tr("The file nests its elements deeper than %1 levels, deeper than a GPX file.")
+                    .arg(kGpxMaxDepth);
             return;
         }
         const QStringView name = m_xml.name();
@@ -181,11 +181,12 @@ private:
                                       .arg(m_xml.lineNumber())
                                       .arg(quoted(value));
                 } else if (!(metres >= kLowestLogAltitudeM && metres <= kHighestLogAltitudeM)) {
-                    m_doc.error = Texts::tr("Line %1: an elevation of %2 m, beyond any altitude (%3 to %4 m).")
-                                      .arg(m_xml.lineNumber())
-                                      .arg(quoted(value))
-                                      .arg(kLowestLogAltitudeM)
-                                      .arg(kHighestLogAltitudeM);
+                    m_doc.error =
+                        Texts::tr("Line %1: an elevation of %2 m, beyond any altitude (%3 to %4 m).")
+                            .arg(m_xml.lineNumber())
+                            .arg(quoted(value))
+                            .arg(kLowestLogAltitudeM)
+                            .arg(kHighestLogAltitudeM);
                 }
                 m_point.elevationM = metres;
                 m_point.hasElevation = true;
@@ -247,7 +248,9 @@ GpsRecording recordingOf(const Track& track, int number, const Document& doc, QS
         if (doc.time) recording.date = doc.time->toUTC().date();
     }
     if (withoutElevation > 0)
-        *notes << Texts::tr("%1: points without an elevation left out: %2.").arg(recording.label).arg(withoutElevation);
+        *notes << Texts::tr("%1: points without an elevation left out: %2.")
+                      .arg(recording.label)
+                      .arg(withoutElevation);
     if (withoutTime > 0)
         *notes << Texts::tr("%1: points without a time left out: %2.").arg(recording.label).arg(withoutTime);
     if (ranBack > 0)

@@ -154,9 +154,11 @@ GpsImportResult ImportIgc(QByteArrayView bytes, const QString& filePath, const Q
         result.error = Texts::tr("The IGC file holds no fixes.");
         return result;
     }
-    if (without3dFix > 0) result.notes << Texts::tr("Fixes without a GPS altitude left out: %1.").arg(without3dFix);
+    if (without3dFix > 0)
+        result.notes << Texts::tr("Fixes without a GPS altitude left out: %1.").arg(without3dFix);
     if (ranBack > 0) result.notes << Texts::tr("Fixes whose clock ran back left out: %1.").arg(ranBack);
-    if (unreadable > 0) result.notes << Texts::tr("B records that could not be read left out: %1.").arg(unreadable);
+    if (unreadable > 0)
+        result.notes << Texts::tr("B records that could not be read left out: %1.").arg(unreadable);
 
     const QStringList notes = result.notes;
     std::vector<GpsRecording> recordings;

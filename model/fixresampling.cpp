@@ -31,7 +31,8 @@ qint64 TypicalFixStepMs(const std::vector<TimedFix>& fixes) {
     if (fixes.size() < 2) return 1000;
     std::vector<qint64> steps;
     steps.reserve(fixes.size() - 1);
-    for (size_t i = 1; i < fixes.size(); ++i) steps.push_back(FixStepMs(fixes[i - 1].timeMs, fixes[i].timeMs));
+    for (size_t i = 1; i < fixes.size(); ++i)
+        steps.push_back(FixStepMs(fixes[i - 1].timeMs, fixes[i].timeMs));
     const auto middle = steps.begin() + qsizetype(steps.size() - 1) / 2;
     std::nth_element(steps.begin(), middle, steps.end());
     return *middle;

@@ -7,15 +7,15 @@
 #include <QTabWidget>
 
 #include "app/settingsdialog.h"
-#include "app/statusbar.h"
 #include "app/startpanel.h"
+#include "app/statusbar.h"
 #include "common/modal.h"
 #include "files/fileerrors.h"
 #include "files/fileformat.h"
 #include "files/logfile.h"
+#include "mainwindowfixture.h"
 #include "model/altitudereference.h"
 #include "model/logpalette.h"
-#include "mainwindowfixture.h"
 #include "support/inifile.h"
 #include "support/textfiles.h"
 #include "widgets/tcolorlistbox.h"
@@ -207,9 +207,10 @@ TEST_F(FileCommandsTest, GpsRecordingsJoinTheListAsOneUndoableStep) {
     window->miRedo->trigger();
     ASSERT_EQ(window->Logs.size(), 4);
 
-    SaveStringToFile(path("flight.igc"), "AXXX\nHFDTE020724\nHFPLTPILOT:Eva\n"
-                                         "B1000004612345N01234567EA0150001550\n"
-                                         "B1000014612345N01234567EA0150201552\n");
+    SaveStringToFile(path("flight.igc"),
+                     "AXXX\nHFDTE020724\nHFPLTPILOT:Eva\n"
+                     "B1000004612345N01234567EA0150001550\n"
+                     "B1000014612345N01234567EA0150201552\n");
     prompts.answerFile(path("flight.igc"));
     window->miOpenClick(true);
     ASSERT_EQ(window->Logs.size(), 5);

@@ -168,8 +168,8 @@ TEST(LogbookCli, AGpsRecordingIsAddedAndOpenedAgain) {
     TestHome home;
     QByteArray igc = "AXXX\nHFDTE020724\nHFPLTPILOT:Eva\n";
     for (int s = 0; s < 8; ++s)
-        igc += "B10000" + QByteArray::number(s) + "4612345N01234567EA" + QByteArray::number(1500 + 2 * s).rightJustified(5, '0') +
-               "01550\n";
+        igc += "B10000" + QByteArray::number(s) + "4612345N01234567EA" +
+               QByteArray::number(1500 + 2 * s).rightJustified(5, '0') + "01550\n";
     const QString file = home.path() + QStringLiteral("/flight.igc");
     ASSERT_TRUE(SaveStringToFile(file, igc));
     const CliResult add = logbook({QStringLiteral("add"), file});
@@ -177,7 +177,8 @@ TEST(LogbookCli, AGpsRecordingIsAddedAndOpenedAgain) {
     const CliResult list = logbook({QStringLiteral("list")});
     ASSERT_EQ(list.code, 0) << list.err.toStdString();
     const QString row = lines(list.out).value(1).simplified();
-    EXPECT_TRUE(row.contains(QStringLiteral("Eva 2024-07-02 0:00:07 14.0 m 14.0 m 2.0 m/s"))) << list.out.toStdString();
+    EXPECT_TRUE(row.contains(QStringLiteral("Eva 2024-07-02 0:00:07 14.0 m 14.0 m 2.0 m/s")))
+        << list.out.toStdString();
 
     const QString out = home.path() + QStringLiteral("/again.csv");
     const CliResult open = logbook({QStringLiteral("open"), row.section(QLatin1Char(' '), 0, 0), out});

@@ -15,7 +15,8 @@
 namespace {
 
 // Runs gpsbabel on a track file; its output file's bytes, or empty (with a test failure).
-QByteArray gpsbabel(const QTemporaryDir& dir, const char* inFormat, const QByteArray& in, const char* outFormat) {
+QByteArray gpsbabel(const QTemporaryDir& dir, const char* inFormat, const QByteArray& in,
+                    const char* outFormat) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("gpsbabel"));
     EXPECT_FALSE(program.isEmpty()) << "gpsbabel is missing: scripts/deps.sh installs it";
     const QString inPath = dir.filePath(QStringLiteral("in.") + QLatin1String(inFormat));
@@ -25,8 +26,9 @@ QByteArray gpsbabel(const QTemporaryDir& dir, const char* inFormat, const QByteA
     file.write(in);
     file.close();
     QProcess p;
-    p.start(program, {QStringLiteral("-t"), QStringLiteral("-i"), QLatin1String(inFormat), QStringLiteral("-f"),
-                      inPath, QStringLiteral("-o"), QLatin1String(outFormat), QStringLiteral("-F"), outPath});
+    p.start(program,
+            {QStringLiteral("-t"), QStringLiteral("-i"), QLatin1String(inFormat), QStringLiteral("-f"),
+             inPath, QStringLiteral("-o"), QLatin1String(outFormat), QStringLiteral("-F"), outPath});
     EXPECT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QFile out(outPath);
@@ -36,7 +38,8 @@ QByteArray gpsbabel(const QTemporaryDir& dir, const char* inFormat, const QByteA
 void expectSameLog(const TMeas& a, const TMeas& b) {
     EXPECT_EQ(a.SamplePeriod, b.SamplePeriod);
     ASSERT_EQ(a.Samples.size(), b.Samples.size());
-    for (size_t i = 0; i < a.Samples.size(); ++i) EXPECT_EQ(a.Samples[i].Altitude, b.Samples[i].Altitude) << i;
+    for (size_t i = 0; i < a.Samples.size(); ++i)
+        EXPECT_EQ(a.Samples[i].Altitude, b.Samples[i].Altitude) << i;
 }
 
 // A flight of fixes mostly 2 s apart, a few missed, a minute without fixes, through midnight UTC.
@@ -84,8 +87,9 @@ TEST(GpsBabel, ReadsAnIgcAsThisProgramDoes) {
 // A GPX track written by gpsbabel as IGC carries no pressure altitude (gpsbabel writes 00000):
 // read back, its GPS altitudes give the log the GPX gives.
 TEST(GpsBabel, WritesAnIgcWithoutABarometerThatReadsAsTheGpx) {
-    QByteArray gpx = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" "
-                     "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><name>Night</name><trkseg>\n";
+    QByteArray gpx =
+        "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+        "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><name>Night</name><trkseg>\n";
     for (const Fix& f : flight())
         gpx += "<trkpt lat=\"46.1\" lon=\"14.2\"><ele>" + QByteArray::number(f.altitudeM) + "</ele><time>" +
                kStart.addSecs(f.secondsFromStart).toString(Qt::ISODate).toLatin1() + "</time></trkpt>\n";
@@ -98,16 +102,19 @@ TEST(GpsBabel, WritesAnIgcWithoutABarometerThatReadsAsTheGpx) {
     const GpsImportResult theirs = ImportIgc(igc, QStringLiteral("night.igc"), {});
     ASSERT_TRUE(theirs.ok()) << theirs.error.toStdString();
     ASSERT_EQ(theirs.logs.size(), 1);
-    EXPECT_TRUE(theirs.notes.contains(QStringLiteral("The file holds no pressure altitudes: the log shows the GPS altitudes.")));
+    EXPECT_TRUE(theirs.notes.contains(
+        QStringLiteral("The file holds no pressure altitudes: the log shows the GPS altitudes.")));
     EXPECT_TRUE(theirs.names[0].endsWith(QLatin1String(" 2024-12-31"))) << theirs.names[0].toStdString();
     expectSameLog(theirs.logs[0], ours.logs[0]);
 }
 
 // gpsbabel's own reading of a GPX (as CSV rows of date, time and altitude) agrees with the log at
-// every point's time (it writes a tenth of a metre): elevations with decimals, times with zones, two segments.
+// every point's time (it writes a tenth of a metre): elevations with decimals, times with zones, two
+// segments.
 TEST(GpsBabel, ReadsTheElevationsAndTimesOfAGpxAsThisProgramDoes) {
     const QByteArray gpx =
-        "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+        "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+        "xmlns=\"http://www.topografix.com/GPX/1/1\">"
         "<trk><name>Hike</name><trkseg>\n"
         "<trkpt lat=\"1\" lon=\"2\"><ele>812.2</ele><time>2024-05-01T08:00:00Z</time></trkpt>\n"
         "<trkpt lat=\"1\" lon=\"2\"><ele>813.5</ele><time>2024-05-01T10:00:03+02:00</time></trkpt>\n"
@@ -125,14 +132,15 @@ TEST(GpsBabel, ReadsTheElevationsAndTimesOfAGpxAsThisProgramDoes) {
 
     QTemporaryDir dir;
     const QList<QByteArray> rows = gpsbabel(dir, "gpx", gpx, "unicsv").split('\n');
-    ASSERT_TRUE(rows.value(0).startsWith("No,Latitude,Longitude,Altitude,Date,Time")) << rows.value(0).constData();
+    ASSERT_TRUE(rows.value(0).startsWith("No,Latitude,Longitude,Altitude,Date,Time"))
+        << rows.value(0).constData();
     std::optional<QDateTime> first;
     int compared = 0;
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QList<QByteArray> f = rows[i].trimmed().split(',');
         if (f.size() < 6) continue;
-        QDateTime at =
-            QDateTime::fromString(QString::fromLatin1(f[4] + ' ' + f[5]), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        QDateTime at = QDateTime::fromString(QString::fromLatin1(f[4] + ' ' + f[5]),
+                                             QStringLiteral("yyyy/MM/dd HH:mm:ss"));
         at.setTimeSpec(Qt::UTC);
         ASSERT_TRUE(at.isValid()) << rows[i].constData();
         if (!first) first = at;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <algorithm>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "files/fileerrors.h"
 #include "files/gpximport.h"
@@ -15,9 +15,11 @@ namespace {
 // A B record: time HHMMSS, validity, pressure and GPS altitude; the position does not matter.
 QByteArray b(const QByteArray& hhmmss, int pressureM, int gpsM, char validity = 'A') {
     auto altitude = [](int m) {
-        return m < 0 ? "-" + QByteArray::number(-m).rightJustified(4, '0') : QByteArray::number(m).rightJustified(5, '0');
+        return m < 0 ? "-" + QByteArray::number(-m).rightJustified(4, '0')
+                     : QByteArray::number(m).rightJustified(5, '0');
     };
-    return QByteArray("B") + hhmmss + "4612345N01234567E" + validity + altitude(pressureM) + altitude(gpsM) + "\r\n";
+    return QByteArray("B") + hhmmss + "4612345N01234567E" + validity + altitude(pressureM) + altitude(gpsM) +
+           "\r\n";
 }
 
 std::vector<double> altitudes(const TMeas& log) {
@@ -63,31 +65,49 @@ TEST(IgcImport, FixesBecomeALogAtTheirUsualStep) {
         {"pressure altitudes",
          "AXCT001\r\nHFDTEDATE:010724,01\r\nHFPLTPILOTINCHARGE:Jan Novak\r\n" + b("100000", 1500, 1550) +
              b("100001", 1502, 1560) + b("100002", 1505, 1570) + "LXCT done\r\n",
-         1000, {1500, 1502, 1505}, "Jan Novak 2024-07-01", 0},
+         1000,
+         {1500, 1502, 1505},
+         "Jan Novak 2024-07-01",
+         0},
         // gpsbabel and phones write no barometer: the GPS altitude, fixes without a 3D fix left out.
         {"no pressure altitude",
          "AXXX\nHFDTE010724\n" + b("100000", 0, 1000) + b("100002", 0, 0, 'V') + b("100004", 0, 1010) +
              b("100006", 0, 1020),
-         2000, {1000, 1005, 1010, 1020}, "flight 2024-07-01", 2},
+         2000,
+         {1000, 1005, 1010, 1020},
+         "flight 2024-07-01",
+         2},
         {"over midnight, below sea level",
          "AXXX\nHFDTE311224\nHFPLTEva\n" + b("235958", -12, 0) + b("235959", -11, 0) + b("000000", -10, 0) +
              b("000001", 3, 0),
-         1000, {-12, -11, -10, 3}, "Eva 2024-12-31", 0},
+         1000,
+         {-12, -11, -10, 3},
+         "Eva 2024-12-31",
+         0},
         // Twelve seconds of log: the eight without fixes on the line from 1002 to 1100.
         {"a gap",
-         "AXXX\n" + b("120000", 1000, 0) + b("120001", 1001, 0) + b("120002", 1002, 0) + b("120010", 1100, 0) +
-             b("120011", 1101, 0),
-         1000, {1000, 1001, 1002, 1014.25, 1026.5, 1038.75, 1051, 1063.25, 1075.5, 1087.75, 1100, 1101}, "flight", 0},
+         "AXXX\n" + b("120000", 1000, 0) + b("120001", 1001, 0) + b("120002", 1002, 0) +
+             b("120010", 1100, 0) + b("120011", 1101, 0),
+         1000,
+         {1000, 1001, 1002, 1014.25, 1026.5, 1038.75, 1051, 1063.25, 1075.5, 1087.75, 1100, 1101},
+         "flight",
+         0},
         // Hours back within a day is no midnight: that fix is left out, as are a repeated second and
         // records that cannot be read (a minute 61, a cut line).
         {"a clock running back",
          "AXXX\nHFPLTPILOT:\n" + b("120000", 1000, 0) + b("120001", 1001, 0) + b("090000", 1500, 0) +
              b("120001", 1700, 0) + b("126100", 1600, 0) + "B120002461\n" + b("120002", 1002, 0),
-         1000, {1000, 1001, 1002}, "flight", 2},
+         1000,
+         {1000, 1001, 1002},
+         "flight",
+         2},
         {"fixes every 3 s, one missed",
          "AXXX\n" + b("100000", 100, 0) + b("100003", 103, 0) + b("100006", 106, 0) + b("100012", 112, 0) +
              b("100015", 109, 0),
-         3000, {100, 103, 106, 109, 112, 109}, "flight", 0},
+         3000,
+         {100, 103, 106, 109, 112, 109},
+         "flight",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,9 +125,9 @@ TEST(IgcImport, FixesBecomeALogAtTheirUsualStep) {
 }
 
 TEST(IgcImport, NotesSayWhatWasLeftOut) {
-    const GpsImportResult r = ImportIgc("AXXX\n" + b("120000", 1000, 0) + b("090000", 1500, 0) +
-                                            b("126100", 1600, 0) + b("120001", 1001, 0),
-                                        QStringLiteral("f.igc"), {});
+    const GpsImportResult r = ImportIgc(
+        "AXXX\n" + b("120000", 1000, 0) + b("090000", 1500, 0) + b("126100", 1600, 0) + b("120001", 1001, 0),
+        QStringLiteral("f.igc"), {});
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(r.notes, (QStringList{"Fixes whose clock ran back left out: 1.",
                                     "B records that could not be read left out: 1."}));
@@ -176,36 +196,53 @@ TEST(GpxImport, TracksBecomeLogs) {
          gpx(trk("Ridge", {pt("100", "2024-07-01T10:00:00Z") + pt("101", "2024-07-01T10:00:01Z") +
                                pt("102", "2024-07-01T10:00:02Z"),
                            pt("110", "2024-07-01T10:00:10Z") + pt("111.5", "2024-07-01T10:00:11Z")})),
-         1000, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111.5}, "Ridge 2024-07-01", {}},
+         1000,
+         {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111.5},
+         "Ridge 2024-07-01",
+         {}},
         {"no times: a point a second",
          gpx("<metadata><name>Planned</name><time>2024-06-30T18:00:00Z</time></metadata>" +
              trk("", {pt("5", nullptr) + pt("7.5", nullptr) + pt("9", nullptr)})),
-         1000, {5, 7.5, 9}, "Planned 2024-06-30", {"Track 1 holds no times: its points are taken one second apart."}},
+         1000,
+         {5, 7.5, 9},
+         "Planned 2024-06-30",
+         {"Track 1 holds no times: its points are taken one second apart."}},
         {"points without time or elevation, a time running back",
          gpx(trk("Walk", {pt("100", "2024-07-01T10:00:00Z") + pt("200", nullptr) +
-                              pt(nullptr, "2024-07-01T10:00:01Z") + pt("102", "2024-07-01T10:00:02Z") +
-                              pt("500", "2024-07-01T10:00:01.500Z") + pt("103", "2024-07-01T10:00:03Z") +
-                              pt("104", "2024-07-01T10:00:03Z")})),
-         1000, {100, 101, 102, 103}, "Walk 2024-07-01",
+                          pt(nullptr, "2024-07-01T10:00:01Z") + pt("102", "2024-07-01T10:00:02Z") +
+                          pt("500", "2024-07-01T10:00:01.500Z") + pt("103", "2024-07-01T10:00:03Z") +
+                          pt("104", "2024-07-01T10:00:03Z")})),
+         1000,
+         {100, 101, 102, 103},
+         "Walk 2024-07-01",
          {"Track 1: points without an elevation left out: 1.", "Track 1: points without a time left out: 1.",
           "Track 1: points whose time ran back left out: 1."}},
         // Five fixes a second are sampled every second, the shortest period of a log.
         {"fixes at 0.5 s",
          gpx(trk("Fast", {pt("0", "2024-07-01T10:00:00Z") + pt("1", "2024-07-01T10:00:00.5Z") +
-                              pt("2", "2024-07-01T10:00:01Z") + pt("3", "2024-07-01T10:00:01.5Z") +
-                              pt("4", "2024-07-01T10:00:02Z")})),
-         1000, {0, 2, 4}, "Fast 2024-07-01", {}},
+                          pt("2", "2024-07-01T10:00:01Z") + pt("3", "2024-07-01T10:00:01.5Z") +
+                          pt("4", "2024-07-01T10:00:02Z")})),
+         1000,
+         {0, 2, 4},
+         "Fast 2024-07-01",
+         {}},
         // Fixes every two minutes are sampled every 65 s, the longest period of a log.
         {"fixes every 2 minutes",
          gpx(trk("Slow", {pt("0", "2024-07-01T10:00:00Z") + pt("120", "2024-07-01T10:02:00Z") +
-                              pt("240", "2024-07-01T10:04:00Z")})),
-         65000, {0, 65, 130, 195}, "Slow 2024-07-01", {}},
+                          pt("240", "2024-07-01T10:04:00Z")})),
+         65000,
+         {0, 65, 130, 195},
+         "Slow 2024-07-01",
+         {}},
         // Times with an offset are moments; a time without a zone is UTC, as GPX times are, and the
         // date is the first point's in UTC.
         {"zones",
          gpx(trk("Night", {pt("10", "2024-07-02T01:00:00+02:00") + pt("12", "2024-07-01T23:00:02") +
-                               pt("13", "2024-07-01T23:00:03.000Z")})),
-         1000, {10, 11, 12, 13}, "Night 2024-07-01", {}},
+                           pt("13", "2024-07-01T23:00:03.000Z")})),
+         1000,
+         {10, 11, 12, 13},
+         "Night 2024-07-01",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,10 +264,11 @@ TEST(GpxImport, EveryTrackIsALogOfItsOwn) {
         gpx("<metadata><name>Alps</name></metadata>\n"
             "<wpt lat=\"1\" lon=\"2\"><ele>3000</ele><time>2024-07-01T09:00:00Z</time></wpt>\n"
             "<rte><rtept lat=\"1\" lon=\"2\"><ele>2000</ele></rtept></rte>\n" +
-            trk("Ridge", {pt("1000", "2024-07-01T10:00:00Z") +
-                          "<trkpt lat=\"1\" lon=\"2\"><ele>1001</ele><time>2024-07-01T10:00:01Z</time>"
-                          "<extensions><x:TrackPointExtension xmlns:x=\"urn:x\"><x:ele>9999</x:ele>"
-                          "<x:time>2020-01-01T00:00:00Z</x:time></x:TrackPointExtension></extensions></trkpt>\n"}) +
+            trk("Ridge",
+                {pt("1000", "2024-07-01T10:00:00Z") +
+                 "<trkpt lat=\"1\" lon=\"2\"><ele>1001</ele><time>2024-07-01T10:00:01Z</time>"
+                 "<extensions><x:TrackPointExtension xmlns:x=\"urn:x\"><x:ele>9999</x:ele>"
+                 "<x:time>2020-01-01T00:00:00Z</x:time></x:TrackPointExtension></extensions></trkpt>\n"}) +
             trk("", {pt(nullptr, "2024-07-02T10:00:00Z")}) +
             trk("", {pt("500", "2024-07-02T10:00:00Z") + pt("501", "2024-07-02T10:00:01Z")}));
     const GpsImportResult r = ImportGpx(text, QStringLiteral("/t/alps.gpx"), {QStringLiteral("Log 1")});
@@ -250,7 +288,8 @@ TEST(GpxImport, EveryTrackIsALogOfItsOwn) {
     ASSERT_TRUE(old.ok()) << old.error.toStdString();
     EXPECT_EQ(old.names, (QStringList{"Walk 2023-05-05", "Walk 2023-05-05_1"}));
 
-    const GpsImportResult bare = ImportGpx(gpx(trk("", {pt("1", nullptr)})), QStringLiteral("/t/my hike.gpx"), {});
+    const GpsImportResult bare =
+        ImportGpx(gpx(trk("", {pt("1", nullptr)})), QStringLiteral("/t/my hike.gpx"), {});
     EXPECT_EQ(bare.names, QStringList{"my hike"});
 }
 
@@ -295,7 +334,8 @@ TEST(GpxImport, DamagedAndHostileFilesAreRefused) {
          gpx(trk("x", {pt("1", "2024-07-01T10:00:00Z") + pt("2", "2024-07-31T10:00:00Z")})),
          "Track 1: The recording spans 30.0 days, more than the 7 days"},
         {"more tracks than a list holds", manyTracks, TooManyLogsText()},
-        {"more samples than a log holds", gpx(weeks), "The file's recordings take more than 16,777,216 samples"},
+        {"more samples than a log holds", gpx(weeks),
+         "The file's recordings take more than 16,777,216 samples"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,7 +35,8 @@ TEST(QtUserPrompts, FileDialogsShowTheFilterTextsAsTheyAreAndReportTheChosenInde
     };
     const Case cases[] = {
         {OpenDialogFilter(),
-         {"Altitude log (*.vul,*.vuc)", "CSV files", "GPS recording (*.igc,*.gpx)", "Text files", "All files"}},
+         {"Altitude log (*.vul,*.vuc)", "CSV files", "GPS recording (*.igc,*.gpx)", "Text files",
+          "All files"}},
         {SaveDialogFilter(),
          {"Altitude log (*.vul)", "Altitude log compressed (*.vuc)", "CSV files",
           "CSV files (MS Excel style)", "Text files", "XML file", "All files"}},
