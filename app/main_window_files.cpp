@@ -19,6 +19,7 @@
 #include "chart/tlogchart.h"
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
+#include "files/gpsimport.h"
 #include "files/logfile.h"
 #include "files/logwriter.h"
 #include "model/logpalette.h"
@@ -82,6 +83,23 @@ bool TfrmMain::OpenLogFile(const QString& path, bool append, bool nameTheFile) {
             Document.append({std::move(result.log)}, {result.name}, {{LogSource::Kind::Import, path}},
                             tr("Import %1").arg(QFileInfo(path).fileName()));
             ShowFirstLog();
+            return true;
+        }
+        case OpenFormat::GpsTrack: {
+            // Like an import: a log per recording at the end, whatever the append flag.
+            GpsImportResult result = LoadGpsImport(path, LogNames());
+            if (!result.ok()) {
+                showError(result.error);
+                return false;
+            }
+            for (qsizetype i = 0; i < result.logs.size(); ++i)
+                result.logs[i].ChartColor = LogPalette(int(Logs.size() + i));
+            Document.append(
+                std::move(result.logs), result.names,
+                std::vector<LogSource>(size_t(result.names.size()), {LogSource::Kind::Import, path}),
+                tr("Import %1").arg(QFileInfo(path).fileName()));
+            ShowFirstLog();
+            if (!result.notes.isEmpty()) showDone(result.notes.join(QLatin1Char(' ')));
             return true;
         }
         case OpenFormat::LogFile: {

@@ -41,13 +41,16 @@ int runInfo(const QStringList& args) {
     };
     int exitCode = kExitOk;
     for (const QString& path : paths) {
-        const LogFileResult result = ReadAnyLogFile(path);
+        QStringList notes;
+        const LogFileResult result = ReadAnyLogFile(path, &notes);
+        out.flush();
         if (!result.ok()) {
-            out.flush();
             exitCode = TellFileError(err, path, result.error);
             err.flush();
             continue;
         }
+        TellReadingNotes(err, path, notes);
+        err.flush();
         header();
         const LogFileContent& c = result.content;
         for (qsizetype i = 0; i < c.logs.size(); ++i) {
@@ -92,8 +95,10 @@ int runConvert(const QStringList& args) {
     const QString& outPath = arguments->positionals()[1];
     if (!CheckLogOutput(err, outPath)) return kExitFileOrUsage;
 
-    LogFileResult in = ReadAnyLogFile(inPath);
+    QStringList notes;
+    LogFileResult in = ReadAnyLogFile(inPath, &notes);
     if (!in.ok()) return TellFileError(err, inPath, in.error);
+    TellReadingNotes(err, inPath, notes);
     const WriteLogsOptions options = WriteOptionsFrom(*arguments);
     if (!HoldsEveryLog(*LogOutputFormat(outPath)) && options.log >= in.content.logs.size())
         return TellFileError(err, inPath,
@@ -116,7 +121,8 @@ VUMA_CLI_COMMAND(
     "convert",
     QT_TRANSLATE_NOOP("VumaCli",
                       "convert IN OUT [--log N] [--excel] [--heights shown|stored]\n"
-                      "                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml\n"
+                      "                                 read .vul .vuc .csv .igc .gpx, write .vul .vuc .csv\n"
+                      "                                 .txt .xml; --log N picks a log (a GPX track)\n"
                       "  convert --stream RAW OUT [--log N] [--excel] [--heights shown|stored]\n"
                       "                                 decode a received log stream (dump or archive);\n"
                       "                                 .csv .txt .xml get the heights a log with an\n"

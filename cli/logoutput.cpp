@@ -25,6 +25,11 @@ int TellFileError(QTextStream& err, const QString& path, const QString& reason) 
     return kExitFileOrUsage;
 }
 
+void TellReadingNotes(QTextStream& err, const QString& path, const QStringList& notes) {
+    for (const QString& note : notes)
+        err << EscapeControlChars(path) << ": " << EscapeControlChars(note) << "\n";
+}
+
 bool CheckLogOutput(QTextStream& err, const QString& path) {
     if (LogOutputFormat(path)) return true;
     TellFileError(err, path, UnsupportedFormatText());

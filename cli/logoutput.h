@@ -21,6 +21,9 @@ WriteLogsOptions WriteOptionsFrom(const CliArguments& arguments);
 /// file error.
 int TellFileError(QTextStream& err, const QString& path, const QString& reason);
 
+/// "PATH: NOTE" on err for each thing a reading left out or assumed (ReadAnyLogFile's notes).
+void TellReadingNotes(QTextStream& err, const QString& path, const QStringList& notes);
+
 /// Whether WriteLogs takes path's extension; when not, tells so. Asked before any work, so
 /// nothing is read or downloaded for a file that cannot be written.
 bool CheckLogOutput(QTextStream& err, const QString& path);

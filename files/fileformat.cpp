@@ -21,6 +21,7 @@ OpenFormat OpenFormatForPath(const QString& path) {
     const QString ext = lowerSuffix(path);
     if (ext == QLatin1String(".vul") || ext == QLatin1String(".vuc")) return OpenFormat::LogFile;
     if (ext == QLatin1String(".csv")) return OpenFormat::CsvImport;
+    if (ext == QLatin1String(".igc") || ext == QLatin1String(".gpx")) return OpenFormat::GpsTrack;
     return OpenFormat::Unsupported;
 }
 
@@ -34,7 +35,9 @@ SaveFormat SaveFormatForPath(const QString& path, int filterIndex) {
 
 QString OpenDialogFilter() {
     // The patterns and their order stay in every language: the filter index chooses the format.
-    return Texts::tr("Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|Text files|*.txt|All files|*.*");
+    return Texts::tr(
+        "Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|GPS recording (*.igc,*.gpx)|*.igc;*.gpx|"
+        "Text files|*.txt|All files|*.*");
 }
 
 QString SaveDialogFilter() {

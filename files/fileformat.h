@@ -10,6 +10,7 @@
 enum class OpenFormat {
     LogFile,    // ".vul" or ".vuc"; the header tag then decides plain or compressed
     CsvImport,  // ".csv": adds one log, whatever the append flag
+    GpsTrack,   // ".igc", ".gpx": adds a log per recording (files/gpsimport), whatever the append flag
     Unsupported,
 };
 OpenFormat OpenFormatForPath(const QString& path);

@@ -7,6 +7,7 @@
 #include "files/csvimport.h"
 #include "files/fileerrors.h"
 #include "files/fileformat.h"
+#include "files/gpsimport.h"
 #include "files/logfile.h"
 #include "model/lognaming.h"
 #include "model/logsummary.h"
@@ -129,6 +130,16 @@ SourceLogs ReadFileSource(const QString& path) {
             }
             out.logs.append(std::move(imported.log));
             out.names.append(imported.name);
+            break;
+        }
+        case OpenFormat::GpsTrack: {
+            GpsImportResult imported = LoadGpsImport(path, {});
+            if (!imported.ok()) {
+                out.error = path + QStringLiteral(": ") + imported.error;
+                return out;
+            }
+            out.logs = std::move(imported.logs);
+            out.names = std::move(imported.names);
             break;
         }
         case OpenFormat::LogFile: {

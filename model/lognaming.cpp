@@ -24,7 +24,10 @@ QString ImportedLogName(const QString& filePath, const QStringList& existingName
     const qsizetype slash =
         qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     if (slash >= 0) fileName = fileName.mid(slash + 1);
-    const QString base = fileName.left(qMax<qsizetype>(0, fileName.size() - 4));
+    return UniqueLogName(fileName.left(qMax<qsizetype>(0, fileName.size() - 4)), existingNames);
+}
+
+QString UniqueLogName(const QString& base, const QStringList& existingNames) {
     if (!containsName(existingNames, base)) return base;
     // Every name in the list takes at most one suffix, so this ends within count + 1 tries.
     for (qsizetype k = 1;; ++k) {

@@ -23,6 +23,10 @@ QString DeviceLogName(int position1Based, int sampleCount);
 /// base + "_1", base + "_2", ...
 QString ImportedLogName(const QString& filePath, const QStringList& existingNames);
 
+/// base when the list holds no such name (case ignored), else the first free of base + "_1",
+/// base + "_2", ...
+QString UniqueLogName(const QString& base, const QStringList& existingNames);
+
 /// The letters of split piece k (1, 2, ...): "a" to "z", then "aa", "ab", ... "az", "ba", ...
 QString SplitPieceLetters(int piece1Based);
 /// The name of split piece k: "a - source", "b - source", ..., cut to 29 characters.

@@ -11,7 +11,7 @@ packages=(
     libgcab-dev libgif-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    cabextract libxml2-utils
+    cabextract libxml2-utils gpsbabel
     gcc-avr avr-libc srecord
     imagemagick libwmf-bin fonts-urw-base35 emf2svg poppler-utils
     fonts-dejavu-core

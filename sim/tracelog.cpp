@@ -1,90 +1,37 @@
 #include "sim/tracelog.h"
 
 #include <QList>
-#include <QtNumeric>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
+#include "model/fixresampling.h"
 #include "sim/demologs.h"
 #include "support/textfiles.h"
 
 namespace {
 
 constexpr qint64 kMaxStepMs = 65535;  // the period field of a log is 16 bits
-constexpr qint64 kDayMs = 86400 * 1000;
-// The longest gap across midnight between two fixes that is taken for a flight going on.
-constexpr qint64 kMidnightGapMs = 2 * 3600 * 1000;
 // A day of fixes every second is a few MB; a trace no log could hold is refused unread.
 constexpr FileSizeLimit kTraceFileLimit{qint64(64) << 20, "trace file"};
-
-struct Fix {
-    qint64 timeMs;
-    double altitudeM;
-};
 
 bool fail(QString* error, const QString& text) {
     if (error) *error = text;
     return false;
 }
 
-// Times come from the file: any 64-bit values. A difference too large for 64 bits is far
-// outside the periods a log can have, so it stands for "too large" either way.
-qint64 stepBetween(qint64 earlier, qint64 later) {
-    qint64 step = 0;
-    if (!qSubOverflow(later, earlier, &step)) return step;
-    return later > earlier ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-// The step most of the trace was recorded at: the median, which a few short or long steps
-// (a missed fix, a landing) do not move.
-qint64 typicalStep(const std::vector<Fix>& fixes) {
-    if (fixes.size() < 2) return 1000;
-    std::vector<qint64> steps;
-    steps.reserve(fixes.size() - 1);
-    for (size_t i = 1; i < fixes.size(); ++i)
-        steps.push_back(stepBetween(fixes[i - 1].timeMs, fixes[i].timeMs));
-    const auto middle = steps.begin() + qsizetype(steps.size() - 1) / 2;
-    std::nth_element(steps.begin(), middle, steps.end());
-    return *middle;
-}
-
-// The altitude at sample k of the period grid that starts at the first fix; fixes are in
-// increasing time and `at` walks forward with k.
-double altitudeAt(const std::vector<Fix>& fixes, qint64 offsetMs, size_t* at) {
-    while (*at + 1 < fixes.size() && stepBetween(fixes[0].timeMs, fixes[*at + 1].timeMs) <= offsetMs) ++*at;
-    const Fix& a = fixes[*at];
-    if (*at + 1 >= fixes.size()) return a.altitudeM;
-    const Fix& b = fixes[*at + 1];
-    const long double from = static_cast<long double>(stepBetween(fixes[0].timeMs, a.timeMs));
-    const long double span = static_cast<long double>(stepBetween(a.timeMs, b.timeMs));
-    const long double f = (static_cast<long double>(offsetMs) - from) / span;
-    return static_cast<double>(a.altitudeM + (b.altitudeM - a.altitudeM) * f);
-}
-
 // Fixes in increasing time to a log at the period: as they are when every step is the period,
 // resampled otherwise.
-bool makeLog(const std::vector<Fix>& fixes, qint64 periodMs, DeviceLog* log, QString* error,
+bool makeLog(const std::vector<TimedFix>& fixes, qint64 periodMs, DeviceLog* log, QString* error,
              QString* warning) {
-    const qint64 span = stepBetween(fixes.front().timeMs, fixes.back().timeMs);
-    if (span / periodMs >= kMaxTraceSamples)
+    if (ResampledSampleCount(fixes, periodMs) > kMaxTraceSamples)
         return fail(error,
                     QStringLiteral("The trace lasts too long for its step of %1 ms (more than %2 samples).")
                         .arg(periodMs)
                         .arg(kMaxTraceSamples));
-    bool regular = true;
-    for (size_t i = 1; i < fixes.size() && regular; ++i)
-        regular = stepBetween(fixes[i - 1].timeMs, fixes[i].timeMs) == periodMs;
-
-    std::vector<double> altitudes;
-    if (regular) {
-        for (const Fix& f : fixes) altitudes.push_back(f.altitudeM);
-    } else {
-        size_t at = 0;
-        for (qint64 offset = 0; offset <= span; offset += periodMs)
-            altitudes.push_back(altitudeAt(fixes, offset, &at));
-    }
+    const ResampledAltitudes resampled = ResampleFixes(fixes, periodMs);
+    const std::vector<double>& altitudes = resampled.altitudes;
+    const bool regular = !resampled.resampled;
     std::vector<DeviceLogSample> samples;
     samples.reserve(altitudes.size());
     qint64 clamped = 0;
@@ -114,7 +61,7 @@ bool makeLog(const std::vector<Fix>& fixes, qint64 periodMs, DeviceLog* log, QSt
 }
 
 bool parseCsv(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QString* warning) {
-    std::vector<Fix> fixes;
+    std::vector<TimedFix> fixes;
     for (int i = 0; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
         if (line.isEmpty()) continue;
@@ -126,7 +73,7 @@ bool parseCsv(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QS
             if (fixes.empty() && i == 0) continue;  // a header line
             return fail(error, QStringLiteral("Line %1 is not \"time_ms,altitude_m\".").arg(i + 1));
         }
-        if (!fixes.empty() && stepBetween(fixes.back().timeMs, t) <= 0)
+        if (!fixes.empty() && FixStepMs(fixes.back().timeMs, t) <= 0)
             return fail(error,
                         QStringLiteral("Line %1: the time step must be 1 to %2 ms; times must increase.")
                             .arg(i + 1)
@@ -134,15 +81,15 @@ bool parseCsv(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QS
         fixes.push_back({t, a});
     }
     if (fixes.empty()) return fail(error, QStringLiteral("The trace holds no samples."));
-    const qint64 step = typicalStep(fixes);
+    const qint64 step = TypicalFixStepMs(fixes);
     if (step < 1 || step > kMaxStepMs)
         return fail(error, QStringLiteral("The time step must be 1 to %1 ms.").arg(kMaxStepMs));
     return makeLog(fixes, step, log, error, warning);
 }
 
 bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QString* warning) {
-    std::vector<Fix> fixes;
-    qint64 dayStartMs = 0;
+    std::vector<TimedFix> fixes;
+    TimeOfDayClock clock;
     qint64 outOfOrder = 0;
     for (const QByteArray& raw : lines) {
         const QByteArray line = raw.trimmed();
@@ -154,23 +101,20 @@ bool parseIgc(const QList<QByteArray>& lines, DeviceLog* log, QString* error, QS
         const int hours = hms / 10000, minutes = hms / 100 % 100, seconds = hms % 100;
         // A clock no day has is not a fix; taken as one it would run the trace backwards.
         if (!okT || !okA || hms < 0 || hours > 23 || minutes > 59 || seconds > 59) continue;
-        qint64 t = dayStartMs + qint64(hours * 3600 + minutes * 60 + seconds) * 1000;
-        if (!fixes.empty() && t < fixes.back().timeMs) {
-            // A flight over midnight starts the clock again: late before, early after, close
-            // across midnight. A clock that jumps back by hours within a day is no such crossing
-            // (it would make a day-long log): that fix is left out.
-            if (t + kDayMs - fixes.back().timeMs > kMidnightGapMs) {
+        qint64 t = 0;
+        switch (clock.place(qint64(hours * 3600 + minutes * 60 + seconds) * 1000, &t)) {
+            case TimeOfDayClock::Placed::Later:
+                fixes.push_back({t, double(alt)});
+                break;
+            case TimeOfDayClock::Placed::SameTime:  // two fixes in one second
+                break;
+            case TimeOfDayClock::Placed::RanBack:
                 ++outOfOrder;
-                continue;
-            }
-            dayStartMs += kDayMs;
-            t += kDayMs;
+                break;
         }
-        if (!fixes.empty() && t == fixes.back().timeMs) continue;  // two fixes in one second
-        fixes.push_back({t, double(alt)});
     }
     if (fixes.empty()) return fail(error, QStringLiteral("The IGC file holds no fixes."));
-    const qint64 step = std::clamp<qint64>(typicalStep(fixes), 1000, 65000);
+    const qint64 step = std::clamp<qint64>(TypicalFixStepMs(fixes), 1000, 65000);
     if (!makeLog(fixes, step, log, error, warning)) return false;
     if (outOfOrder > 0 && warning) {
         if (!warning->isEmpty()) *warning += QLatin1Char('\n');

@@ -583,12 +583,12 @@ nebo na jiném počítači.</translation>
 <context>
     <name>FileFormat</name>
     <message>
-        <source>Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|Text files|*.txt|All files|*.*</source>
-        <translation>Výškový záznam (*.vul,*.vuc)|*.vul;*.vuc|Soubory CSV|*.csv|Textové soubory|*.txt|Všechny soubory|*.*</translation>
-    </message>
-    <message>
         <source>Altitude log (*.vul)|*.vul|Altitude log compressed (*.vuc)|*.vuc|CSV files|*.csv|CSV files (MS Excel style)|*.csv|Text files|*.txt|XML file|*.xml|All files|*.*</source>
         <translation>Výškový záznam (*.vul)|*.vul|Výškový záznam komprimovaný (*.vuc)|*.vuc|Soubory CSV|*.csv|Soubory CSV (styl MS Excel)|*.csv|Textové soubory|*.txt|Soubor XML|*.xml|Všechny soubory|*.*</translation>
+    </message>
+    <message>
+        <source>Altitude log (*.vul,*.vuc)|*.vul;*.vuc|CSV files|*.csv|GPS recording (*.igc,*.gpx)|*.igc;*.gpx|Text files|*.txt|All files|*.*</source>
+        <translation>Výškový záznam (*.vul,*.vuc)|*.vul;*.vuc|Soubory CSV|*.csv|Záznam GPS (*.igc,*.gpx)|*.igc;*.gpx|Textové soubory|*.txt|Všechny soubory|*.*</translation>
     </message>
 </context>
 <context>
@@ -663,6 +663,14 @@ nebo na jiném počítači.</translation>
     <message>
         <source>download archive file</source>
         <translation>soubor archivu stažení</translation>
+    </message>
+    <message>
+        <source>IGC file</source>
+        <translation>soubor IGC</translation>
+    </message>
+    <message>
+        <source>GPX file</source>
+        <translation>soubor GPX</translation>
     </message>
 </context>
 <context>
@@ -783,6 +791,76 @@ nebo na jiném počítači.</translation>
     </message>
 </context>
 <context>
+    <name>GpsImport</name>
+    <message>
+        <source>The recording spans %1 days, more than the %2 days one log of a GPS recording may span.</source>
+        <translation>Záznam trvá %1 dní, déle než %2 dní, které smí trvat jeden záznam z GPS.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s recordings take more than %1 samples, more than a log can have.</source>
+        <translation>Záznamy souboru dávají víc než %1 vzorků, víc, než může mít záznam.</translation>
+    </message>
+</context>
+<context>
+    <name>GpxImport</name>
+    <message>
+        <source>The GPX file is damaged at line %1: %2</source>
+        <translation>Soubor GPX je poškozený na řádku %1: %2</translation>
+    </message>
+    <message>
+        <source>The file nests its elements deeper than %1 levels, deeper than a GPX file.</source>
+        <translation>Soubor vnořuje své prvky hlouběji než do %1 úrovní, hlouběji než soubor GPX.</translation>
+    </message>
+    <message>
+        <source>This is no GPX file.</source>
+        <translation>Toto není soubor GPX.</translation>
+    </message>
+    <message>
+        <source>Line %1: the elevation &quot;%2&quot; is no number.</source>
+        <translation>Řádek %1: nadmořská výška „%2“ není číslo.</translation>
+    </message>
+    <message>
+        <source>Line %1: an elevation of %2 m, beyond any altitude (%3 to %4 m).</source>
+        <translation>Řádek %1: nadmořská výška %2 m, mimo jakoukoli výšku (%3 až %4 m).</translation>
+    </message>
+    <message>
+        <source>Line %1: the time &quot;%2&quot; is no time.</source>
+        <translation>Řádek %1: čas „%2“ není čas.</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Trasa %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no point with an elevation: it gives no log.</source>
+        <translation>%1 nemá žádný bod s nadmořskou výškou: nevznikne z ní záznam.</translation>
+    </message>
+    <message>
+        <source>%1 holds no times: its points are taken one second apart.</source>
+        <translation>%1 nemá žádné časy: její body se berou po jedné sekundě.</translation>
+    </message>
+    <message>
+        <source>%1: points without an elevation left out: %2.</source>
+        <translation>%1: vynechané body bez nadmořské výšky: %2.</translation>
+    </message>
+    <message>
+        <source>%1: points without a time left out: %2.</source>
+        <translation>%1: vynechané body bez času: %2.</translation>
+    </message>
+    <message>
+        <source>%1: points whose time ran back left out: %2.</source>
+        <translation>%1: vynechané body, jejichž čas šel zpět: %2.</translation>
+    </message>
+    <message>
+        <source>The GPX file holds no track.</source>
+        <translation>Soubor GPX neobsahuje žádnou trasu.</translation>
+    </message>
+    <message>
+        <source>The GPX file holds no track with elevations.</source>
+        <translation>Soubor GPX neobsahuje žádnou trasu s nadmořskými výškami.</translation>
+    </message>
+</context>
+<context>
     <name>HexFile</name>
     <message>
         <source>Wrong HEX file.</source>
@@ -791,6 +869,29 @@ nebo na jiném počítači.</translation>
     <message>
         <source>There is not enought space.</source>
         <translation>Není dost místa.</translation>
+    </message>
+</context>
+<context>
+    <name>IgcImport</name>
+    <message>
+        <source>The file holds no pressure altitudes: the log shows the GPS altitudes.</source>
+        <translation>Soubor neobsahuje tlakové výšky: záznam ukazuje výšky GPS.</translation>
+    </message>
+    <message>
+        <source>The IGC file holds no fixes.</source>
+        <translation>Soubor IGC neobsahuje žádné body.</translation>
+    </message>
+    <message>
+        <source>Fixes without a GPS altitude left out: %1.</source>
+        <translation>Vynechané body bez výšky GPS: %1.</translation>
+    </message>
+    <message>
+        <source>Fixes whose clock ran back left out: %1.</source>
+        <translation>Vynechané body, jejichž čas šel zpět: %1.</translation>
+    </message>
+    <message>
+        <source>B records that could not be read left out: %1.</source>
+        <translation>Vynechané nečitelné záznamy B: %1.</translation>
     </message>
 </context>
 <context>
@@ -3388,20 +3489,6 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
         <translation>VÝSTUP</translation>
     </message>
     <message>
-        <source>convert IN OUT [--log N] [--excel] [--heights shown|stored]
-                                 read .vul .vuc .csv, write .vul .vuc .csv .txt .xml
-  convert --stream RAW OUT [--log N] [--excel] [--heights shown|stored]
-                                 decode a received log stream (dump or archive);
-                                 .csv .txt .xml get the heights a log with an
-                                 altitude reference shows, unless --heights stored</source>
-        <translation>convert VSTUP VÝSTUP [--log N] [--excel] [--heights shown|stored]
-                                 čte .vul .vuc .csv, zapisuje .vul .vuc .csv .txt .xml
-  convert --stream PŘENOS VÝSTUP [--log N] [--excel] [--heights shown|stored]
-                                 dekóduje přijatý přenos záznamů (výpis nebo archiv);
-                                 .csv .txt .xml dostanou výšky, které ukazuje záznam
-                                 se vztažnou výškou, ledaže --heights stored</translation>
-    </message>
-    <message>
         <source>usage: vuma-cli logbook list [--year Y] [--csv] [--units metric|imperial]
        vuma-cli logbook totals [--by year|month] [--units metric|imperial]
        vuma-cli logbook add FILE...
@@ -3541,6 +3628,22 @@ zobrazenými jako \x1B, takže nemůže ovlivnit terminál.
                                  stoupání letu (climb) nebo výstupy a sestupy na zemi
                                  (ascent, descent; obraty pod 3 m se nepočítají); sekundy
                                  od začátku záznamu bez automatických zastavení</translation>
+    </message>
+    <message>
+        <source>convert IN OUT [--log N] [--excel] [--heights shown|stored]
+                                 read .vul .vuc .csv .igc .gpx, write .vul .vuc .csv
+                                 .txt .xml; --log N picks a log (a GPX track)
+  convert --stream RAW OUT [--log N] [--excel] [--heights shown|stored]
+                                 decode a received log stream (dump or archive);
+                                 .csv .txt .xml get the heights a log with an
+                                 altitude reference shows, unless --heights stored</source>
+        <translation>convert VSTUP VÝSTUP [--log N] [--excel] [--heights shown|stored]
+                                 čte .vul .vuc .csv .igc .gpx, zapisuje .vul .vuc .csv
+                                 .txt .xml; --log N vybere záznam (trasu GPX)
+  convert --stream PŘENOS VÝSTUP [--log N] [--excel] [--heights shown|stored]
+                                 dekóduje přijatý přenos záznamů (výpis nebo archiv);
+                                 .csv .txt .xml dostanou výšky, které ukazuje záznam
+                                 se vztažnou výškou, ledaže --heights stored</translation>
     </message>
 </context>
 <context>

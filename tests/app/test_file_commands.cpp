@@ -8,13 +8,14 @@
 
 #include "app/settingsdialog.h"
 #include "app/startpanel.h"
+#include "app/statusbar.h"
 #include "common/modal.h"
 #include "files/fileerrors.h"
 #include "files/fileformat.h"
 #include "files/logfile.h"
+#include "mainwindowfixture.h"
 #include "model/altitudereference.h"
 #include "model/logpalette.h"
-#include "mainwindowfixture.h"
 #include "support/inifile.h"
 #include "support/textfiles.h"
 #include "widgets/tcolorlistbox.h"
@@ -180,6 +181,55 @@ TEST_F(FileCommandsTest, AppendAndCsvImportAddToTheList) {
     EXPECT_EQ(window->LogNames().last(), QStringLiteral("track"));
     EXPECT_EQ(window->Logs.last().ChartColor, LogPalette(4));
     EXPECT_EQ(window->lbMessurement->itemColor(4), LogPalette(4));
+}
+
+// A GPS recording joins the list like an import, a log per track, in one step that Undo takes
+// back; saved as a log file its logs keep their altitudes.
+TEST_F(FileCommandsTest, GpsRecordingsJoinTheListAsOneUndoableStep) {
+    SaveStringToFile(path("day.gpx"),
+                     "<gpx version=\"1.1\"><trk><name>Ridge</name><trkseg>"
+                     "<trkpt lat=\"1\" lon=\"2\"><ele>1000.5</ele><time>2024-07-01T10:00:00Z</time></trkpt>"
+                     "<trkpt lat=\"1\" lon=\"2\"><ele>1003</ele><time>2024-07-01T10:00:02Z</time></trkpt>"
+                     "<trkpt lat=\"1\" lon=\"2\"><ele>1004</ele><time>2024-07-01T10:00:03Z</time></trkpt>"
+                     "</trkseg></trk><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>12</ele></trkpt>"
+                     "<trkpt lat=\"1\" lon=\"2\"><ele>14</ele></trkpt></trkseg></trk></gpx>");
+    prompts.answerFile(path("day.gpx"));
+    window->miOpenClick(false);  // added, even without "Append"
+    ASSERT_EQ(window->Logs.size(), 4);
+    EXPECT_EQ(window->LogNames().mid(2), (QStringList{"Ridge 2024-07-01", "day"}));
+    EXPECT_EQ(window->Logs[2].SamplePeriod, 1000);
+    EXPECT_EQ(window->Logs[3].ChartColor, LogPalette(3));
+    EXPECT_TRUE(window->StatusBar1->panelText(2).contains(QLatin1String("Track 2 holds no times")))
+        << window->StatusBar1->panelText(2).toStdString();
+    EXPECT_EQ(window->miUndo->text().remove(QLatin1Char('&')), QStringLiteral("Undo Import day.gpx"));
+    window->miUndo->trigger();
+    EXPECT_EQ(window->Logs.size(), 2);
+    window->miRedo->trigger();
+    ASSERT_EQ(window->Logs.size(), 4);
+
+    SaveStringToFile(path("flight.igc"),
+                     "AXXX\nHFDTE020724\nHFPLTPILOT:Eva\n"
+                     "B1000004612345N01234567EA0150001550\n"
+                     "B1000014612345N01234567EA0150201552\n");
+    prompts.answerFile(path("flight.igc"));
+    window->miOpenClick(true);
+    ASSERT_EQ(window->Logs.size(), 5);
+    EXPECT_EQ(window->LogNames().last(), QStringLiteral("Eva 2024-07-02"));
+
+    prompts.answerFile(path("gps.vul"), kFilterVul);
+    window->miSaveAsClick();
+    const LogFileResult saved = LoadLogFile(path("gps.vul"), LogFileReadContext());
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    ASSERT_EQ(saved.content.logs.size(), 5);
+    for (int i = 2; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(saved.content.logs[i].SamplePeriod, window->Logs[i].SamplePeriod);
+        ASSERT_EQ(saved.content.logs[i].Samples.size(), window->Logs[i].Samples.size());
+        for (size_t k = 0; k < saved.content.logs[i].Samples.size(); ++k)
+            EXPECT_EQ(saved.content.logs[i].Samples[k].Altitude, window->Logs[i].Samples[k].Altitude);
+    }
+    EXPECT_EQ(saved.content.logs[2].Samples[1].Altitude, 1001.75);
+    EXPECT_EQ(saved.content.names.mid(2), (QStringList{"Ridge 2024-07-01", "day", "Eva 2024-07-02"}));
 }
 
 TEST_F(FileCommandsTest, RecentMenuOffersOnlyFilesThatExist) {

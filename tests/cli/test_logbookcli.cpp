@@ -163,6 +163,29 @@ TEST(LogbookCli, UnitsShowFeetInTheListAndTheTotals) {
         EXPECT_EQ(logbook(args).code, 2) << args.join(' ').toStdString();
 }
 
+// A GPS recording joins the logbook as a log file does, and opens from it again.
+TEST(LogbookCli, AGpsRecordingIsAddedAndOpenedAgain) {
+    TestHome home;
+    QByteArray igc = "AXXX\nHFDTE020724\nHFPLTPILOT:Eva\n";
+    for (int s = 0; s < 8; ++s)
+        igc += "B10000" + QByteArray::number(s) + "4612345N01234567EA" +
+               QByteArray::number(1500 + 2 * s).rightJustified(5, '0') + "01550\n";
+    const QString file = home.path() + QStringLiteral("/flight.igc");
+    ASSERT_TRUE(SaveStringToFile(file, igc));
+    const CliResult add = logbook({QStringLiteral("add"), file});
+    ASSERT_EQ(add.code, 0) << add.err.toStdString();
+    const CliResult list = logbook({QStringLiteral("list")});
+    ASSERT_EQ(list.code, 0) << list.err.toStdString();
+    const QString row = lines(list.out).value(1).simplified();
+    EXPECT_TRUE(row.contains(QStringLiteral("Eva 2024-07-02 0:00:07 14.0 m 14.0 m 2.0 m/s")))
+        << list.out.toStdString();
+
+    const QString out = home.path() + QStringLiteral("/again.csv");
+    const CliResult open = logbook({QStringLiteral("open"), row.section(QLatin1Char(' '), 0, 0), out});
+    ASSERT_EQ(open.code, 0) << open.err.toStdString();
+    EXPECT_TRUE(LoadStringFromFile(out)->startsWith("0,1500,,0\r\n1000,1502,,0\r\n"));
+}
+
 TEST(LogbookCli, ALogbookThatCannotBeOpenedIsAFileError) {
     TestHome home;
     // A file where the data folder should be.

@@ -180,6 +180,8 @@ TEST(CliInfo, FilesLargerThanAnyOfTheirKindAreRefusedUnread) {
         {"big.vul", {QStringLiteral("info")}, "log file can be (limit 512 MiB)"},
         {"big.vuc", {QStringLiteral("info")}, "log file can be (limit 512 MiB)"},
         {"big.csv", {QStringLiteral("info")}, "CSV log can be (limit 1 GiB)"},
+        {"big.igc", {QStringLiteral("info")}, "IGC file can be (limit 32 MiB)"},
+        {"big.gpx", {QStringLiteral("convert")}, "GPX file can be (limit 64 MiB)"},
         {"big.bin",
          {QStringLiteral("convert"), QStringLiteral("--stream")},
          "log stream dump can be (limit 1 MiB)"},
@@ -277,6 +279,50 @@ TEST(CliConvert, BetweenAllFormats) {
     ASSERT_TRUE(in.ok());
     EXPECT_EQ(in.content.names, QStringList({QStringLiteral("one")}));
     EXPECT_EQ(in.content.logs[0].SamplePeriod, 500);
+}
+
+// A GPS recording reads as a log per track wherever a log file does; what its reading left out
+// or assumed is told on standard error, and --log picks a track.
+TEST(CliConvert, GpsRecordingsAreReadTrackByTrack) {
+    QTemporaryDir dir;
+    const QString gpx = dir.filePath(QStringLiteral("day.gpx"));
+    writeFile(gpx,
+              "<gpx version=\"1.1\"><trk><name>Ridge</name><trkseg>"
+              "<trkpt lat=\"1\" lon=\"2\"><ele>1000.5</ele><time>2024-07-01T10:00:00Z</time></trkpt>"
+              "<trkpt lat=\"1\" lon=\"2\"><ele>1003</ele><time>2024-07-01T10:00:02Z</time></trkpt>"
+              "<trkpt lat=\"1\" lon=\"2\"><ele>1004</ele><time>2024-07-01T10:00:03Z</time></trkpt>"
+              "</trkseg></trk><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>12</ele></trkpt>"
+              "<trkpt lat=\"1\" lon=\"2\"><ele>14</ele></trkpt></trkseg></trk></gpx>");
+    const QString igc = dir.filePath(QStringLiteral("flight.IGC"));
+    writeFile(igc,
+              "AXXX\nHFDTE020724\nHFPLTPILOT:Eva\nB1000004612345N01234567EA0150001550\n"
+              "B1000034612345N01234567EA0150601552\n");
+
+    CliResult r = runCli({QStringLiteral("info"), gpx, igc});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("file\t") + kHeader + gpx +
+                         "\t1\tRidge 2024-07-01\t4\t1000\t1000.50\t1004.00\t0\t\n" + gpx +
+                         "\t2\tday\t2\t1000\t12.00\t14.00\t0\t\n" + igc +
+                         "\t1\tEva 2024-07-02\t2\t3000\t1500.00\t1506.00\t0\t\n");
+    EXPECT_EQ(r.err,
+              gpx + QStringLiteral(": Track 2 holds no times: its points are taken one second apart.\n"));
+
+    const QString csv = dir.filePath(QStringLiteral("ridge.csv"));
+    r = runCli({QStringLiteral("convert"), gpx, csv, QStringLiteral("--log"), QStringLiteral("1")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(readFile(csv),
+              QByteArray("0,1000.5,,0\r\n1000,1001.75,,0\r\n2000,1003,,0\r\n3000,1004,,0\r\n"));
+    r = runCli({QStringLiteral("convert"), gpx, csv, QStringLiteral("--log"), QStringLiteral("3")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("There is no log 3 in the file."))) << r.err.toStdString();
+
+    const QString damaged = dir.filePath(QStringLiteral("cut.gpx"));
+    writeFile(damaged, "<gpx><trk><trkseg><trkpt><ele>1</ele>");
+    r = runCli({QStringLiteral("convert"), damaged, dir.filePath(QStringLiteral("cut.vul"))});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err,
+              damaged + QStringLiteral(": The GPX file is damaged at line 1: Premature end of document.\n"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("cut.vul"))));
 }
 
 TEST(CliConvert, ErrorsLeaveTheTargetAlone) {

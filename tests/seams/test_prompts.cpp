@@ -34,7 +34,9 @@ TEST(QtUserPrompts, FileDialogsShowTheFilterTextsAsTheyAreAndReportTheChosenInde
         QStringList shown;
     };
     const Case cases[] = {
-        {OpenDialogFilter(), {"Altitude log (*.vul,*.vuc)", "CSV files", "Text files", "All files"}},
+        {OpenDialogFilter(),
+         {"Altitude log (*.vul,*.vuc)", "CSV files", "GPS recording (*.igc,*.gpx)", "Text files",
+          "All files"}},
         {SaveDialogFilter(),
          {"Altitude log (*.vul)", "Altitude log compressed (*.vuc)", "CSV files",
           "CSV files (MS Excel style)", "Text files", "XML file", "All files"}},
