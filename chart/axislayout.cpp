@@ -116,8 +116,8 @@ ChartLayout LayOutChart(const QSize& size, bool hasTitle, const TChartAxis& left
     const int plotW = std::max(2, plotRight - plotLeft);
     lay.plot = QRect(plotLeft, top, plotW, std::max(2, plotH));
     if (bottom.isVisible() && bottom.labelsVisible()) {
-        lay.labels[ChartLayout::Bottom] = AxisLabels(bottom, plotW, bottomLabelH,
-                                                     [&](const QString& t) { return metrics.labelWidth(bottom, t); });
+        lay.labels[ChartLayout::Bottom] = AxisLabels(
+            bottom, plotW, bottomLabelH, [&](const QString& t) { return metrics.labelWidth(bottom, t); });
     }
     return lay;
 }

@@ -68,7 +68,7 @@ public:
 struct ChartLayout {
     enum Side { Left = 0, Right = 1, Bottom = 2 };
     QRect plot;
-    QRect titleRect;  // the title's line across the chart; null without a title
+    QRect titleRect;                   // the title's line across the chart; null without a title
     std::vector<AxisLabel> labels[3];  // by Side; empty for a hidden axis or hidden labels
     int leftBand = 0;                  // room taken by the vertical axes' labels and ticks
     int rightBand = 0;

@@ -36,8 +36,8 @@ void TraceLineSeries(std::vector<QLine>& out, const TChartSeries& s, const AxisM
 /// A line series for vector output: polylines through the points in view, at full precision.
 /// Where the points in view (ascending x) outnumber the plot's columns more than eight times,
 /// each column keeps its first, lowest, highest and last point (in their order), which draws
-/// the same line at the chart's size. Lines are clipped to the plot widened by kClipMargin, so no coordinate leaves the range
-/// a metafile can hold.
+/// the same line at the chart's size. Lines are clipped to the plot widened by kClipMargin, so
+/// no coordinate leaves the range a metafile can hold.
 std::vector<QPolygonF> TraceVectorLines(const TChartSeries& s, const AxisMap& mx, const AxisMap& my,
                                         const QRect& plot);
 

@@ -59,8 +59,8 @@ TLogChart::TLogChart(QWidget* parent) : QWidget(parent) {
 
     std::vector<const TChartSeries*> drawingOrder;
     for (const auto& s : m_series) drawingOrder.push_back(s.get());
-    m_painter =
-        std::make_unique<ChartPainter>(leftAxis(), rightAxis(), bottomAxis(), std::move(drawingOrder), m_looks);
+    m_painter = std::make_unique<ChartPainter>(leftAxis(), rightAxis(), bottomAxis(), std::move(drawingOrder),
+                                               m_looks);
     // From here on a change of an axis moves the plot's edges or repaints the axes.
     for (auto& a : m_axes) a->setChangedHandler([this] { layoutChanged(); });
     setFocusPolicy(Qt::StrongFocus);
