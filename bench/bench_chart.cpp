@@ -1,5 +1,6 @@
-// Repaint cost of the log chart against log length, the cost of building a log's series, of the
-// read-out on a mouse move and of saving the chart as a picture.
+// Repaint cost of the log chart against log length, the cost of its parts (laying out the axes,
+// tracing a series), of building a log's series, of the read-out on a mouse move and of saving
+// the chart as a picture.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,11 +14,13 @@
 
 #include "app/statusbar.h"
 #include "bench/benchlogs.h"
+#include "chart/axislayout.h"
 #include "chart/chartcontroller.h"
 #include "chart/chartreadout.h"
 #include "chart/charttext.h"
 #include "chart/logseries.h"
 #include "chart/pictureexport.h"
+#include "chart/seriestrace.h"
 #include "chart/standalonechart.h"
 #include "chart/tlogchart.h"
 #include "widgets/ttabcontrol.h"
@@ -117,6 +120,89 @@ void BM_NaivePolyline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NaivePolyline)->Arg(131000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The parts of a repaint on their own. Texts are measured at a fixed width per character, so
+// the layout's figure is its arithmetic and the label callback (the time texts), not text shaping.
+class FixedTextMetrics : public ChartTextMetrics {
+public:
+    int titleHeight() const override { return 13; }
+    int labelHeight(const TChartAxis&) const override { return 13; }
+    int labelWidth(const TChartAxis&, const QString& text) const override { return 6 * int(text.size()); }
+};
+
+void BM_LayOutChart(benchmark::State& state) {
+    const TMeas log = MakeBenchFlight(131000);
+    TLogChart chart;
+    setUpChart(chart, log);
+    const FixedTextMetrics metrics;
+    for (auto _ : state) {
+        const ChartLayout lay =
+            LayOutChart(kImageSize, true, chart.leftAxis(), chart.rightAxis(), chart.bottomAxis(), metrics);
+        benchmark::DoNotOptimize(lay.plot);
+    }
+}
+BENCHMARK(BM_LayOutChart)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// A log's line series with the maps of the chart's plot, in device pixels at `dpr`.
+struct TraceRig {
+    TLogChart chart;
+    QRect plot;
+    AxisMap mx, my;
+    const TChartSeries& line() const { return chart.series(TLogChart::Series1); }
+    TraceRig(int samples, int dpr = 1) {
+        setUpChart(chart, MakeBenchFlight(samples));
+        const QRect widgetPlot = chart.plotRect();
+        plot = QRect(widgetPlot.topLeft() * dpr, widgetPlot.size() * dpr);
+        mx = HorizontalAxisMap(chart.bottomAxis(), widgetPlot).inDevicePixels(dpr);
+        my = VerticalAxisMap(chart.leftAxis(), widgetPlot).inDevicePixels(dpr);
+    }
+};
+
+// The column envelope of a whole log; the second argument is device pixels per pixel.
+void BM_TraceLineSeries(benchmark::State& state) {
+    const TraceRig rig(int(state.range(0)), int(state.range(1)));
+    std::vector<QLine> lines;
+    for (auto _ : state) {
+        lines.clear();
+        TraceLineSeries(lines, rig.line(), rig.mx, rig.my, rig.plot);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_TraceLineSeries)
+    ->Args({1200, 1})
+    ->Args({131000, 1})
+    ->Args({131000, 2})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+void BM_TraceVectorLines(benchmark::State& state) {
+    const TraceRig rig(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TraceVectorLines(rig.line(), rig.mx, rig.my, rig.plot).size());
+}
+BENCHMARK(BM_TraceVectorLines)->Arg(131000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_TraceMarkerCenters(benchmark::State& state) {
+    const TraceRig rig(int(state.range(0)));
+    std::vector<QPoint> centers;
+    for (auto _ : state) {
+        centers.clear();
+        TraceMarkerCenters(centers, rig.line(), rig.mx, rig.my, rig.plot);
+        benchmark::DoNotOptimize(centers.data());
+    }
+}
+BENCHMARK(BM_TraceMarkerCenters)->Arg(131000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The points of a ten-minute view of a full log, found by binary search.
+void BM_VisibleIndexRange(benchmark::State& state) {
+    const TraceRig rig(int(state.range(0)));
+    double lo = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(VisibleIndexRange(rig.line(), lo, lo + 600, true));
+        lo = lo > 120000 ? 0 : lo + 977;
+    }
+}
+BENCHMARK(BM_VisibleIndexRange)->Arg(131000)->Unit(benchmark::kNanosecond)->UseRealTime();
 
 void BM_DrawLog(benchmark::State& state) {
     const TMeas log = MakeBenchFlight(int(state.range(0)));

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -10,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "chart/axislayout.h"
+#include "chart/chartpainter.h"
 #include "chart/tchartaxis.h"
 #include "chart/tchartseries.h"
 
@@ -18,8 +19,9 @@ class QPainter;
 /// The log chart: left, right and bottom axes (the top axis stays hidden), ten series in a
 /// fixed order, rubber-band zoom with the left button (dragging toward the upper left undoes
 /// it), panning with the right button, a background picture, and painting into any paint
-/// device. Dense line series are drawn as one vertical min..max span per pixel column, so a
-/// repaint costs about the same for a log of a thousand or of a hundred thousand samples.
+/// device. The widget holds what the chart shows and turns the mouse and keys into zooming,
+/// panning and signals; ChartPainter paints it (chart/chartpainter), from the axis layout
+/// (chart/axislayout) and the traced series (chart/seriestrace).
 class TLogChart : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +44,7 @@ public:
     /// A drag shorter than this in both directions is a click, not a zoom.
     static constexpr int kMinZoomDragPixels = 4;
     /// Space the chart keeps beside the plot for each shown vertical axis' labels.
-    static constexpr int kVerticalAxisSpace = 28;
+    static constexpr int kVerticalAxisSpace = kMinVerticalAxisBand;
 
     explicit TLogChart(QWidget* parent = nullptr);
     ~TLogChart() override;
@@ -65,23 +67,23 @@ public:
     TChartSeries& series(int index);
     const TChartSeries& series(int index) const;
 
-    QColor chartColor() const { return m_chartColor; }
+    QColor chartColor() const { return m_looks.chartColor; }
     void setChartColor(const QColor& color);
-    QString title() const { return m_title; }
+    QString title() const { return m_looks.title; }
     void setTitle(const QString& text);
-    QColor titleColor() const { return m_titleColor; }
+    QColor titleColor() const { return m_looks.titleColor; }
     void setTitleColor(const QColor& color);
     /// An invalid colour leaves the title's background transparent.
-    QColor titleBackColor() const { return m_titleBackColor; }
+    QColor titleBackColor() const { return m_looks.titleBackColor; }
     void setTitleBackColor(const QColor& color);
     /// A picture stretched over the whole chart, behind everything; a null image removes it.
     void setBackImage(const QImage& image);
-    const QImage& backImage() const { return m_backImage; }
+    const QImage& backImage() const { return m_looks.backImage; }
 
     /// The keyboard's read-out cursor: a dotted line through (x, y) of a vertical axis and a ring
     /// on the point; hidden when shown is false.
     void setReadoutCursor(bool shown, double x = 0, double y = 0, VerticalAxis axis = VerticalAxis::Left);
-    bool readoutCursorShown() const { return m_readoutCursor.shown; }
+    bool readoutCursorShown() const { return m_looks.readoutCursor.shown; }
 
     bool zoomEnabled() const { return m_zoomEnabled; }
     /// Switching zoom off also cancels a rubber band being dragged.
@@ -154,56 +156,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Layout;
-    struct TextCache;
-    Layout layoutFor(const QSize& size) const;
-    // `vector`: the device keeps drawing commands (metafile, SVG, PDF), so lines go out at full
-    // precision and nothing is cached as pixels. `dpr`: device pixels per widget pixel of a
-    // raster device (2 on a high-density screen); the cached layers work in device pixels.
-    void renderBackground(QPainter& p, const QSize& size, const Layout& layout, bool vector,
-                          qreal dpr = 1.0) const;
-    void renderSeries(QPainter& p, const QRect& plot, bool vector, qreal dpr = 1.0) const;
     void scheduleRepaint();
     /// Something that moves the plot edges changed: forget the cached plot rectangle and repaint.
     void layoutChanged();
 
     std::array<std::unique_ptr<TChartAxis>, 4> m_axes;
     std::array<std::unique_ptr<TChartSeries>, SeriesCount> m_series;
-
-    /// The traced lines (or marker places) of a series with what they were traced from.
-    struct LineCache {
-        struct Key {
-            quint64 version = 0;
-            double x0 = 0, xScale = 0, y0 = 0, yScale = 0;
-            QRect plot;
-            bool operator==(const Key& o) const {
-                return version == o.version && x0 == o.x0 && xScale == o.xScale && y0 == o.y0 &&
-                       yScale == o.yScale && plot == o.plot;
-            }
-        };
-        Key key;
-        bool valid = false;
-        std::vector<QLine> lines;
-        std::vector<QPoint> centers;  // markers of a point series
-    };
-    mutable std::array<LineCache, SeriesCount> m_lineCache;
-    mutable QImage m_background;  // everything but the series, for raster devices
-    mutable bool m_backgroundValid = false;
-    // Laid-out label texts: shaping text is the dearest part of painting the axes.
-    std::unique_ptr<TextCache> m_texts;
-    QColor m_chartColor = Qt::black;
-    QString m_title;
-    QColor m_titleColor = QColor(0xC0, 0xC0, 0xC0);
-    QColor m_titleBackColor;
-    QImage m_backImage;
-    mutable QImage m_scaledBackImage;  // m_backImage stretched to the last raster size
-    mutable qint64 m_scaledBackKey = 0;
-    struct ReadoutCursor {
-        bool shown = false;
-        double x = 0, y = 0;
-        VerticalAxis axis = VerticalAxis::Left;
-    };
-    ReadoutCursor m_readoutCursor;
+    ChartLooks m_looks;
+    // Painting keeps caches, also when the chart is painted through a const reference.
+    std::unique_ptr<ChartPainter> m_painter;
 
     bool m_zoomEnabled = true;
     PanMode m_panMode = PanMode::Horizontal;
@@ -216,8 +177,4 @@ private:
     QPoint m_lastPos;
     bool m_moved = false;
     bool m_repaintPending = false;
-    // Pixel conversions run on every mouse move; laying out the labels each time would be slow.
-    mutable bool m_plotCacheValid = false;
-    mutable QSize m_plotCacheSize;
-    mutable QRect m_plotCache;
 };
