@@ -140,6 +140,10 @@ std::vector<QRgb> ReducePalette(const QImage& source, const std::vector<QColor>&
         if (std::find(palette.begin(), palette.end(), it.key()) == palette.end())
             rest.push_back({it.key(), it.value()});
     }
+    // In the order of the colours, not of the hash (which Qt seeds anew in each run): the same
+    // picture gives the same file every time.
+    std::sort(rest.begin(), rest.end(),
+              [](const ColorCount& a, const ColorCount& b) { return a.rgb < b.rgb; });
     for (QRgb c : medianCut(std::move(rest), kMaxColors - int(palette.size())))
         palette.push_back(c | 0xFF000000u);
     return palette;

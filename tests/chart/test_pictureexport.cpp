@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHashFunctions>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "chart/gifwriter.h"
 #include "chart/pictureexport.h"
 #include "chart/standalonechart.h"
 #include "chart/tlogchart.h"
@@ -227,4 +229,20 @@ TEST_F(PictureExport, AFailureKeepsTheOldFileAndAnUnknownNameWritesNothing) {
     // Nothing but the pictures themselves lands in the folder: no scratch bitmaps.
     save(QStringLiteral("b.bmp"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"b.bmp", "old.wmf"}));
+}
+
+// A photo behind the chart has more colours than a GIF holds: the palette the reduction picks
+// is the same in every run of the program, whatever order Qt's hash (seeded anew in each run)
+// lists the picture's colours in.
+TEST(GifPalette, TheSamePictureGivesTheSameFileInEveryRun) {
+    QImage photo(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+    QHashSeed::setDeterministicGlobalSeed();
+    const QByteArray first = EncodeGif(photo, {});
+    QHashSeed::resetRandomGlobalSeed();
+    for (int run = 0; run < 5; ++run) {
+        QHashSeed::resetRandomGlobalSeed();
+        EXPECT_EQ(EncodeGif(photo, {}), first) << run;
+    }
 }
