@@ -59,14 +59,14 @@ bool NoDisplayNamed() {
 
 /// The language chosen in the settings, applied to the running application; a settings file
 /// that cannot be read gives the system's language (the window tells why later).
-void installChosenLanguage() {
-    InstallTranslations(LocaleForLanguage(MainSettings::read(IniFile::load(SettingsFilePath())).language));
+void installChosenLanguage(const IniFile& settings) {
+    InstallTranslations(LocaleForLanguage(MainSettings::read(settings).language));
 }
 
 /// Texts for the terminal, printed without the desktop: a core application carries the language.
 int printWithoutDesktop(int argc, char* argv[], bool help) {
     QCoreApplication core(argc, argv);
-    installChosenLanguage();
+    installChosenLanguage(IniFile::load(SettingsFilePath()));
     if (help) {
         std::fputs(qPrintable(Texts::tr(
                        "usage: vuma [--demo] [FILE]\n"
@@ -110,7 +110,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     g_startingDesktop = false;
     QApplication::setApplicationName(QStringLiteral("vuma"));
-    installChosenLanguage();
+    // Read once: the language now, the window's settings from the same reading.
+    IniFile settings = IniFile::load(SettingsFilePath());
+    installChosenLanguage(settings);
     // The title the desktop shows for every window and box of the program; the desktop entry
     // ties the windows to the program's icon.
     QApplication::setApplicationDisplayName(ApplicationTitle());
@@ -162,6 +164,7 @@ int main(int argc, char* argv[]) {
     TfrmMain::Options options;
     options.rememberPort = !demo;
     if (demo) options.devicePort = QStringLiteral("SIM");  // whatever the port-scan settings say
+    options.settings = std::move(settings);
     window = std::make_unique<TfrmMain>(clock, *ports, prompts, arguments, options);
     prompts.setParentWidget(window.get());
     window->show();

@@ -141,10 +141,12 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
     cbPort->setCurrentIndex(portNames.isEmpty() ? -1 : 0);
     SettingsFolder = ::SettingsFolder();
     ForceFolder(SettingsFolder);
-    ReadSettings();
+    ReadSettings(options.settings ? *options.settings : IniFile::load(SettingsFilePath()));
     std::unique_ptr<SerialPort> port = ScanForDevice();
     if (!PortName.isEmpty()) {
-        if (m_rememberPort)
+        // Written when the scan found the device elsewhere (or nothing named it yet), not at
+        // every start.
+        if (m_rememberPort && (!m_portStored || PortName != m_storedPort))
             WriteIniText(SettingsFilePath(), QStringLiteral("main"), QStringLiteral("port"), PortName);
         SelectPort(PortName);
     }
@@ -192,8 +194,7 @@ TfrmMain::TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts
 
 TfrmMain::~TfrmMain() { Shutdown(); }
 
-void TfrmMain::ReadSettings() {
-    const IniFile ini = IniFile::load(SettingsFilePath());
+void TfrmMain::ReadSettings(const IniFile& ini) {
     if (!ini.loadError().isEmpty())
         m_prompts.showError(SettingsNotReadText(SettingsFilePath(), ini.loadError()));
     const MainSettings s = MainSettings::read(ini);
@@ -201,6 +202,8 @@ void TfrmMain::ReadSettings() {
     SetListWidth(s.listWidth);
     StartMaximized = s.maximized;
     PortName = s.port;
+    m_storedPort = s.port;
+    m_portStored = ini.hasKey(QStringLiteral("main"), QStringLiteral("port"));
     ScanPorts = s.scanPorts;
     PortAutoOpen = s.portAutoOpen;
     ApplyUnits(s.units);
@@ -394,6 +397,7 @@ void TfrmMain::Shutdown() {
     m_shutdownDone = true;
     const QString iniPath = SettingsFilePath();
     IniFile ini = IniFile::load(iniPath);
+    const QByteArray before = ini.toBytes();
     RecentFileSlots.store(ini);
     // The restored size, also when the window is maximised, so the next start can maximise
     // from a sensible normal size.
@@ -406,8 +410,12 @@ void TfrmMain::Shutdown() {
     if (ini.hasKey(QStringLiteral("main"), QStringLiteral("listwidth")) ||
         ListWidth() != MainSettings().listWidth)
         ini.writeInt(QStringLiteral("main"), QStringLiteral("listwidth"), ListWidth());
-    ForceFolder(SettingsFolder);
-    ini.save(iniPath);  // a failure leaves the old file whole; nothing else depends on it
+    // Written only when something changed; a failure leaves the old file whole, and nothing
+    // else depends on it.
+    if (ini.toBytes() != before || !QFileInfo::exists(iniPath)) {
+        ForceFolder(SettingsFolder);
+        ini.save(iniPath);
+    }
 
     const QString documents = DocumentsFolder();
     ForceFolder(documents);

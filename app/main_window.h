@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "app/recentfiles.h"
 #include "files/fileformat.h"
@@ -15,6 +16,7 @@
 #include "model/deviceconfig.h"
 #include "model/logdocument.h"
 #include "model/logmodel.h"
+#include "support/inifile.h"
 #include "support/language.h"
 #include "support/units.h"
 
@@ -66,6 +68,9 @@ public:
         /// Open this port at start whatever the port-scan settings say (the demo's simulated
         /// device); empty: the settings decide.
         QString devicePort;
+        /// The settings file as the program read it before the window (for its language); read
+        /// here when not given, so start-up reads it once.
+        std::optional<IniFile> settings;
     };
     TfrmMain(Clock& clock, SerialPortProvider& ports, UserPrompts& prompts, const QStringList& commandLine,
              const Options& options, QWidget* parent = nullptr);
@@ -416,7 +421,7 @@ private:
     static bool OpenReplacesList(const QString& path);
     /// Says in the status bar what a command did, for a few seconds.
     void showDone(const QString& text);
-    void ReadSettings();
+    void ReadSettings(const IniFile& ini);
     void SelectPort(const QString& name);
     void RebuildRecentMenu();
     /// The recent files and "Open file ..." in a pop-up at a point of the screen.
@@ -447,6 +452,9 @@ private:
     QStringList m_commandLine;
     bool m_shutdownDone = false;
     QString m_caption;
+    /// The port the settings named at start: written back only when it changes.
+    QString m_storedPort;
+    bool m_portStored = false;
     /// The device stopped answering since its last live values.
     bool m_liveValuesStale = false;
     int m_toolBarCaptionsWidth = 0;  // the tool bar with its captions, as last measured

@@ -1,13 +1,18 @@
 #include "support/fileopen.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+
+// The checks on the opened descriptor are POSIX; elsewhere (Windows, which the program keeps
+// buildable) the same rules are checked by name before QFile opens the file.
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -21,17 +26,18 @@ void setError(QString* errorText, const QString& text) {
 
 QString systemText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+#ifndef Q_OS_WIN
 bool statPath(const QString& path, struct stat* st) {
     return ::stat(QFile::encodeName(path).constData(), st) == 0;
 }
 
 // O_NONBLOCK keeps open() itself from waiting for the other end of a pipe; the blocking mode is
 // taken back afterwards, so reads and writes behave as usual.
-int openWithoutWaiting(const QString& path, int flags) {
+int openWithoutWaiting(const QString& path, int flags, mode_t permissions = 0666) {
     const QByteArray name = QFile::encodeName(path);
     int fd = -1;
     do {
-        fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+        fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, permissions);
     } while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
         const int mode = ::fcntl(fd, F_GETFL);
@@ -48,6 +54,7 @@ bool adopt(QFile& file, const QString& path, int fd, QIODevice::OpenMode mode, Q
     ::close(fd);
     return false;
 }
+#endif
 
 }  // namespace
 
@@ -78,6 +85,7 @@ QString PipeClosedText() { return Texts::tr("The reading program closed the pipe
 
 QString WriteErrorText(int code) { return code == EPIPE ? PipeClosedText() : systemText(code); }
 
+#ifndef Q_OS_WIN
 bool OpenFileForReading(QFile& file, const QString& path, const FileSizeLimit& limit, QString* errorText,
                         qint64* size) {
     // Checked before the open as well: opening a serial port would already switch its lines.
@@ -119,6 +127,78 @@ bool OpenSpecialFileForWriting(QFile& file, const QString& path, QString* errorT
         return false;
     }
     return adopt(file, path, fd, QIODevice::WriteOnly | QIODevice::Unbuffered, errorText);
+}
+
+bool OpenRegularFileForAppending(QFile& file, const QString& path, QString* errorText) {
+    const int fd = openWithoutWaiting(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        const int code = errno;
+        setError(errorText,
+                 code == ELOOP ? Texts::tr("This is a symbolic link; it is not followed.") : systemText(code));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        setError(errorText, NotARegularFileText());
+        return false;
+    }
+    return adopt(file, path, fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, errorText);
+}
+
+#else
+bool OpenFileForReading(QFile& file, const QString& path, const FileSizeLimit& limit, QString* errorText,
+                        qint64* size) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        setError(errorText, NotARegularFileText());
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(errorText, file.errorString());
+        return false;
+    }
+    if (file.size() > limit.maxBytes) {
+        file.close();
+        setError(errorText, FileTooLargeText(limit));
+        return false;
+    }
+    if (size) *size = file.size();
+    return true;
+}
+
+bool IsSpecialFile(const QString&) { return false; }
+
+bool OpenSpecialFileForWriting(QFile& file, const QString& path, QString* errorText) {
+    file.setFileName(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return true;
+    setError(errorText, file.errorString());
+    return false;
+}
+
+bool OpenRegularFileForAppending(QFile& file, const QString& path, QString* errorText) {
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        setError(errorText, NotARegularFileText());
+        return false;
+    }
+    file.setFileName(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) return true;
+    setError(errorText, file.errorString());
+    return false;
+}
+#endif
+
+bool AppendToRegularFile(const QString& path, const QByteArray& bytes, QString* errorText) {
+    QFile file;
+    if (!OpenRegularFileForAppending(file, path, errorText)) return false;
+    // QFile writes the whole buffer, trying again after an interrupted write.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        setError(errorText, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 void IgnoreBrokenPipeSignal() {

@@ -48,6 +48,15 @@ bool IsSpecialFile(const QString& path);
 /// NoPipeReaderText() at once instead of waiting for one.
 bool OpenSpecialFileForWriting(QFile& file, const QString& path, QString* errorText);
 
+/// Opens a file for appending, creating it (readable by its owner only) when missing. A
+/// symbolic link at path is never followed and anything but a regular file is refused, so a link
+/// or a pipe planted under the name cannot make the program write into another file or wait.
+bool OpenRegularFileForAppending(QFile& file, const QString& path, QString* errorText);
+
+/// Appends bytes to the file at path as OpenRegularFileForAppending opens it. False, with the
+/// reason in errorText when given, when not everything could be appended.
+bool AppendToRegularFile(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+
 /// A pipe whose reader goes away in the middle of a write would end the program with SIGPIPE;
 /// with the signal ignored the write fails instead and the save says so. Called first thing by
 /// each program.

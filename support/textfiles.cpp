@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "support/appendfile.h"
+#include "support/fileopen.h"
 
 bool AppendLogLine(const QString& path, const QString& text, bool withTimeStamp) {
     ForceFolder(QFileInfo(path).absolutePath());

@@ -316,6 +316,24 @@ TEST_F(MainWindowTest, ShutdownWritesSizeAndAnEmptyCommunicationLog) {
     EXPECT_TRUE(log->isEmpty());
 }
 
+// A start and a stop that change nothing leave the settings file as it was: not written at all
+// (another program's editor, a backup or a read-only copy sees no change).
+TEST_F(MainWindowTest, AStartAndStopThatChangeNothingWriteNoSettings) {
+    home.writeSettings(
+        "[main]\r\nwidth=1024\r\nheight=768\r\nmaximized=0\r\nport=ttyUSB7\r\nScanPorts=0\r\n"
+        "PortAutoOpen=0\r\n");
+    const QFileInfo before(home.settingsFile());
+    const QDateTime written = before.lastModified();
+    QTest::qWait(20);  // a write now would show in the time
+    createWindow();
+    window->show();
+    window->close();
+    window.reset();
+    const QFileInfo after(home.settingsFile());
+    EXPECT_EQ(after.lastModified(), written);
+    EXPECT_EQ(IniFile::load(home.settingsFile()).readString("main", "port", ""), QStringLiteral("ttyUSB7"));
+}
+
 TEST_F(MainWindowTest, CommunicationLogHoldsEveryReceivedByte) {
     createWindow();
     const QByteArray received("UN:VUMA\r\n\x00\x80\xff>", 13);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "common/testenv.h"
-#include "support/appendfile.h"
+#include "support/fileopen.h"
 #include "support/paths.h"
 #include "support/textfiles.h"
 
